@@ -1,0 +1,26 @@
+#include "shell/AppPaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+AppPaths::AppPaths(QString folder) : m_folder(QDir::cleanPath(folder)) {}
+
+AppPaths AppPaths::detect()
+{
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    if (QFileInfo(exeDir + "/Beeld").isDir())
+        return AppPaths(exeDir);
+    const QString installed = QDir(exeDir).filePath("../share/wagonella");
+    if (QFileInfo(installed + "/Beeld").isDir())
+        return AppPaths(installed);
+    return AppPaths(exeDir);
+}
+
+QString AppPaths::join(const QString& sub, const QString& file) const
+{
+    QString path = m_folder;
+    if (!path.endsWith('/'))
+        path += '/';
+    return path + sub + '/' + file;
+}

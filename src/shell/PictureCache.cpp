@@ -1,0 +1,22 @@
+#include "shell/PictureCache.h"
+
+#include "shell/Log.h"
+
+#include <QImageReader>
+
+QImage PictureCache::load(const QString& path)
+{
+    if (path.isEmpty())
+        return {};
+    auto it = m_images.constFind(path);
+    if (it != m_images.constEnd())
+        return *it;
+    ++m_decodes;
+    QImageReader reader(path);
+    QImage image = reader.read();
+    if (image.isNull())
+        qCWarning(lcWagonella, "cannot load picture %s: %s", qUtf8Printable(path),
+                  qUtf8Printable(reader.errorString()));
+    m_images.insert(path, image);
+    return image;
+}

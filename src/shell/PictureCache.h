@@ -1,0 +1,18 @@
+#pragma once
+#include <QHash>
+#include <QImage>
+#include <QString>
+
+/// Picture loading: each file is decoded once per run and shared afterwards.
+/// An empty path gives an empty picture; a missing or undecodable file gives an empty
+/// picture and one warning.
+class PictureCache {
+public:
+    QImage load(const QString& path);
+    /// Number of files decoded so far (for checks that nothing is decoded twice).
+    int decodeCount() const { return m_decodes; }
+
+private:
+    QHash<QString, QImage> m_images;
+    int m_decodes = 0;
+};

@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <random>
+
+/// The program's one random source: uniform fractions in [0, 1), reseeded from the clock.
+/// A fixed seed (for tests) makes every run repeat; reseed() then keeps the stream going.
+class RandomSource {
+public:
+    explicit RandomSource(std::optional<std::uint64_t> fixedSeed = std::nullopt);
+    /// Next fraction, uniform in [0, 1).
+    double fraction();
+    /// Reseed from the clock (ignored with a fixed seed).
+    void reseed();
+
+private:
+    std::mt19937_64 m_engine;
+    bool m_fixed;
+};

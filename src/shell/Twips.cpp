@@ -1,0 +1,123 @@
+#include "shell/Twips.h"
+
+#include <QWidget>
+#include <cmath>
+
+namespace twips {
+QColor color(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QFont font(const QString& family, double points, bool bold, bool underline, double scale)
+{
+    QFont f(family);
+    f.setPixelSize(std::max(1, int(std::lround(points * 96.0 / 72.0 * scale))));
+    f.setBold(bold);
+    f.setUnderline(underline);
+    return f;
+}
+}
+
+int TwipsLayout::px(int twipsValue) const
+{
+    return int(std::lround(twipsValue * m_scale / twips::perPixel));
+}
+
+QRect TwipsLayout::rect(int left, int top, int width, int height) const
+{
+    // Edges are rounded, not sizes, so neighbouring controls keep their overlap or gap.
+    const int l = px(left), t = px(top);
+    return QRect(l, t, px(left + width) - l, px(top + height) - t);
+}
+
+void TwipsLayout::setScale(double scale)
+{
+    m_scale = scale;
+    apply();
+}
+
+TwipsLayout::Item& TwipsLayout::item(QWidget* w)
+{
+    for (Item& it : m_items)
+        if (it.widget == w)
+            return it;
+    m_items.push_back(Item{w, {}, false, false, false, {}});
+    return m_items.back();
+}
+
+void TwipsLayout::place(QWidget* w, int left, int top, int width, int height)
+{
+    Item& it = item(w);
+    it.twips = QRect(left, top, width, height);
+    it.hasRect = true;
+    applyItem(it);
+}
+
+void TwipsLayout::placeAutoSize(QWidget* w, int left, int top)
+{
+    Item& it = item(w);
+    it.twips = QRect(left, top, 0, 0);
+    it.hasRect = true;
+    it.autoSize = true;
+    applyItem(it);
+}
+
+void TwipsLayout::move(QWidget* w, int left, int top)
+{
+    Item& it = item(w);
+    it.twips.moveTo(left, top);
+    if (!it.hasRect)
+        it.twips.setSize(QSize(w->width() * twips::perPixel, w->height() * twips::perPixel));
+    it.hasRect = true;
+    applyItem(it);
+}
+
+void TwipsLayout::setFont(QWidget* w, const QString& family, double points, bool bold,
+                          bool underline)
+{
+    Item& it = item(w);
+    it.font = FontSpec{family, points, bold, underline};
+    it.hasFont = true;
+    applyItem(it);
+}
+
+QRect TwipsLayout::twipsRect(const QWidget* w) const
+{
+    for (const Item& it : m_items)
+        if (it.widget == w && it.hasRect)
+            return it.twips;
+    return {};
+}
+
+void TwipsLayout::forget(QWidget* w)
+{
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [w](const Item& it) { return it.widget == w; }),
+                  m_items.end());
+}
+
+void TwipsLayout::apply()
+{
+    m_items.erase(std::remove_if(m_items.begin(), m_items.end(),
+                                 [](const Item& it) { return it.widget.isNull(); }),
+                  m_items.end());
+    for (Item& it : m_items)
+        applyItem(it);
+}
+
+void TwipsLayout::applyItem(Item& it) const
+{
+    if (!it.widget)
+        return;
+    if (it.hasFont)
+        it.widget->setFont(twips::font(it.font.family, it.font.points, it.font.bold,
+                                       it.font.underline, m_scale));
+    if (it.hasRect && it.autoSize) {
+        it.widget->move(px(it.twips.x()), px(it.twips.y()));
+        it.widget->adjustSize();
+    } else if (it.hasRect) {
+        it.widget->setGeometry(rect(it.twips.x(), it.twips.y(), it.twips.width(),
+                                    it.twips.height()));
+    }
+}
