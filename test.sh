@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Wagonella with its tests and runs every test.
+set -euo pipefail
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+WAGONELLA_TEST_PACKAGES=1 "$here/scripts/setup.sh" "$here/build"
+cd "$here/build"
+ctest --output-on-failure --timeout 300 -j "$(nproc)"
