@@ -1370,10 +1370,28 @@ def save_still(im, name, ncol=160):
 
 
 # ---------------------------------------------------------------- animated train
-TW, TH = 196, 120          # logical screen of treintje1
+TW, TH = 198, 121          # logical screen of treintje1
+T_DX, T_DY = 3, 3          # drawing offset: smoke top and buffer beam stay off the edge
 T_GROUND = 116
 N_FRAMES = 12
 DELAY = 10
+
+
+class ShiftPen(Pen):
+    """Pen that moves everything by (dx, dy) final pixels."""
+
+    def __init__(self, w, h, dx, dy):
+        super().__init__(w, h)
+        self.dx, self.dy = dx, dy
+
+    def _pts(self, pts):
+        return super()._pts([(x + self.dx, y + self.dy) for x, y in pts])
+
+    def rect(self, x0, y0, x1, y1, *a, **kw):
+        super().rect(x0 + self.dx, y0 + self.dy, x1 + self.dx, y1 + self.dy, *a, **kw)
+
+    def ellipse(self, cx, cy, *a, **kw):
+        super().ellipse(cx + self.dx, cy + self.dy, *a, **kw)
 
 
 def smoke_path(s):
@@ -1387,7 +1405,7 @@ def smoke_path(s):
 
 
 def tiny_train(frame):
-    p = Pen(TW, TH)
+    p = ShiftPen(TW, TH, T_DX, T_DY)
     ph = frame / N_FRAMES
     # smoke: fixed outline, puffs rolling through it
     tube, s = [], 0.0
@@ -1508,31 +1526,23 @@ def sub_blocks(data):
 
 def write_anim(frames_idx, pal, ti, delay):
     """frames_idx: list of (H,W) uint8 arrays on one shared palette (index ti transparent).
-    Frame 0 full, later frames as sub-rectangles; disposal 1 (do not dispose)."""
+    The game shows each frame on its own, so every frame is a complete picture: all frames
+    share one rectangle, the tight box around everything opaque in any frame, and nothing
+    is left to an earlier frame.  Disposal 2 (restore to background)."""
     h, w = frames_idx[0].shape
     bits = max(2, (len(pal) // 3 - 1).bit_length())
     ncol = 1 << bits
     pal = pal + [0] * (ncol * 3 - len(pal))
+    ys, xs = np.nonzero(np.any([fr != ti for fr in frames_idx], axis=0))
+    x0, x1, y0, y1 = int(xs.min()), int(xs.max()) + 1, int(ys.min()), int(ys.max()) + 1
     out = bytearray(b"GIF89a")
     out += struct.pack("<HHBBB", w, h, 0x80 | ((bits - 1) << 4) | (bits - 1), ti, 0)
     out += bytes(pal)
     out += b"\x21\xFF\x0BNETSCAPE2.0\x03\x01\x00\x00\x00"
-    first = frames_idx[0]
-    for f, cur in enumerate(frames_idx):
-        if f == 0:
-            x0, y0, x1, y1 = 0, 0, w, h
-            sub = cur
-        else:
-            prev = frames_idx[f - 1]
-            keep = (cur == prev) & (cur == first)
-            ys, xs = np.nonzero(~keep)
-            if len(xs) == 0:
-                ys, xs = np.array([0]), np.array([0])
-            x0, x1, y0, y1 = xs.min(), xs.max() + 1, ys.min(), ys.max() + 1
-            sub = cur[y0:y1, x0:x1].copy()
-            sub[keep[y0:y1, x0:x1]] = ti
-        out += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, (1 << 2) | 1, delay, ti, 0)
-        out += struct.pack("<BHHHHB", 0x2C, int(x0), int(y0), int(x1 - x0), int(y1 - y0), 0)
+    for cur in frames_idx:
+        sub = cur[y0:y1, x0:x1]
+        out += struct.pack("<BBBBHBB", 0x21, 0xF9, 4, (2 << 2) | 1, delay, ti, 0)
+        out += struct.pack("<BHHHHB", 0x2C, x0, y0, x1 - x0, y1 - y0, 0)
         out.append(bits)
         out += sub_blocks(lzw(sub.ravel().tolist(), bits))
     out.append(0x3B)
@@ -1552,15 +1562,21 @@ def split_like_game(data):
 
 
 def check_anim(data, frames_idx, delay):
+    """Every frame decoded ALONE (header + its part, as the game cuts them) and drawn at
+    its own offset on an empty screen must be exactly the intended full frame."""
+    assert data[:6] == b"GIF89a"
     header, parts = split_like_game(data)
+    assert header.endswith(b"NETSCAPE2.0\x03\x01\x00\x00\x00\x21"), "loop block not right before the GCE"
     assert len(parts) == len(frames_idx), "00 21 F9 count %d != frames %d" % (len(parts), len(frames_idx))
     h, w = frames_idx[0].shape
+    assert struct.unpack_from("<HH", data, 6) == (w, h)
+    ti = data[11]
     for f, part in enumerate(parts):
-        d, left, top = (struct.unpack_from("<H", part, o)[0] for o in (3, 8, 10))
+        assert part[:2] == b"\xF9\x04" and part[2] & 1 and part[5] == ti, "frame %d: GCE" % f
         assert part[7] == 0x2C, "frame %d: no image descriptor after the GCE" % f
+        d, left, top, pw, ph = (struct.unpack_from("<H", part, o)[0] for o in (3, 8, 10, 12, 14))
         assert d == delay
-        pw, ph = struct.unpack_from("<HH", part, 12)
-        assert left + pw <= w and top + ph <= h
+        assert 0 <= left and left + pw <= w and top + ph <= h
         blob = header + part
         try:
             im = Image.open(BytesIO(blob))
@@ -1568,12 +1584,12 @@ def check_anim(data, frames_idx, delay):
         except Exception:
             im = Image.open(BytesIO(blob + b"\x3B"))
             im.load()
-        got = np.array(im.convert("P") if im.mode != "P" else im)
-        want = frames_idx[f][top:top + ph, left:left + pw]
-        sub = got[top:top + ph, left:left + pw]
-        ti = data[11]
-        ok = (sub == want) | (sub == ti)
-        assert ok.all(), "frame %d decodes differently" % f
+        assert im.mode == "P" and im.size == (w, h)
+        got = np.array(im)[top:top + ph, left:left + pw]
+        alone = np.full((h, w), ti, np.uint8)
+        alone[top:top + ph, left:left + pw] = got
+        bad = alone != frames_idx[f]
+        assert not bad.any(), "frame %d alone differs from the full frame in %d pixels" % (f, bad.sum())
     return len(parts)
 
 
@@ -1583,14 +1599,9 @@ def make_anim():
     for f, im in enumerate(frames):
         tall.paste(im, (0, TH * f))
     idx, pal, ti = to_palette(tall, ncol=63)
-    # one alpha footprint for all frames: pixels never return to transparent
-    solid = np.zeros((TH, TW), bool)
-    for f in range(N_FRAMES):
-        solid |= idx[TH * f:TH * (f + 1)] != ti
-    for f in range(N_FRAMES):
+    for f in range(N_FRAMES):          # nothing may touch the screen edge (clipped drawing)
         part = idx[TH * f:TH * (f + 1)]
-        missing = solid & (part == ti)
-        assert not missing.any(), "animation footprint changes in frame %d" % f
+        assert (part[[0, -1]] == ti).all() and (part[:, [0, -1]] == ti).all(), f
     rnd = random.Random(1)
     order = list(range(64))
     for attempt in range(200):
