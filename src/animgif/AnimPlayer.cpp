@@ -1,0 +1,71 @@
+#include "animgif/AnimPlayer.h"
+
+#include "animgif/AnimFrames.h"
+#include "animgif/AnimGif.h"
+#include "shell/AppPaths.h"
+
+#include <QTimer>
+
+AnimPlayer::AnimPlayer(AnimGif& animGif, AnimFrames& imgAnimGif, QTimer& tmrAnimGif)
+    : m_animGif(animGif), m_frames(imgAnimGif), m_timer(tmrAnimGif)
+{
+}
+
+QString AnimPlayer::treintjePad(const AppPaths& paths)
+{
+    return paths.beeld("treintje1.gif");
+}
+
+bool AnimPlayer::start(const QString& pad)
+{
+    m_beeldNr = 0;
+    for (int f = 1; f < m_frames.count(); ++f)
+        m_frames.setVisible(f, false);
+    m_timer.stop();
+    const bool loaded = m_animGif.LaadAnimGif(pad, m_frames);
+    if (loaded) {
+        m_beeldNr = 0;
+        setInterval(delayOf(0));
+        if (m_timer.interval() > 0)
+            m_timer.start();
+    }
+    m_beeldNr = 0;
+    for (int f = 1; f < m_frames.count(); ++f)
+        m_frames.setVisible(f, true);
+    return loaded;
+}
+
+void AnimPlayer::tmrAnimGif_Timer()
+{
+    const int count = m_frames.count();
+    if (m_beeldNr < m_animGif.LaatsteBeeld()) {
+        if (m_beeldNr < count)
+            m_frames.setVisible(m_beeldNr, false);
+        ++m_beeldNr;
+    } else {
+        m_beeldNr = 0;
+        for (int f = 1; f < count; ++f)
+            m_frames.setVisible(f, false);
+    }
+    // Only reachable when the frames were unloaded behind the player's back: a missing
+    // frame has delay 0, so the animation stops.
+    if (m_beeldNr < count)
+        m_frames.setVisible(m_beeldNr, true);
+    setInterval(delayOf(m_beeldNr));
+}
+
+void AnimPlayer::setInterval(int ms)
+{
+    m_timer.setInterval(ms);
+    if (ms <= 0)
+        m_timer.stop();
+}
+
+int AnimPlayer::delayOf(int f) const
+{
+    if (f >= m_frames.count())
+        return 0;
+    bool ok = false;
+    const int ms = m_frames.tag(f).toInt(&ok);
+    return ok && ms > 0 ? ms : 0;
+}

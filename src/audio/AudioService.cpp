@@ -1,0 +1,161 @@
+#include "audio/AudioService.h"
+
+#include "shell/Log.h"
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+namespace {
+
+constexpr int kFrequency = 44100;
+constexpr int kChannels = 2;
+constexpr int kBufferFrames = 1024;
+
+bool s_anyOpen = false;
+
+bool openMixer()
+{
+    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
+}
+
+} // namespace
+
+AudioService::AudioService(QStringList soundFonts) : m_soundFontCandidates(std::move(soundFonts))
+{
+    m_soundFont = findSoundFont(m_soundFontCandidates);
+    if (m_soundFont.isEmpty())
+        qCWarning(lcWagonella, "no General MIDI soundfont found (looked for %s); the music stays silent",
+                  qUtf8Printable(m_soundFontCandidates.join(", ")));
+    else
+        Mix_SetSoundFonts(QFile::encodeName(m_soundFont).constData());
+    open();
+}
+
+AudioService::~AudioService()
+{
+    close();
+}
+
+QStringList AudioService::defaultSoundFonts()
+{
+    return {QStringLiteral("/usr/share/sounds/sf2/default-GM.sf2"),
+            QStringLiteral("/usr/share/sounds/sf3/default-GM.sf3"),
+            QStringLiteral("/usr/share/sounds/sf2/TimGM6mb.sf2"),
+            QStringLiteral("/usr/share/sounds/sf2/FluidR3_GM.sf2")};
+}
+
+QString AudioService::findSoundFont(const QStringList& candidates)
+{
+    for (const QString& path : candidates) {
+        const QFileInfo info(path);
+        if (info.isFile() && info.isReadable())
+            return info.canonicalFilePath();
+    }
+    return {};
+}
+
+bool AudioService::open()
+{
+    if (m_open)
+        return true;
+    if (s_anyOpen) {
+        qCWarning(lcWagonella, "the sound device is already in use by another audio service");
+        return false;
+    }
+    m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    bool opened = m_subsystem && openMixer();
+    if (!opened) {
+        const QString why = QString::fromUtf8(SDL_GetError());
+        // No usable device: go on with SDL's silent driver, which still pulls the audio in
+        // real time, so effects and music keep their timing.
+        if (m_subsystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+        m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        opened = m_subsystem && openMixer();
+        SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+        if (opened)
+            qCWarning(lcWagonella, "no sound device (%s); playing without sound", qUtf8Printable(why));
+        else
+            qCWarning(lcWagonella, "no sound device (%s), not even a silent one (%s)",
+                      qUtf8Printable(why), SDL_GetError());
+    }
+    if (!opened) {
+        if (m_subsystem)
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        m_subsystem = false;
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&m_frequency, &format, &m_channels);
+    m_bufferFrames = kBufferFrames;
+    m_driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
+    m_open = true;
+    s_anyOpen = true;
+    return true;
+}
+
+void AudioService::close()
+{
+    if (m_open) {
+        // A music hook left behind would be called by the next device.
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        s_anyOpen = false;
+    }
+    if (m_subsystem)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    m_subsystem = false;
+    m_open = false;
+    m_driver.clear();
+    m_frequency = 0;
+    m_channels = 0;
+}
+
+bool AudioService::isDummy() const
+{
+    return !m_open || m_driver == QLatin1String("dummy");
+}
+
+bool AudioService::playSync(const QByteArray& wav)
+{
+    if (!m_open || wav.isEmpty())
+        return false;
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!chunk)
+        return false;
+    const int channel = Mix_PlayChannel(-1, chunk, 0);
+    if (channel < 0) {
+        Mix_FreeChunk(chunk);
+        return false;
+    }
+    Uint16 format = 0;
+    int frequency = 0, channels = 0;
+    Mix_QuerySpec(&frequency, &format, &channels);
+    const qint64 bytesPerSecond = qint64(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+    const qint64 lengthMs = bytesPerSecond > 0 ? qint64(chunk->alen) * 1000 / bytesPerSecond : 0;
+    // Never hang: a device that stops pulling audio ends the wait well after the sound's length.
+    const qint64 deadlineMs = lengthMs + 2000;
+
+    bool finished = true;
+    QElapsedTimer clock;
+    clock.start();
+    while (Mix_Playing(channel)) {
+        if (clock.elapsed() > deadlineMs) {
+            Mix_HaltChannel(channel);
+            finished = false;
+            break;
+        }
+        SDL_Delay(2);
+    }
+    // The mixer is through; its last buffer is still on its way to the device.
+    if (finished && frequency > 0)
+        SDL_Delay(Uint32(m_bufferFrames * 1000 / frequency + 1));
+    Mix_FreeChunk(chunk);
+    return finished;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+/// The sound device, opened through SDL_mixer (44100 Hz, stereo, 16-bit). When no real
+/// device opens, the service falls back to SDL's silent `dummy` driver with one warning, so
+/// the game runs on without sound. Only one service may be open at a time (SDL_mixer is global).
+class AudioService {
+public:
+    /// Opens the device; `soundFonts` are the candidates for the General MIDI soundfont.
+    explicit AudioService(QStringList soundFonts = defaultSoundFonts());
+    ~AudioService();
+    AudioService(const AudioService&) = delete;
+    AudioService& operator=(const AudioService&) = delete;
+
+    /// Opens the device (again); true when a device, real or dummy, is open.
+    bool open();
+    /// Closes the device and SDL's audio; `open` may follow (the driver is chosen anew).
+    void close();
+    bool isOpen() const { return m_open; }
+    /// True when sound goes nowhere: the dummy driver, or no device at all.
+    bool isDummy() const;
+    /// SDL's name of the driver in use ("pulseaudio", "alsa", "disk", "dummy", ...); empty when closed.
+    QString driver() const { return m_driver; }
+    /// Output frequency in Hz and channel count of the open device (0 when closed).
+    int frequency() const { return m_frequency; }
+    int channels() const { return m_channels; }
+
+    /// The General MIDI soundfont found at opening (also handed to SDL_mixer); empty if none.
+    QString soundFont() const { return m_soundFont; }
+    /// The distribution's default GM soundfonts, in order of preference.
+    static QStringList defaultSoundFonts();
+    /// The first candidate that is a readable file; empty when there is none.
+    static QString findSoundFont(const QStringList& candidates);
+
+    /// Plays a WAVE image from memory and returns when it has been heard to its end; no
+    /// input is processed meanwhile. False for an empty or undecodable sound (nothing
+    /// plays), when no device is open, or when the device stalled.
+    bool playSync(const QByteArray& wav);
+
+private:
+    QStringList m_soundFontCandidates;
+    QString m_soundFont;
+    QString m_driver;
+    int m_frequency = 0;
+    int m_channels = 0;
+    int m_bufferFrames = 0;
+    bool m_open = false;
+    bool m_subsystem = false;
+};

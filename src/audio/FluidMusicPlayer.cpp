@@ -1,0 +1,272 @@
+#include "audio/FluidMusicPlayer.h"
+
+#include "audio/AudioService.h"
+#include "shell/Log.h"
+
+#include <QFile>
+
+#include <SDL_mixer.h>
+#include <fluidsynth.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// FluidSynth's default gain (0.2) is faint next to the effects; this leaves headroom for
+// full chords with reverb.
+constexpr double kGain = 0.5;
+
+void forwardFluidLog(int level, const char* message, void*)
+{
+    if (level <= FLUID_ERR)
+        qCWarning(lcWagonella, "FluidSynth: %s", message);
+    else
+        qCDebug(lcWagonella, "FluidSynth: %s", message);
+}
+
+void routeFluidLog()
+{
+    static const bool routed = [] {
+        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, forwardFluidLog, nullptr);
+        return true;
+    }();
+    (void)routed;
+}
+
+} // namespace
+
+struct FluidMusicPlayer::Synth {
+    fluid_settings_t* settings = nullptr;
+    fluid_synth_t* synth = nullptr;
+    int rate = 0;
+    QString error;
+
+    ~Synth()
+    {
+        if (synth)
+            delete_fluid_synth(synth);
+        if (settings)
+            delete_fluid_settings(settings);
+    }
+
+    static Synth* load(const QString& soundFont, int rate)
+    {
+        auto* s = new Synth;
+        s->rate = rate;
+        s->settings = new_fluid_settings();
+        if (!s->settings) {
+            s->error = QStringLiteral("cannot set up FluidSynth");
+            return s;
+        }
+        fluid_settings_setnum(s->settings, "synth.sample-rate", rate);
+        fluid_settings_setnum(s->settings, "synth.gain", kGain);
+        fluid_settings_setint(s->settings, "synth.lock-memory", 0);
+        // Between passes of a repeated tune the last notes ring on; Play resets the synth.
+        fluid_settings_setint(s->settings, "player.reset-synth", 0);
+        s->synth = new_fluid_synth(s->settings);
+        if (!s->synth)
+            s->error = QStringLiteral("cannot set up FluidSynth");
+        else if (fluid_synth_sfload(s->synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED)
+            s->error = QStringLiteral("cannot load the soundfont %1").arg(soundFont);
+        return s;
+    }
+};
+
+FluidMusicPlayer::FluidMusicPlayer(AudioService& audio) : m_audio(audio)
+{
+    routeFluidLog();
+    if (m_audio.isOpen() && !m_audio.soundFont().isEmpty())
+        m_loading = std::async(std::launch::async, &Synth::load, m_audio.soundFont(), m_audio.frequency());
+}
+
+FluidMusicPlayer::~FluidMusicPlayer()
+{
+    if (Mix_GetMusicHookData() == this)
+        Mix_HookMusic(nullptr, nullptr); // waits for a running callback
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dropPlayer();
+    }
+    if (m_loading.valid())
+        delete m_loading.get();
+    delete m_synth;
+}
+
+bool FluidMusicPlayer::waitUntilReady()
+{
+    if (!m_loaded && m_loading.valid()) {
+        m_synth = m_loading.get();
+        m_loaded = true;
+        if (m_synth && !m_synth->error.isEmpty()) {
+            qCWarning(lcWagonella, "%s; the music stays silent", qUtf8Printable(m_synth->error));
+            delete m_synth;
+            m_synth = nullptr;
+        }
+    }
+    return m_synth != nullptr;
+}
+
+void FluidMusicPlayer::setFileName(const QString& path)
+{
+    m_fileName = path;
+}
+
+void FluidMusicPlayer::setPlayCount(int count)
+{
+    m_playCount = std::max(count, 1);
+}
+
+int FluidMusicPlayer::PlayState() const
+{
+    // m_player is only replaced on this thread; the audio thread flags the end.
+    if (!m_player || m_ended.load())
+        return Stopped;
+    if (fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING)
+        return Stopped; // the file did not parse
+    if (Mix_GetMusicHookData() != this)
+        return Stopped; // the device was closed under the player
+    return Playing;
+}
+
+void FluidMusicPlayer::Play()
+{
+    if (PlayState() == Playing && m_playingFile == m_fileName)
+        return;
+    // No device or no soundfont: the audio service has said so once already.
+    if (!m_audio.isOpen() || !waitUntilReady()) {
+        Stop();
+        return;
+    }
+    if (m_synth->rate != m_audio.frequency()) {
+        Stop();
+        warnOnce(QStringLiteral("the sound device changed its rate to %1 Hz; the music stays silent")
+                     .arg(m_audio.frequency()));
+        return;
+    }
+    QFile file(m_fileName);
+    QByteArray song;
+    if (file.open(QIODevice::ReadOnly))
+        song = file.readAll();
+    if (!song.startsWith("MThd")) {
+        Stop();
+        warnOnce(QStringLiteral("cannot play the tune %1: %2")
+                     .arg(m_fileName, file.error() != QFile::NoError ? file.errorString()
+                                                                     : QStringLiteral("not a MIDI file")));
+        return;
+    }
+    // Hooked before taking m_mutex: SDL's audio lock always comes first.
+    if (Mix_GetMusicHookData() != this)
+        Mix_HookMusic(&FluidMusicPlayer::mixMusic, this);
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dropPlayer();
+        fluid_synth_system_reset(m_synth->synth);
+        m_player = new_fluid_player(m_synth->synth);
+        if (m_player) {
+            fluid_player_set_tick_callback(m_player, &FluidMusicPlayer::onTick, this);
+            fluid_player_add_mem(m_player, song.constData(), size_t(song.size()));
+            fluid_player_set_loop(m_player, m_playCount);
+            m_passesLeft = m_playCount;
+            m_lastTick = -1;
+            m_ended = false;
+            m_quietFrames = 0;
+            m_outChannels = std::max(m_audio.channels(), 1);
+            fluid_player_play(m_player);
+        }
+    }
+    m_playingFile = m_player ? m_fileName : QString();
+    m_lastWarning.clear();
+}
+
+void FluidMusicPlayer::Stop()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        dropPlayer();
+        releaseNotes();
+    }
+    m_playingFile.clear();
+}
+
+void FluidMusicPlayer::dropPlayer()
+{
+    if (m_player) {
+        delete_fluid_player(m_player);
+        m_player = nullptr;
+    }
+    m_ended = false;
+}
+
+void FluidMusicPlayer::releaseNotes()
+{
+    if (!m_synth)
+        return;
+    // Pedals up first, or held notes would ring on; the notes then fade with their release.
+    for (int channel = 0; channel < fluid_synth_count_midi_channels(m_synth->synth); ++channel) {
+        fluid_synth_cc(m_synth->synth, channel, 64, 0);
+        fluid_synth_cc(m_synth->synth, channel, 66, 0);
+    }
+    fluid_synth_all_notes_off(m_synth->synth, -1);
+}
+
+void FluidMusicPlayer::warnOnce(const QString& text)
+{
+    if (text == m_lastWarning)
+        return;
+    m_lastWarning = text;
+    qCWarning(lcWagonella, "%s", qUtf8Printable(text));
+}
+
+int FluidMusicPlayer::onTick(void* data, int tick)
+{
+    // Runs on the audio thread, inside render(), with m_mutex held.
+    auto* self = static_cast<FluidMusicPlayer*>(data);
+    if (tick < self->m_lastTick)
+        --self->m_passesLeft; // the player began the next pass
+    self->m_lastTick = tick;
+    if (self->m_passesLeft <= 1 && tick >= fluid_player_get_total_ticks(self->m_player))
+        self->m_ended = true; // the last event of the last pass has been sent
+    return FLUID_OK;
+}
+
+void FluidMusicPlayer::mixMusic(void* data, unsigned char* stream, int len)
+{
+    static_cast<FluidMusicPlayer*>(data)->render(stream, len);
+}
+
+void FluidMusicPlayer::render(unsigned char* stream, int len)
+{
+    std::lock_guard<std::mutex> lock(m_mutex);
+    const int channels = m_outChannels;
+    const int frames = len / int(sizeof(short)) / channels;
+    const bool active = m_player && !m_ended;
+    if (active || fluid_synth_get_active_voice_count(m_synth->synth) > 0)
+        m_quietFrames = 0;
+    else
+        m_quietFrames += frames;
+    // Nothing sounds any more: after a while for the reverb to die away, stop synthesizing.
+    if (m_quietFrames > 2L * m_synth->rate) {
+        std::memset(stream, 0, size_t(len));
+        return;
+    }
+    if (channels == 2) {
+        fluid_synth_write_s16(m_synth->synth, frames, stream, 0, 2, stream, 1, 2);
+        return;
+    }
+    m_scratch.resize(size_t(frames) * 2);
+    short* stereo = m_scratch.data();
+    fluid_synth_write_s16(m_synth->synth, frames, stereo, 0, 2, stereo, 1, 2);
+    auto* out = reinterpret_cast<short*>(stream);
+    for (int f = 0; f < frames; ++f, out += channels) {
+        const short left = stereo[2 * f], right = stereo[2 * f + 1];
+        if (channels == 1) {
+            out[0] = short((left + right) / 2);
+        } else {
+            out[0] = left;
+            out[1] = right;
+            std::fill(out + 2, out + channels, short(0));
+        }
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+#include "audio/MusicPlayer.h"
+#include "shell/AppPaths.h"
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+/// The music host: holds the media player and the chosen tune for the whole run. It is a
+/// window that is never shown, so here it is a plain object without widgets. The module
+/// Muziek's procedures (StartMuziek, WisselMuziek, KiesMuziek) are its members, since all
+/// of them address this one host.
+class frmMuziek : public QObject {
+    Q_OBJECT
+public:
+    /// Creates the host; its load handler runs at once and starts the default tune.
+    frmMuziek(AppPaths paths, std::unique_ptr<MusicPlayer> player, QObject* parent = nullptr);
+    ~frmMuziek() override;
+
+    /// The media player (never null).
+    const std::unique_ptr<MusicPlayer> MediaPlayer1;
+    /// Number of the chosen tune as decimal text; the chooser writes an option's Tag here.
+    QString txtMuziek = QStringLiteral("7");
+
+    /// File name of tune `number` (1..8, 8 being the default tune); empty outside 1..8.
+    static QString tuneFile(int number);
+    /// Full path of tune `number` in the Geluid folder; empty outside 1..8.
+    QString tunePath(int number) const;
+
+public slots:
+    /// StartMuziek, then WisselMuziek twice.
+    void Form_Load();
+    /// Stops the player when it is playing.
+    void Form_Unload();
+    /// Makes the default tune (8) the current media and plays it.
+    void StartMuziek();
+    /// The on/off switch: stops a playing player, starts a stopped one, else does nothing.
+    void WisselMuziek();
+    /// Stops, takes tune txtMuziek (a number outside 1..8 keeps the media), 20 plays, plays.
+    void KiesMuziek();
+
+private:
+    AppPaths m_paths;
+};

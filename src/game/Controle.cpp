@@ -1,0 +1,38 @@
+#include "game/Controle.h"
+
+namespace Controle {
+int juistePlaatsen(const std::array<QString, 6>& txtKeuze, const std::array<QString, 6>& txtKeuze2,
+                   int n)
+{
+    int juist = 0;
+    for (int i = 0; i < n && i < 6; ++i)
+        if (txtKeuze[i] == txtKeuze2[i])
+            ++juist;
+    return juist;
+}
+
+QString foutTekst(const QString& txtTotaal)
+{
+    const QString woord = txtTotaal.toLongLong() == 1 ? QStringLiteral("wagen")
+                                                      : QStringLiteral("wagens");
+    return QStringLiteral("Je hebt het treintje NIET JUIST nagemaakt.\r\n\r\n") +
+           QStringLiteral("Je hebt maar ") + txtTotaal + QLatin1Char(' ') + woord +
+           QStringLiteral(" juist nagemaakt.\r\n\r\n") +
+           QStringLiteral("Kijk maar eens naar het juiste treintje !\r\n\r\n") +
+           QStringLiteral("Probeer het volgende treintje eens na te maken.");
+}
+
+QString goedTekst()
+{
+    return QStringLiteral("Je hebt het treintje JUIST nagemaakt.\r\n\r\n"
+                          "Probeer het volgende treintje eens na te maken.");
+}
+
+QString meldingTekst(int wagons)
+{
+    return (wagons == 4 ? QStringLiteral("Je hebt vier wagons achter het treintje geplaatst.")
+                        : QStringLiteral("Je hebt zes wagons achter het treintje geplaatst.")) +
+           QStringLiteral("\r\n\r\nAls je denkt dat het treintje OK is,\r\n"
+                          "klik dan op de knop 'Juist ?'.");
+}
+}

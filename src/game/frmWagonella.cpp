@@ -1,0 +1,646 @@
+#include "game/frmWagonella.h"
+
+#include "game/Controle.h"
+#include "shell/Dialogs.h"
+#include "shell/FrameBox.h"
+#include "shell/PictureBox.h"
+#include "shell/Program.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <cmath>
+
+namespace {
+constexpr int SlotLeft = 2520;
+constexpr int SlotPitch = 1560;
+constexpr int SlotTop = 600;
+constexpr int SlotWidth = 1575;
+constexpr int SlotHeight = 945;
+
+QString buttonStyle(quint32 bgr)
+{
+    const QColor c = twips::color(bgr);
+    return QStringLiteral("QPushButton { background-color: %1; color: black;"
+                          " border: 1px solid #6E6E6E; border-radius: 5px; }"
+                          "QPushButton:pressed { background-color: %2; }"
+                          "QPushButton:focus { border: 2px solid #404040; }")
+        .arg(c.name(), c.darker(115).name());
+}
+}
+
+frmWagonella::frmWagonella(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_program(program)
+{
+    setObjectName("frmWagonella");
+    setWindowTitle(QStringLiteral("  WAGONELLA"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
+    setPalette(pal);
+    resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
+
+    buildPlayArea();
+    buildToolbar();
+    buildPanels();
+
+    imgFout = QImage(QStringLiteral(":/fout.png"));
+    imgGoed = QImage(QStringLiteral(":/goed.png"));
+    curHand = QImage(QStringLiteral(":/hand.png"));
+    txtKeuze.fill(QStringLiteral("0"));
+    txtKeuze2.fill(QStringLiteral("0"));
+
+    tmrTijd.setInterval(9000);
+    connect(&tmrTijd, &QTimer::timeout, this, &frmWagonella::tmrTijd_Timer);
+    connect(&tmrAnimGif, &QTimer::timeout, this, &frmWagonella::tmrAnimGif_Timer);
+    tmrTitel.setInterval(600);
+    connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
+
+    Form_Load();
+    tmrTitel.start();
+}
+
+frmWagonella::~frmWagonella() = default;
+
+QLabel* frmWagonella::makeLabel(const QString& text, quint32 bgr, double points, bool bold,
+                                QWidget* parent)
+{
+    auto* label = new QLabel(text, parent ? parent : this);
+    label->setTextFormat(Qt::PlainText);
+    QPalette pal = label->palette();
+    pal.setColor(QPalette::WindowText, twips::color(bgr));
+    label->setPalette(pal);
+    m_layout.setFont(label, QStringLiteral("Arial"), points, bold);
+    return label;
+}
+
+QPushButton* frmWagonella::makeButton(const QString& text, quint32 bgr, double points, bool bold,
+                                      QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent ? parent : this);
+    button->setStyleSheet(buttonStyle(bgr));
+    button->setCursor(Qt::PointingHandCursor);
+    m_layout.setFont(button, QStringLiteral("Arial"), points, bold);
+    return button;
+}
+
+void frmWagonella::buildPlayArea()
+{
+    // Created bottom-most first: the station picture covers the play area at the start.
+    lblOpgave1 = makeLabel(QStringLiteral("Kijk goed naar dit treintje en onthoud de wagons in de "
+                                          "juiste volgorde :"),
+                           0x00800000, 15.75, true);
+    m_layout.placeAutoSize(lblOpgave1, 240, 120);
+
+    imgTreintje0 = new PictureBox(this);
+    imgTreintje0->setStretch(true);
+    m_layout.place(imgTreintje0, 240, 600, 2295, 945);
+
+    for (int i = 0; i < 6; ++i) {
+        imgTreintjeB[i] = new PictureBox(this);
+        imgTreintjeB[i]->setStretch(true);
+        m_layout.place(imgTreintjeB[i], SlotLeft + SlotPitch * i, SlotTop, SlotWidth, SlotHeight);
+        shpTreintjeB[i] = new DottedOutline(this);
+        m_layout.place(shpTreintjeB[i], SlotLeft + SlotPitch * i, SlotTop, SlotWidth, SlotHeight);
+    }
+
+    lblOpgave2 = makeLabel(QStringLiteral("Sleep de juiste wagons met de muis om het treintje na "
+                                          "te maken :"),
+                           0x00800000, 15.75, true);
+    m_layout.placeAutoSize(lblOpgave2, 240, 1680);
+
+    fraWagens = new FrameBox(this);
+    fraWagens->setBackColor(twips::color(0x00E0E0E0));
+    m_layout.place(fraWagens, 240, 2160, 11655, 4215);
+    for (int i = 0; i < 28; ++i) {
+        imgWagen[i] = new PictureBox(fraWagens);
+        imgWagen[i]->setStretch(true);
+        imgWagen[i]->setProperty("poolIndex", i);
+        imgWagen[i]->setCursor(Qt::OpenHandCursor);
+        imgWagen[i]->installEventFilter(this);
+        m_layout.place(imgWagen[i], 1680 * (i % 7), 1080 * (i / 7), SlotWidth, SlotHeight);
+    }
+
+    fraAntwoord = new FrameBox(fraWagens->parentWidget());
+    fraAntwoord->setBackColor(twips::color(0x00C0FFFF));
+    m_layout.place(fraAntwoord, 240, 2520, 11655, 975);
+    imgTreintje2_0 = new PictureBox(fraAntwoord);
+    imgTreintje2_0->setStretch(true);
+    m_layout.place(imgTreintje2_0, 0, 0, 2175, 945);
+    for (int i = 0; i < 6; ++i) {
+        imgTreintjeB2[i] = new PictureBox(fraAntwoord);
+        imgTreintjeB2[i]->setStretch(true);
+        if (i == 0)
+            m_layout.place(imgTreintjeB2[i], 2160, 0, 1695, 945);
+        else
+            m_layout.place(imgTreintjeB2[i], 3840 + 1560 * (i - 1), 0, SlotWidth, SlotHeight);
+    }
+
+    imgAnimGif.push_back(new PictureBox(this));
+    imgAnimGif[0]->setStretch(false);
+    m_layout.place(imgAnimGif[0], 5160, 6240, 2985, 1815);
+
+    img01 = new PictureBox(this);
+    img01->setStretch(true);
+    img01->setBorder(true);
+    m_layout.place(img01, 120, 120, 11775, 7185);
+    connect(img01, &PictureBox::clicked, this, &frmWagonella::img01_Click);
+
+    cmdStarten = makeButton(QStringLiteral("Starten"), 0x0000FFFF, 21.75, false);
+    m_layout.place(cmdStarten, 2760, 4440, 1815, 855);
+    connect(cmdStarten, &QPushButton::clicked, this, &frmWagonella::cmdStarten_Click);
+
+    cmdControleer = makeButton(QStringLiteral("Juist ?"), 0x0000FFFF, 21.75, false);
+    m_layout.place(cmdControleer, 9120, 6480, 1815, 855);
+    connect(cmdControleer, &QPushButton::clicked, this, &frmWagonella::cmdControleer_Click);
+
+    m_dragImage = new PictureBox(this);
+    m_dragImage->setStretch(true);
+    m_dragImage->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_dragImage->hide();
+}
+
+PictureBox* frmWagonella::makeToolbarPicture(const QString& resource, const QString& tooltip,
+                                             int left)
+{
+    auto* box = new PictureBox(this);
+    box->setStretch(true);
+    box->setPicture(QImage(resource));
+    box->setToolTip(tooltip);
+    box->setCursor(Qt::PointingHandCursor);
+    m_layout.place(box, left, 7560, 630, 630);
+    return box;
+}
+
+void frmWagonella::buildToolbar()
+{
+    shp1 = new FrameBox(this);
+    shp1->setBackColor(twips::color(0x00C0FFFF));
+    m_layout.place(shp1, 240, 7440, 4455, 855);
+
+    imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("Over DUKAVO"), 360);
+    imgMuziek = makeToolbarPicture(":/icon_muziek.png", QStringLiteral("MUZIEK : aan / uit"), 1080);
+    imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png",
+                                    QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), 1800);
+    imgHelp = makeToolbarPicture(":/icon_help.png", QStringLiteral("HELP : Uitleg"), 2520);
+    imgInstellen = makeToolbarPicture(":/icon_instellen.png", QStringLiteral("INSTELLINGEN"), 3240);
+    imgSluiten = makeToolbarPicture(":/icon_sluiten.png", QStringLiteral("AFSLUITEN"), 3960);
+    connect(imgInfo, &PictureBox::clicked, this, &frmWagonella::imgInfo_Click);
+    connect(imgMuziek, &PictureBox::clicked, this, &frmWagonella::imgMuziek_Click);
+    connect(imgMuziek2, &PictureBox::clicked, this, &frmWagonella::imgMuziek2_Click);
+    connect(imgHelp, &PictureBox::clicked, this, &frmWagonella::imgHelp_Click);
+    connect(imgInstellen, &PictureBox::clicked, this, &frmWagonella::imgInstellen_Click);
+    connect(imgSluiten, &PictureBox::clicked, this, &frmWagonella::imgSluiten_Click);
+
+    lbl1 = makeLabel(QStringLiteral("je punten :"), 0x00C00000, 15.75, true);
+    lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_layout.place(lbl1, 9240, 7440, 1695, 375);
+    lblScore = makeLabel(QStringLiteral("0"), 0x000000C0, 27.75, true);
+    m_layout.place(lblScore, 11160, 7200, 615, 615);
+    lbl2 = makeLabel(QStringLiteral("oefening :"), 0x00C00000, 15.75, true);
+    lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_layout.place(lbl2, 9240, 7920, 1695, 375);
+    lblAantalOef = makeLabel(QStringLiteral("0"), 0x000000C0, 27.75, true);
+    m_layout.place(lblAantalOef, 11160, 7680, 615, 615);
+    for (QLabel* counter : {lblScore, lblAantalOef})
+        counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    imgControle = new PictureBox(this);
+    imgControle->setStretch(true);
+    imgControle->hide();
+    m_layout.place(imgControle, 8400, 7440, 735, 735);
+}
+
+void frmWagonella::buildPanels()
+{
+    const QColor yellow = twips::color(0x00C0FFFF);
+    auto optionStyle = [](quint32 bgr) {
+        return QStringLiteral("color: %1;").arg(twips::color(bgr).name());
+    };
+
+    fraInstellen2 = new FrameBox(this);
+    fraInstellen2->setCaption(QStringLiteral("hoeveel ?"));
+    fraInstellen2->setBackColor(yellow);
+    fraInstellen2->setCaptionColor(twips::color(0x00C00000));
+    fraInstellen2->setBorder(true);
+    m_layout.setFont(fraInstellen2, QStringLiteral("Arial"), 14.25);
+    m_layout.place(fraInstellen2, 2520, 4440, 2175, 1455);
+    opt1 = new QRadioButton(QStringLiteral("4 wagens"), fraInstellen2);
+    opt2 = new QRadioButton(QStringLiteral("6 wagens"), fraInstellen2);
+    for (QRadioButton* o : {opt1, opt2}) {
+        o->setStyleSheet(optionStyle(0x000000FF));
+        m_layout.setFont(o, QStringLiteral("Arial"), 15.75);
+    }
+    m_layout.place(opt1, 120, 480, 1815, 390);
+    m_layout.place(opt2, 120, 960, 1815, 390);
+    opt1->setChecked(true);
+    fraInstellen2->hide();
+
+    fraInstellen3 = new FrameBox(this);
+    fraInstellen3->setCaption(QStringLiteral("geluiden ?"));
+    fraInstellen3->setBackColor(yellow);
+    fraInstellen3->setCaptionColor(twips::color(0x00C00000));
+    fraInstellen3->setBorder(true);
+    m_layout.setFont(fraInstellen3, QStringLiteral("Arial"), 14.25);
+    m_layout.place(fraInstellen3, 2520, 5880, 2175, 1455);
+    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
+    chkGeluid->setStyleSheet(optionStyle(0x000000FF));
+    m_layout.setFont(chkGeluid, QStringLiteral("Arial"), 15.75, true);
+    m_layout.place(chkGeluid, 120, 480, 1575, 255);
+    chkGeluid->setChecked(true);
+    cmdInstellen = makeButton(QStringLiteral("Sluiten"), 0x0000FF00, 15.75, false, fraInstellen3);
+    m_layout.place(cmdInstellen, 600, 840, 1095, 495);
+    connect(cmdInstellen, &QPushButton::clicked, this, &frmWagonella::cmdInstellen_Click);
+    fraInstellen3->hide();
+
+    fraMuziek = new FrameBox(this);
+    fraMuziek->setCaption(QStringLiteral(" Kies de muziek :"));
+    fraMuziek->setBackColor(yellow);
+    fraMuziek->setCaptionColor(twips::color(0x00800000));
+    fraMuziek->setBorder(true);
+    m_layout.setFont(fraMuziek, QStringLiteral("Arial"), 12, true);
+    m_layout.place(fraMuziek, 240, 3840, 2295, 3495);
+    struct Keuze {
+        int index;
+        const char* text;
+        const char* tag;
+        int top;
+    };
+    static const Keuze keuzes[] = {{0, "even dansen ?", "5", 360},  {1, "Iers deuntje 1", "1", 720},
+                                   {2, "kleine symfonie", "2", 1080}, {3, "Iers deuntje 2", "7", 1440},
+                                   {4, "piano-muziek", "4", 1800},   {6, "regendansje", "6", 2160},
+                                   {5, "Iers deuntje 3", "3", 2520}};
+    for (const Keuze& k : keuzes) {
+        auto* o = new QRadioButton(QString::fromUtf8(k.text), fraMuziek);
+        o->setProperty("Tag", QString::fromLatin1(k.tag));
+        // "MS Sans Serif" is a bitmap font of another system; a sans serif stands in.
+        m_layout.setFont(o, QStringLiteral("Arial"), 12);
+        m_layout.place(o, 120, k.top, (k.index == 0 || k.index == 2) ? 1935 : 1815, 345);
+        const int index = k.index;
+        connect(o, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
+        optMuziek[k.index] = o;
+    }
+    cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), fraMuziek);
+    m_layout.setFont(cmdMuziekKeuze, QStringLiteral("Arial"), 12);
+    m_layout.place(cmdMuziekKeuze, 720, 3000, 855, 375);
+    connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmWagonella::cmdMuziekKeuze_Click);
+    fraMuziek->hide();
+}
+
+int frmWagonella::wagonsInPlay() const
+{
+    return opt1->isChecked() ? 4 : 6;
+}
+
+void frmWagonella::Form_Load()
+{
+    Titel = QString(30, QLatin1Char(' ')) + windowTitle();
+    img01->setPicture(m_program.beeld(QStringLiteral("station.jpg")));
+    img01->show();
+    for (int i = 0; i < 6; ++i) {
+        shpTreintjeB[i]->hide();
+        imgTreintjeB[i]->hide();
+    }
+    imgTreintje0->hide();
+    cmdStarten->setEnabled(true);
+    cmdStarten->show();
+    cmdControleer->setEnabled(false);
+    cmdControleer->hide();
+    lblOpgave1->hide();
+    lblOpgave2->hide();
+    tmrTijd.stop();
+    tmrAnimGif.stop();
+    fraWagens->hide();
+    fraAntwoord->hide();
+    for (QLabel* label : {lblScore, lblAantalOef, lbl1, lbl2})
+        label->hide();
+    Punten = 0;
+    Oefening = 1;
+    MeldingGetoond = 0;
+    GeluidGoed = m_program.LaadGeluid(QStringLiteral("goed.wav"));
+    GeluidFout = m_program.LaadGeluid(QStringLiteral("fout.wav"));
+    if (opt1->isChecked())
+        Niveau = 1;
+    if (opt2->isChecked())
+        Niveau = 2;
+}
+
+void frmWagonella::Form_Click()
+{
+    m_program.SluitHelpVensters();
+}
+
+void frmWagonella::img01_Click()
+{
+    m_program.SluitHelpVensters();
+}
+
+void frmWagonella::mousePressEvent(QMouseEvent* event)
+{
+    Form_Click();
+    event->accept();
+}
+
+void frmWagonella::cmdStarten_Click()
+{
+    img01->hide();
+    cmdStarten->setEnabled(false);
+    cmdStarten->hide();
+    // The animated decoration is started by its own module (see tmrAnimGif_Timer).
+    NieuweOefening();
+}
+
+void frmWagonella::laadWagen(PictureBox* box, int n)
+{
+    box->setPicture(m_program.beeld(QStringLiteral("wagen%1.gif").arg(n)));
+}
+
+void frmWagonella::NieuweOefening()
+{
+    cmdControleer->setEnabled(false);
+    cmdControleer->hide();
+    imgControle->hide();
+    lblOpgave1->show();
+    fraAntwoord->hide();
+    fraAntwoord->setBackColor(twips::color(0x00E0E0E0));
+    for (int i = 0; i < 6; ++i) {
+        shpTreintjeB[i]->hide();
+        imgTreintjeB[i]->show();
+    }
+    lblOpgave2->hide();
+    fraWagens->hide();
+    txtTotaal = QStringLiteral("0");
+    for (QLabel* label : {lblScore, lblAantalOef, lbl1, lbl2})
+        label->show();
+    lblScore->setText(QString::number(Punten));
+    lblAantalOef->setText(QString::number(Oefening));
+    KiesLocomotief();
+    KiesWagons();
+    SchudWagons();
+    VulWagens();
+    tmrTijd.start(9000);
+    imgTreintje0->show();
+}
+
+void frmWagonella::KiesLocomotief()
+{
+    RandomSource& random = m_program.random();
+    random.reseed();
+    const int n = int(random.fraction() * 6 + 1);
+    const QImage loc = m_program.beeld(QStringLiteral("trein%1.gif").arg(n));
+    imgTreintje0->setPicture(loc);
+    imgTreintje2_0->setPicture(loc);
+}
+
+void frmWagonella::KiesWagons()
+{
+    RandomSource& random = m_program.random();
+    auto kies = [&](int k) {
+        const int n = int(random.fraction() * 28 + 1);
+        laadWagen(imgTreintjeB[k], n);
+        laadWagen(imgTreintjeB2[k], n);
+        txtKeuze[k] = QString::number(n - 1);
+    };
+    for (int k = 0; k < 4; ++k)
+        kies(k);
+    if (opt2->isChecked()) {
+        kies(4);
+        kies(5);
+    } else {
+        for (int k = 4; k < 6; ++k) {
+            imgTreintjeB[k]->setPicture(QImage());
+            imgTreintjeB2[k]->setPicture(QImage());
+        }
+    }
+}
+
+void frmWagonella::SchudWagons()
+{
+    lstGetallen1.clear();
+    RandomGetallen& reeks = m_program.randomGetallen();
+    reeks.MaakReeks(0, 27);
+    for (int i = 0; i < 28; ++i)
+        lstGetallen1.append(QString::number(reeks.VolgendGetal()));
+}
+
+void frmWagonella::VulWagens()
+{
+    for (int i = 0; i < 28; ++i) {
+        const QString item = lstGetallen1.value(i);
+        laadWagen(imgWagen[i], item.toInt() + 1);
+        imgWagen[i]->Tag = item;
+    }
+}
+
+void frmWagonella::tmrTijd_Timer()
+{
+    lblOpgave2->setText(
+        QStringLiteral("Sleep deze wagentjes met de muis om het treintje na te maken :"));
+    lblOpgave2->adjustSize();
+    lblOpgave2->show();
+    fraWagens->show();
+    const int n = wagonsInPlay();
+    for (int i = 0; i < n; ++i) {
+        imgTreintjeB[i]->setPicture(QImage());
+        shpTreintjeB[i]->show();
+    }
+    tmrTijd.stop();
+}
+
+void frmWagonella::imgWagen_MouseDown(int i)
+{
+    imgDrag = imgWagen[i]->picture();
+    txtKeuze3 = imgWagen[i]->Tag;
+}
+
+void frmWagonella::imgTreintjeB_DragDrop(int j)
+{
+    txtKeuze2[j] = txtKeuze3;
+    imgTreintjeB[j]->setPicture(imgDrag);
+    shpTreintjeB[j]->hide();
+    const int n = wagonsInPlay();
+    for (int i = 0; i < n; ++i)
+        if (shpTreintjeB[i]->isVisibleTo(this))
+            return;
+    if (MeldingGetoond == 0) {
+        const QString text = Controle::meldingTekst(n);
+        m_program.dialogs().messageBox(text, Dialogs::Information,
+                                       QStringLiteral("HET TREINTJE IS AF."));
+        MeldingGetoond = 1;
+    }
+    cmdControleer->setEnabled(true);
+    cmdControleer->show();
+}
+
+QRect frmWagonella::slotRect(int j) const
+{
+    return imgTreintjeB[j]->geometry();
+}
+
+bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
+{
+    const QVariant index = watched->property("poolIndex");
+    if (!index.isValid())
+        return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: {
+        auto* me = static_cast<QMouseEvent*>(event);
+        imgWagen_MouseDown(index.toInt());
+        m_dragging = true;
+        m_dragImage->setPicture(imgDrag);
+        showDragImage(me->globalPosition().toPoint());
+        return true;
+    }
+    case QEvent::MouseMove:
+        if (m_dragging)
+            showDragImage(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    case QEvent::MouseButtonRelease:
+        if (m_dragging)
+            endDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        return true;
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}
+
+void frmWagonella::showDragImage(const QPoint& globalPos)
+{
+    const QRect slot = slotRect(0);
+    m_dragImage->resize(slot.size());
+    m_dragImage->move(mapFromGlobal(globalPos) - QPoint(slot.width() / 2, slot.height() / 2));
+    m_dragImage->raise();
+    m_dragImage->show();
+}
+
+void frmWagonella::endDrag(const QPoint& globalPos)
+{
+    m_dragging = false;
+    m_dragImage->hide();
+    const QPoint pos = mapFromGlobal(globalPos);
+    // Neighbouring slots overlap by one pixel; the later one lies on top.
+    for (int j = 5; j >= 0; --j) {
+        if (imgTreintjeB[j]->isVisibleTo(this) && slotRect(j).contains(pos)) {
+            imgTreintjeB_DragDrop(j);
+            return;
+        }
+    }
+}
+
+void frmWagonella::cmdControleer_Click()
+{
+    fraWagens->hide();
+    const int n = wagonsInPlay();
+    const int juist = Controle::juistePlaatsen(txtKeuze, txtKeuze2, n);
+    for (int i = 0; i < juist; ++i) {
+        txtTotaal = QString::number(txtTotaal.toLongLong() + 1);
+        ++Punten;
+    }
+    txtKlaar = txtTotaal.toLongLong() == n ? QStringLiteral("1") : QStringLiteral("0");
+    if (txtKlaar.toLongLong() != 1) {
+        if (chkGeluid->isChecked())
+            m_program.playSync(GeluidFout);
+        lblOpgave2->setText(QStringLiteral("Zo zag het gevraagde treintje uit :"));
+        lblOpgave2->adjustSize();
+        imgControle->setPicture(imgFout);
+        fraAntwoord->show();
+        fraAntwoord->raise();
+        m_program.dialogs().messageBox(Controle::foutTekst(txtTotaal), Dialogs::Warning,
+                                       QStringLiteral("OEPS !"));
+    } else {
+        if (chkGeluid->isChecked())
+            m_program.playSync(GeluidGoed);
+        m_program.dialogs().messageBox(Controle::goedTekst(), Dialogs::Information,
+                                       QStringLiteral("PRIMA !"));
+        imgControle->setPicture(imgGoed);
+    }
+    imgControle->show();
+    lblScore->setText(QString::number(Punten));
+    ++Oefening;
+    mergeScore();
+    NieuweOefening();
+}
+
+void frmWagonella::mergeScore() {}
+
+void frmWagonella::imgInstellen_Click()
+{
+    fraInstellen2->show();
+    fraInstellen3->show();
+    fraInstellen2->raise();
+    fraInstellen3->raise();
+}
+
+void frmWagonella::cmdInstellen_Click()
+{
+    fraInstellen2->hide();
+    fraInstellen3->hide();
+    Form_Load();
+}
+
+void frmWagonella::tmrTitel_Timer()
+{
+    if (!Titel.isEmpty())
+        Titel = Titel.mid(1) + Titel.at(0);
+    setWindowTitle(Titel);
+}
+
+void frmWagonella::tmrAnimGif_Timer() {}
+
+void frmWagonella::imgInfo_Click()
+{
+    m_program.showGebruik();
+    hide();
+}
+
+void frmWagonella::imgMuziek_Click()
+{
+    m_program.WisselMuziek();
+}
+
+void frmWagonella::imgMuziek2_Click()
+{
+    imgMuziek2->setEnabled(false);
+    fraMuziek->show();
+    fraMuziek->raise();
+}
+
+void frmWagonella::optMuziek_Click(int index)
+{
+    optMuziek[index]->setChecked(true);
+    m_program.setTxtMuziek(optMuziek[index]->property("Tag").toString());
+}
+
+void frmWagonella::cmdMuziekKeuze_Click()
+{
+    fraMuziek->hide();
+    imgMuziek2->setEnabled(true);
+    m_program.KiesMuziek();
+}
+
+void frmWagonella::imgHelp_Click()
+{
+    m_program.openHelp();
+}
+
+void frmWagonella::imgSluiten_Click()
+{
+    const int answer = m_program.dialogs().messageBox(
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
+        QStringLiteral("EINDE VAN 'WAGONELLA'."));
+    if (answer == Dialogs::AnswerYes) {
+        m_program.showScores1();
+    } else {
+        m_program.showEinde();
+    }
+    m_program.SluitHelpVensters();
+    close();
+}
+
+void frmWagonella::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+}

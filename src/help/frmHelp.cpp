@@ -1,0 +1,115 @@
+#include "help/frmHelp.h"
+
+#include "help/HelpDrawing.h"
+#include "help/HelpText.h"
+#include "shell/Log.h"
+
+#include <QCloseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+const char* const frmHelp::OntbrekendeTekst = "De helptekst is niet gevonden.";
+
+HelpSurface::HelpSurface(QWidget* parent) : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void HelpSurface::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    update();
+}
+
+void HelpSurface::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.drawImage(0, 0, m_picture);
+}
+
+frmHelp::frmHelp(const AppPaths& paths, QWidget* parent)
+    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_paths(paths)
+{
+    setWindowTitle("   UITLEG  BIJ    WAGONELLA");
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
+    setPalette(pal);
+    setFixedSize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
+
+    picEinde = new HelpSurface(this);
+    m_layout.place(picEinde, 0, 0, DesignWidth, SurfaceHeight);
+    m_layout.setFont(picEinde, "Arial", 11.25, true);
+
+    cmdEinde = new QPushButton("Sluiten", this);
+    m_layout.place(cmdEinde, 3720, 4320, 1215, 495);
+    m_layout.setFont(cmdEinde, "Arial", 15.75);
+    cmdEinde->setStyleSheet("QPushButton { background-color: #00ffff; color: black;"
+                            " border: 1px solid #5a5a5a; border-radius: 2px; }"
+                            "QPushButton:pressed { background-color: #00c8c8; }");
+    connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
+
+    // The work buffer's font; its size 12 is also the line pitch's base.
+    m_font = twips::font("Arial", 12, true, false, m_layout.scale());
+    connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
+    Form_Load();
+}
+
+frmHelp::~frmHelp() = default;
+
+void frmHelp::Form_Load()
+{
+    move(m_layout.px(3000), m_layout.px(2400));
+
+    const QSize size = picEinde->size();
+    picBuffer = QImage(size, QImage::Format_RGB32);
+    picBuffer.fill(Qt::black);
+
+    const QString path = m_paths.data("Help.txt");
+    if (std::optional<QStringList> regels = help::leesHelpTekst(path)) {
+        Regels = *regels;
+    } else {
+        qCWarning(lcWagonella, "Help text %s cannot be read", qPrintable(path));
+        Regels = QStringList{QString::fromLatin1(OntbrekendeTekst)};
+    }
+    AantalRegels = qint16(Regels.size());
+
+    Verschuiving = picBuffer.height();
+
+    picBackBuffer = QImage(size, QImage::Format_RGB32);
+    picBackBuffer.fill(twips::color(0x00C0C0C0));
+    help::TekenVerloop(picBackBuffer, twips::perPixel / m_layout.scale());
+
+    tmrVeld.setInterval(100);
+    tmrVeld.start();
+    cmdEinde->hide();
+}
+
+void frmHelp::tmrVeld_Timer()
+{
+    picBuffer = picBackBuffer; // block copy (shared until the first line is printed)
+    help::printRegels(picBuffer, m_font, Regels, AantalRegels, Verschuiving,
+                      [this] { herstart(); });
+    picEinde->setPicture(picBuffer);
+    --Verschuiving;
+}
+
+void frmHelp::herstart()
+{
+    tmrVeld.stop();
+    Form_Load();
+    cmdEinde->show();
+}
+
+void frmHelp::cmdEinde_Click()
+{
+    tmrVeld.stop();
+    close();
+}
+
+void frmHelp::closeEvent(QCloseEvent* event)
+{
+    tmrVeld.stop();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,75 @@
+#pragma once
+#include "shell/AppPaths.h"
+#include "shell/Twips.h"
+
+#include <QImage>
+#include <QStringList>
+#include <QTimer>
+#include <QWidget>
+
+class QPushButton;
+
+/// The visible drawing surface: shows the last finished picture at its own size on black.
+class HelpSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit HelpSurface(QWidget* parent = nullptr);
+    /// Takes a copy of `picture` (a block copy) and schedules a repaint.
+    void setPicture(const QImage& picture);
+    const QImage& picture() const { return m_picture; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+};
+
+/// The help window: scrolls the lines of Data/Help.txt upwards over a blue-to-black gradient,
+/// one pixel per tick; after the last line has left the top it starts again and shows "Sluiten".
+class frmHelp : public QWidget {
+    Q_OBJECT
+public:
+    /// Builds the window and runs the set-up (reads the help text, starts the timer); not shown.
+    explicit frmHelp(const AppPaths& paths, QWidget* parent = nullptr);
+    ~frmHelp() override;
+
+    // Design size of the client area and of the drawing surfaces, in twips.
+    static constexpr int DesignWidth = 8415;
+    static constexpr int DesignHeight = 4920;
+    static constexpr int SurfaceHeight = 4215;
+    /// Shown instead of the help text when Help.txt is missing or unreadable.
+    static const char* const OntbrekendeTekst;
+
+    /// The set-up: back to 3000,2400 on the screen, buffers cleared, help text re-read,
+    /// Verschuiving = work buffer height, gradient redrawn, tmrVeld at 100 ms, "Sluiten" hidden.
+    void Form_Load();
+    /// "Sluiten": stops tmrVeld and closes this window only.
+    void cmdEinde_Click();
+    TwipsLayout& layout() { return m_layout; }
+
+public slots:
+    /// One tick: gradient into the work buffer, lines printed, picture shown, 1 pixel up.
+    void tmrVeld_Timer();
+
+public:
+    HelpSurface* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
+    QImage picBuffer;     // work buffer
+    QImage picBackBuffer; // the gradient, drawn once per set-up
+    QTimer tmrVeld;
+
+    QStringList Regels; // line number i is Regels[i - 1]
+    qint16 AantalRegels = 0;
+    qint32 Verschuiving = 0;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void herstart();
+
+    AppPaths m_paths;
+    TwipsLayout m_layout;
+    QFont m_font;
+};

@@ -1,0 +1,247 @@
+#include "scores/ScoreTable.h"
+
+#include "shell/Cp1252.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QSaveFile>
+#include <QStringDecoder>
+
+#include <cmath>
+
+namespace {
+// More than ten entries of names thousands of characters long; a larger file is read this far.
+constexpr qint64 kMaxBytes = 1 << 20;
+
+bool isBlank(QChar c)
+{
+    return c == u' ' || c == u'\t';
+}
+
+QString trimmedBlanks(const QString& s)
+{
+    int begin = 0;
+    int end = s.size();
+    while (begin < end && isBlank(s.at(begin)))
+        ++begin;
+    while (end > begin && isBlank(s.at(end - 1)))
+        --end;
+    return s.mid(begin, end - begin);
+}
+
+// The file is Windows-1252; a hand-edited file saved as UTF-8 (with or without a byte order
+// mark) is recognised, so its accented names are not garbled. The next write is Windows-1252.
+QString decodeFile(QByteArray bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    bool ascii = true;
+    for (char c : bytes) {
+        if (uchar(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    }
+    if (!ascii) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString text = utf8(bytes);
+        if (!utf8.hasError())
+            return text;
+    }
+    return cp1252::decode(bytes);
+}
+
+double readNumber(const QString& field)
+{
+    bool ok = false;
+    const double v = QLocale::c().toDouble(trimmedBlanks(field), &ok);
+    return ok && std::isfinite(v) ? v : 0.0;
+}
+
+struct Fields {
+    QString name;
+    bool nameQuoted = false;
+    QString score;
+    QString level;
+};
+
+// Up to three fields; a comma or the line end ends a field. A field that opens with a quote
+// runs to the closing quote (commas inside are kept), or to the line end when it has none;
+// anything between the closing quote and the next comma is ignored.
+Fields splitLine(const QString& line)
+{
+    QString parts[3];
+    bool quoted = false;
+    const int n = line.size();
+    int pos = 0;
+    for (int k = 0; k < 3; ++k) {
+        while (pos < n && isBlank(line.at(pos)))
+            ++pos;
+        if (pos < n && line.at(pos) == u'"') {
+            const int close = line.indexOf(u'"', pos + 1);
+            if (close < 0) {
+                parts[k] = line.mid(pos + 1);
+                pos = n;
+            } else {
+                parts[k] = line.mid(pos + 1, close - pos - 1);
+                const int comma = line.indexOf(u',', close + 1);
+                pos = comma < 0 ? n : comma;
+            }
+            if (k == 0)
+                quoted = true;
+        } else {
+            const int comma = line.indexOf(u',', pos);
+            const int end = comma < 0 ? n : comma;
+            parts[k] = line.mid(pos, end - pos);
+            pos = end;
+        }
+        if (pos >= n)
+            break;
+        ++pos; // the comma
+    }
+    return {parts[0], quoted, parts[1], parts[2]};
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    int start = 0;
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines << text.mid(start, i - start);
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+} // namespace
+
+bool ScoreTable::LeesScores(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = file.read(kMaxBytes);
+    file.close();
+
+    int index = 1;
+    for (const QString& line : splitLines(decodeFile(bytes))) {
+        if (index > Aantal)
+            break;
+        if (trimmedBlanks(line).isEmpty())
+            continue;
+        const Fields f = splitLine(line);
+        const QString name = cleanScoreName(f.name);
+        TopNamen[index] = f.nameQuoted ? name : trimmedBlanks(name);
+        TopScores[index] = readNumber(f.score);
+        TopNiveaus[index] = readNumber(f.level);
+        ++index;
+    }
+    return true;
+}
+
+bool ScoreTable::RangschikScore(QString& Naam, double score, double niveau)
+{
+    if (Naam.isEmpty())
+        Naam = QStringLiteral("vriendje");
+    if (!std::isfinite(score) || !(score > TopScores[Aantal]))
+        return false;
+    int plaats = 1;
+    while (!(score > TopScores[plaats]))
+        ++plaats;
+    for (int i = Aantal; i > plaats; --i) {
+        TopNamen[i] = TopNamen[i - 1];
+        TopScores[i] = TopScores[i - 1];
+        TopNiveaus[i] = TopNiveaus[i - 1];
+    }
+    TopNamen[plaats] = cleanScoreName(Naam);
+    TopScores[plaats] = score;
+    TopNiveaus[plaats] = std::isfinite(niveau) ? niveau : 0.0;
+    Plaats = qint16(plaats);
+    return true;
+}
+
+QByteArray ScoreTable::fileBytes() const
+{
+    QString text;
+    for (int i = 1; i <= Aantal; ++i) {
+        text += u'"' + cleanScoreName(TopNamen[i]) + u'"' + u',' + scoreNumber(TopScores[i]) + u','
+            + scoreNumber(TopNiveaus[i]) + QStringLiteral("\r\n");
+    }
+    return cp1252::encode(text);
+}
+
+bool ScoreTable::SchrijfScores(const QString& path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    const QByteArray bytes = fileBytes();
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
+QString ScoreTable::rij(int i) const
+{
+    if (i < 1 || i > Aantal)
+        return QString();
+    return scoreRow(i, TopNamen[i], TopScores[i], TopNiveaus[i]);
+}
+
+QStringList ScoreTable::rijen() const
+{
+    QStringList rows;
+    for (int i = 1; i <= Aantal; ++i)
+        rows << rij(i);
+    return rows;
+}
+
+QString scoreRow(int rank, const QString& name, double score, double level)
+{
+    return QString::number(rank) + (rank < 10 ? QStringLiteral(". ") : QStringLiteral(".")) + name
+        + QString(qMax(0, 25 - int(name.size())), u' ') + QStringLiteral("  ") + scoreNumber(score)
+        + QStringLiteral("    ") + scoreNumber(level);
+}
+
+QString scoreNumber(double value)
+{
+    if (!std::isfinite(value) || value == 0.0)
+        return QStringLiteral("0"); // also keeps "-0" out of the file
+    if (value == std::floor(value) && std::fabs(value) < 9007199254740992.0)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString cleanScoreName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    const int n = name.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = name.at(i);
+        const char16_t u = c.unicode();
+        if (c.isHighSurrogate() && i + 1 < n && name.at(i + 1).isLowSurrogate()) {
+            out += u'?';
+            ++i;
+        } else if (c.isSurrogate()) {
+            out += u'?';
+        } else if (u == u'"') {
+            out += u'\'';
+        } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
+            out += u' ';
+        } else {
+            out += c;
+        }
+    }
+    // What Windows-1252 lacks comes back as '?'.
+    return cp1252::decode(cp1252::encode(out));
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+#include <array>
+
+/// The top-ten table: ranks 1..10 at indices 1..10 (index 0 unused), its score file and its
+/// list rows. The file is ten lines `"name",score,level` in Windows-1252 with CRLF line ends.
+///
+/// Names in the table are always clean: a double quote becomes `'`, a control character
+/// (CR, LF, tab, ...) a space, and a character that Windows-1252 lacks '?'. So every name is
+/// written as one quoted field on one line and reads back as it was, commas included.
+class ScoreTable {
+public:
+    static constexpr int Aantal = 10;
+
+    std::array<QString, Aantal + 1> TopNamen;
+    std::array<double, Aantal + 1> TopScores{};
+    std::array<double, Aantal + 1> TopNiveaus{};
+    /// Rank at which the last new entry was inserted (0 until one was).
+    qint16 Plaats = 0;
+
+    /// Reads entries from index 1 on, one per line, until the end of the file or ten entries;
+    /// entries the file does not reach keep their content. Damage never stops the reading: a
+    /// missing field reads as "" or 0, a field that is not a number as 0, extra fields and blank
+    /// lines are skipped. False (table unchanged) when the file cannot be opened.
+    bool LeesScores(const QString& path);
+    /// Offers a score: an empty `Naam` becomes "vriendje" (also for the caller). The entry goes
+    /// directly above the first entry it beats, only when it beats rank 10. True when it entered.
+    bool RangschikScore(QString& Naam, double score, double niveau);
+    /// Replaces the file with the ten entries, atomically: on failure (false) the old file stays.
+    bool SchrijfScores(const QString& path) const;
+
+    /// The list row of rank `i` (1..10); empty for another `i`.
+    QString rij(int i) const;
+    /// The ten list rows, rank 1 first.
+    QStringList rijen() const;
+    /// The ten file lines as `SchrijfScores` writes them, CRLF included.
+    QByteArray fileBytes() const;
+};
+
+/// A list row: rank, ". " (". " for 1..9, "." for 10), the name padded with spaces to 25
+/// characters (none when longer), two spaces, the score, four spaces, the level.
+QString scoreRow(int rank, const QString& name, double score, double level);
+
+/// A score or level as written: a whole number without decimal point ("12", "-3"), otherwise
+/// the shortest decimal text that reads back exactly ("2.5"); '.' as separator, no spaces.
+QString scoreNumber(double value);
+
+/// A name as the table keeps it: `"` -> `'`, control characters -> ' ', characters outside
+/// Windows-1252 -> '?' (one per character, also beyond the 16-bit range).
+QString cleanScoreName(const QString& name);

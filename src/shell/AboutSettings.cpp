@@ -1,0 +1,50 @@
+#include "shell/AboutSettings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrlQuery>
+
+AboutSettings AboutSettings::load(const QString& iniPath)
+{
+    AboutSettings s;
+    if (!QFileInfo::exists(iniPath))
+        return s;
+    QSettings ini(iniPath, QSettings::IniFormat);
+    const QString email = ini.value(QStringLiteral("Over/email")).toString().trimmed();
+    const QString website = ini.value(QStringLiteral("Over/website")).toString().trimmed();
+    if (!email.isEmpty())
+        s.email = email;
+    if (!website.isEmpty())
+        s.website = website;
+    return s;
+}
+
+QString AboutSettings::shownWebsite() const
+{
+    QString shown = website;
+    while (shown.endsWith('/'))
+        shown.chop(1);
+    return shown;
+}
+
+QUrl AboutSettings::mailUrl() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(email);
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("subject"),
+                       QStringLiteral("Een bedenking, een vraagje, ... voor DUKAVO."));
+    url.setQuery(query);
+    return url;
+}
+
+QUrl AboutSettings::websiteUrl() const
+{
+    // Only web pages: a settings file must not make the about screen open local files.
+    const QUrl url(shownWebsite() + QLatin1Char('/'));
+    if (!url.isValid() || (url.scheme() != QLatin1String("http") &&
+                           url.scheme() != QLatin1String("https")))
+        return {};
+    return url;
+}

@@ -1,0 +1,100 @@
+#include "shell/Program.h"
+
+#include "game/frmWagonella.h"
+#include "shell/Dialogs.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+
+Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
+    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed)
+{
+    // The window pictures live in a static library: make sure they are linked in.
+    Q_INIT_RESOURCE(wagonella);
+    onEnd = [] { QApplication::exit(0); };
+    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+}
+
+Program::~Program()
+{
+    delete m_intro;
+    delete m_game;
+}
+
+QImage Program::beeld(const QString& file)
+{
+    return m_pictures.load(m_paths.beeld(file));
+}
+
+frmIntro* Program::intro() const
+{
+    return m_intro;
+}
+
+frmWagonella* Program::game() const
+{
+    return m_game;
+}
+
+frmIntro* Program::startIntro()
+{
+    m_intro = new frmIntro(*this);
+    m_intro->show();
+    return m_intro;
+}
+
+void Program::startMuziek() {}
+
+frmWagonella* Program::createGame()
+{
+    if (!m_game) {
+        m_game = new frmWagonella(*this);
+        m_game->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_game->showMaximized();
+    return m_game;
+}
+
+void Program::showScores1() {}
+
+frmEinde* Program::showEinde()
+{
+    auto* einde = new frmEinde(*this);
+    einde->setAttribute(Qt::WA_DeleteOnClose);
+    einde->showMaximized();
+    return einde;
+}
+
+frmGebruik* Program::showGebruik()
+{
+    auto* gebruik = new frmGebruik(*this);
+    gebruik->showMaximized();
+    return gebruik;
+}
+
+void Program::showGameAgain()
+{
+    if (m_game)
+        m_game->show();
+}
+
+QByteArray Program::LaadGeluid(const QString&) { return {}; }
+void Program::playSync(const QByteArray& sound)
+{
+    if (onPlay)
+        onPlay(sound);
+}
+void Program::WisselMuziek() {}
+void Program::setTxtMuziek(const QString&) {}
+void Program::KiesMuziek() {}
+void Program::openHelp() {}
+void Program::SluitHelpVensters() {}
+
+void Program::end()
+{
+    if (onEnd)
+        onEnd();
+}

@@ -1,0 +1,93 @@
+#pragma once
+#include "shell/AppPaths.h"
+#include "shell/PictureCache.h"
+#include "random/RandomGetallen.h"
+#include "shell/RandomSource.h"
+
+#include <QByteArray>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Dialogs;
+class frmIntro;
+class frmWagonella;
+class frmScores1;
+class frmEinde;
+class frmGebruik;
+
+/// The program object: owns the player name, the services and the windows.
+class Program : public QObject {
+    Q_OBJECT
+public:
+    /// `seed` fixes the random source (tests); `realAudio` false keeps the sound silent.
+    Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt);
+    ~Program() override;
+
+    /// The player name; "vriendje" once the name question gave an empty answer.
+    QString Naam;
+
+    const AppPaths& paths() const { return m_paths; }
+    Dialogs& dialogs() { return m_dialogs; }
+    RandomSource& random() { return m_random; }
+    PictureCache& pictures() { return m_pictures; }
+    /// The unique random sequence of the whole run.
+    RandomGetallen& randomGetallen() { return m_randomGetallen; }
+    /// A game picture from Beeld (decoded once per run; empty when missing).
+    QImage beeld(const QString& file);
+
+    /// Start-up steps of the music: the host loads and plays the default tune.
+    void startMuziek();
+    /// Creates and shows the splash window; its timer runs the start-up.
+    frmIntro* startIntro();
+    frmIntro* intro() const;
+    /// Creates the game window (once) and shows it maximised.
+    frmWagonella* createGame();
+    frmWagonella* game() const;
+    /// The top-ten window; created hidden when `create` and it does not exist yet.
+    frmScores1* scores(bool create);
+    /// Shows the top-ten window (created when it does not exist yet).
+    void showScores1();
+    /// Creates and shows the farewell window.
+    frmEinde* showEinde();
+    /// Creates and shows a new about window.
+    frmGebruik* showGebruik();
+    /// Shows the game window again after the about screen, as it was.
+    void showGameAgain();
+
+    // Seams to the sound, music and help services.
+    /// The bytes of a sound file in Geluid; empty when it cannot be read.
+    QByteArray LaadGeluid(const QString& name);
+    /// Plays a loaded sound to its end; an empty sound does nothing.
+    void playSync(const QByteArray& sound);
+    /// Tests watch the effects here instead of hearing them.
+    std::function<void(const QByteArray&)> onPlay;
+    /// The music switch, the chooser's choice and its "O.K.".
+    void WisselMuziek();
+    void setTxtMuziek(const QString& tag);
+    void KiesMuziek();
+    /// Opens one more help window; closes them all.
+    void openHelp();
+    void SluitHelpVensters();
+
+    /// Ends the program at once (no close handlers). Tests replace `onEnd`.
+    void end();
+    std::function<void()> onEnd;
+    /// Hands a link to the system (mail program, browser). Tests replace it.
+    std::function<bool(const QUrl&)> openUrl;
+
+private:
+    AppPaths m_paths;
+    Dialogs& m_dialogs;
+    RandomSource m_random;
+    RandomGetallen m_randomGetallen{m_random};
+    PictureCache m_pictures;
+    QPointer<frmIntro> m_intro;
+    QPointer<frmWagonella> m_game;
+    QPointer<frmScores1> m_scores;
+};

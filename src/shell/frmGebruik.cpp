@@ -1,0 +1,125 @@
+#include "shell/frmGebruik.h"
+
+#include "shell/Cp1252.h"
+#include "shell/PictureBox.h"
+#include "shell/Program.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+namespace {
+QLabel* label(QWidget* parent, const QString& text, quint32 bgr, double points,
+              TwipsLayout& layout, bool underline = false)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, twips::color(bgr));
+    l->setPalette(pal);
+    layout.setFont(l, QStringLiteral("Arial"), points, true, underline);
+    return l;
+}
+}
+
+frmGebruik::frmGebruik(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      m_program(program), m_settings(AboutSettings::load(program.paths().data("instellingen.ini")))
+{
+    setObjectName("frmGebruik");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("   DUKAVO - Uw partner in educatieve software"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
+    setPalette(pal);
+    resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
+
+    imgDukavo = new PictureBox(this);
+    imgDukavo->setStretch(true);
+    imgDukavo->setPicture(QImage(QStringLiteral(":/logo.gif")));
+    m_layout.place(imgDukavo, 360, 240, 3240, 2220);
+
+    lblEmail = label(this, QStringLiteral("E-mail : "), 0x00FF0000, 12, m_layout);
+    m_layout.place(lblEmail, 3840, 240, 1095, 375);
+    lblMail = label(this, m_settings.email, 0x00FF0000, 12, m_layout);
+    m_layout.place(lblMail, 5760, 240, 3255, 375);
+    lblWebsite = label(this, QStringLiteral("Website : "), 0x00FF0000, 12, m_layout);
+    m_layout.place(lblWebsite, 3840, 1680, 1455, 375);
+    lblURL = label(this, m_settings.shownWebsite(), 0x00FF0000, 12, m_layout);
+    m_layout.place(lblURL, 5760, 1680, 2655, 375);
+    for (QLabel* link : {lblMail, lblURL}) {
+        link->adjustSize(); // a long address stays readable
+        link->installEventFilter(this);
+    }
+    lblGebruik = label(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), 0x000000FF, 14.25, m_layout,
+                       true);
+    m_layout.place(lblGebruik, 360, 2760, 4455, 495);
+
+    Text2 = new QPlainTextEdit(this);
+    Text2->setReadOnly(true);
+    Text2->setPlainText(overeenkomst());
+    Text2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Text2->setStyleSheet(QStringLiteral("QPlainTextEdit { background-color: %1; color: black; }")
+                             .arg(twips::color(0x00C0FFFF).name()));
+    m_layout.setFont(Text2, QStringLiteral("Arial"), 9.75);
+    m_layout.place(Text2, 360, 3360, 11535, 3735);
+
+    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    m_layout.setFont(cmdSluit, QStringLiteral("Arial"), 9.75, true);
+    m_layout.place(cmdSluit, 4680, 7440, 3375, 615);
+    connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
+
+    Form_Load();
+}
+
+QString frmGebruik::overeenkomst()
+{
+    QFile file(QStringLiteral(":/gebruiksovereenkomst.txt"));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = cp1252::decode(file.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    return text;
+}
+
+void frmGebruik::Form_Load()
+{
+    QCursor hand(Qt::PointingHandCursor);
+    const QPixmap handPicture(QStringLiteral(":/hand.png"));
+    if (!handPicture.isNull())
+        hand = QCursor(handPicture, 13, 5);
+    lblMail->setCursor(hand);
+    lblURL->setCursor(hand);
+}
+
+void frmGebruik::lblMail_Click()
+{
+    m_program.openUrl(m_settings.mailUrl());
+}
+
+void frmGebruik::lblURL_Click()
+{
+    const QUrl url = m_settings.websiteUrl();
+    if (!url.isEmpty())
+        m_program.openUrl(url);
+}
+
+void frmGebruik::cmdSluit_Click()
+{
+    m_program.showGameAgain();
+    close();
+}
+
+bool frmGebruik::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == lblMail)
+            lblMail_Click();
+        else if (watched == lblURL)
+            lblURL_Click();
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,47 @@
+#pragma once
+#include "shell/AboutSettings.h"
+#include "shell/Twips.h"
+
+#include <QWidget>
+
+class Program;
+class PictureBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+/// The about screen: logo, contact links and the usage agreement. The game window is
+/// hidden while it is open and shown again by its button.
+class frmGebruik : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmGebruik(Program& program, QWidget* parent = nullptr);
+
+    static constexpr int DesignWidth = 16020;
+    static constexpr int DesignHeight = 10110;
+    /// The usage agreement as stored with the window (Windows-1252, CRLF lines).
+    static QString overeenkomst();
+
+    void Form_Load();
+    void lblMail_Click();
+    void lblURL_Click();
+    void cmdSluit_Click();
+    TwipsLayout& layout() { return m_layout; }
+
+    PictureBox* imgDukavo = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblMail = nullptr;
+    QLabel* lblWebsite = nullptr;
+    QLabel* lblURL = nullptr;
+    QLabel* lblGebruik = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPushButton* cmdSluit = nullptr;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Program& m_program;
+    TwipsLayout m_layout;
+    AboutSettings m_settings;
+};

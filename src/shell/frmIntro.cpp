@@ -1,0 +1,98 @@
+#include "shell/frmIntro.h"
+
+#include "shell/Dialogs.h"
+#include "shell/FrameBox.h"
+#include "shell/PictureBox.h"
+#include "shell/Program.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+
+namespace {
+QLabel* label(QWidget* parent, const QString& text, quint32 bgr)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, twips::color(bgr));
+    l->setPalette(pal);
+    return l;
+}
+}
+
+frmIntro::frmIntro(Program& program, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_program(program)
+{
+    setObjectName("frmIntro");
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
+    setPalette(pal);
+    setFixedSize(m_layout.px(6765), m_layout.px(5385));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    FrameIntro = new FrameBox(this);
+    FrameIntro->setBackColor(twips::color(0x00E0E0E0));
+    FrameIntro->setBorder(true);
+    m_layout.place(FrameIntro, 240, 120, 6240, 5010);
+
+    imgLogo = new PictureBox(FrameIntro);
+    imgLogo->setStretch(true);
+    imgLogo->setPicture(QImage(QStringLiteral(":/logo.gif")));
+    m_layout.place(imgLogo, 120, 240, 3255, 2175);
+
+    Label1 = label(FrameIntro, QStringLiteral("Wagonella "), 0x000000FF);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
+    m_layout.place(Label1, 3600, 240, 2490, 1365);
+    // At its design size the title is wider than its box: shrink it just enough to fit.
+    QFont title = Label1->font();
+    while (title.pixelSize() > 8 &&
+           QFontMetrics(title).horizontalAdvance(Label1->text().trimmed()) > Label1->width())
+        title.setPixelSize(title.pixelSize() - 1);
+    Label1->setFont(title);
+
+    lblVersion = label(FrameIntro, QStringLiteral("Versie 1.0"), 0x00FF0000);
+    lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_layout.setFont(lblVersion, QStringLiteral("Arial"), 12, true);
+    m_layout.placeAutoSize(lblVersion, 4200, 2040);
+
+    lblIntro3 = label(FrameIntro,
+                      QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO "
+                                     "DUKAVO\" VOOR MEER UITLEG."),
+                      0x00FF0000);
+    lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblIntro3->setWordWrap(true);
+    m_layout.setFont(lblIntro3, QStringLiteral("Arial"), 9.75, true);
+    m_layout.place(lblIntro3, 600, 3480, 5055, 615);
+
+    lblDank = label(FrameIntro, QStringLiteral("Met dank aan : All Internet Community - ..."),
+                    0x000000FF);
+    m_layout.setFont(lblDank, QStringLiteral("Arial"), 9.75, true);
+    m_layout.place(lblDank, 1080, 4200, 4215, 375);
+
+    Timer1.setInterval(3000);
+    connect(&Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
+    Timer1.start();
+}
+
+QString frmIntro::naamVraag()
+{
+    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
+                          "voor iets meer uitleg bij dit programma.");
+}
+
+void frmIntro::Timer1_Timer()
+{
+    Timer1.stop();
+    m_program.startMuziek();
+    m_program.createGame();
+    const QString answer =
+        m_program.dialogs().inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    m_program.Naam = answer.isEmpty() ? QStringLiteral("vriendje") : answer;
+    close();
+}

@@ -1,0 +1,174 @@
+#include "FakeFrames.h"
+#include "TestGif.h"
+#include "animgif/AnimGif.h"
+#include "animgif/GifSplitter.h"
+#include "shell/Dialogs.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AnimGifLoad : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        animGif.setPendingEvents({});
+    }
+    QString write(const QByteArray& bytes, const QString& name = "anim.gif")
+    {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
+    }
+    void expectOneError(const QString& text)
+    {
+        ASSERT_EQ(dialogs.shown.size(), 1);
+        EXPECT_EQ(dialogs.shown[0].text, text);
+        EXPECT_EQ(dialogs.shown[0].flags, Dialogs::Error);
+        EXPECT_TRUE(dialogs.shown[0].title.isEmpty());
+    }
+
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    AnimGif animGif{dialogs};
+    FakeFrames frames;
+};
+
+// Pixel (x, y) of frame `frame` in element f's picture: element 0 holds the whole screen,
+// the others start at their frame's corner (they are moved by its position).
+QRgb pixelOf(const QImage& picture, int f, const testgif::Frame& frame, int x, int y)
+{
+    const QPoint origin = f == 0 ? QPoint(frame.left, frame.top) : QPoint();
+    return picture.pixel(origin.x() + x, origin.y() + y) | 0xFF000000u;
+}
+
+TEST_F(AnimGifLoad, LoadsEveryFrameWithDelayOffsetAndPixels)
+{
+    const QVector<testgif::Frame> cases[] = {
+        {{10, 2, 1, {0, 1, 2, 3}}},
+        {{10, 0, 0, {0, 1, 2, 3}}, {0, 3, 1, {3, 2, 1, 0}}, {250, 6, 4, {1, 1, 2, 2}}},
+    };
+    for (const QVector<testgif::Frame>& gif : cases) {
+        SCOPED_TRACE(gif.size());
+        frames.elements[0].offset = {7, 7};
+        ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif(gif)), frames));
+        EXPECT_TRUE(dialogs.shown.isEmpty());
+        ASSERT_EQ(frames.count(), gif.size());
+        EXPECT_EQ(animGif.LaatsteBeeld(), gif.size() - 1);
+        EXPECT_EQ(frames.elements[0].offset, QPoint(7, 7)); // frame 0 keeps its place
+        for (int f = 0; f < gif.size(); ++f) {
+            const FakeFrames::Element& e = frames.elements[f];
+            EXPECT_EQ(e.tag, QString::number(gif[f].delay * 10));
+            if (f >= 1) {
+                EXPECT_EQ(e.offset, QPoint(gif[f].left, gif[f].top));
+            }
+            ASSERT_FALSE(e.picture.isNull());
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(pixelOf(e.picture, f, gif[f], i % 2, i / 2),
+                          testgif::kPalette[gif[f].pixels[i]])
+                    << "frame " << f << " pixel " << i;
+        }
+    }
+}
+
+TEST_F(AnimGifLoad, DelaysAreReadUnsigned)
+{
+    ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{32768}, {65535}, {10}})), frames));
+    EXPECT_EQ(frames.tags(), QStringList({"327680", "655350", "100"}));
+}
+
+TEST_F(AnimGifLoad, MissingFileChangesNothing)
+{
+    ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{5}, {6}})), frames));
+    const QVector<FakeFrames::Element> before = frames.elements;
+    const QString missing = dir.filePath("weg.gif");
+    const QString paths[] = {missing, QString(), dir.path()};
+    for (const QString& pad : paths) {
+        dialogs.shown.clear();
+        EXPECT_FALSE(animGif.LaadAnimGif(pad, frames));
+        expectOneError("File " + pad + " not found");
+        EXPECT_EQ(frames.count(), 2);
+        EXPECT_EQ(frames.tags(), QStringList({"50", "60"}));
+        EXPECT_EQ(frames.elements[1].picture, before[1].picture);
+        EXPECT_EQ(animGif.LaatsteBeeld(), 1);
+    }
+}
+
+TEST_F(AnimGifLoad, NoGifOrNoMarkerIsReportedAfterTheUnload)
+{
+    const QByteArray noMarker = testgif::header() + testgif::image({}) + '\x3B';
+    const QByteArray lowerCase = "gif" + testgif::gif({{}}).mid(3);
+    for (const QByteArray& bytes : {noMarker, lowerCase, QByteArray()}) {
+        ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{5}, {6}, {7}}), "good.gif"), frames));
+        dialogs.shown.clear();
+        EXPECT_FALSE(animGif.LaadAnimGif(write(bytes), frames));
+        expectOneError("This file is not a *.gif file");
+        EXPECT_EQ(frames.count(), 1);
+        EXPECT_EQ(frames.elements[0].tag, "50");
+        EXPECT_EQ(animGif.LaatsteBeeld(), 2);
+    }
+}
+
+TEST_F(AnimGifLoad, UndecodableFrameStopsWithTheFramesLoadedSoFar)
+{
+    // Frame 1's image descriptor is cut off: its frame file holds no image.
+    QByteArray bytes = testgif::header() + testgif::controlExtension(10) + testgif::image({});
+    bytes += testgif::controlExtension(20) + QByteArray("\x2C\x00", 2);
+    bytes += testgif::controlExtension(30) + testgif::image({}) + '\x3B';
+    EXPECT_FALSE(animGif.LaadAnimGif(write(bytes), frames));
+    expectOneError("Error No. 481 when reading file");
+    ASSERT_EQ(frames.count(), 2);
+    EXPECT_FALSE(frames.elements[0].picture.isNull());
+    EXPECT_EQ(frames.elements[1].tag, "200");
+    EXPECT_TRUE(frames.elements[1].picture.isNull());
+    EXPECT_EQ(animGif.LaatsteBeeld(), 0);
+}
+
+TEST_F(AnimGifLoad, WritesNoScratchFile)
+{
+    const QString path = write(testgif::gif({{}, {}}), "anim.gif");
+    QTemporaryDir work;
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work.path()));
+    const bool loaded = animGif.LaadAnimGif(path, frames);
+    QDir::setCurrent(before);
+    EXPECT_TRUE(loaded);
+    EXPECT_TRUE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"anim.gif"}));
+}
+
+TEST(AnimGifData, ShippedTreintjeSplitsIntoFrames)
+{
+    const QString path = WAGONELLA_SOURCE_DATA "/Beeld/treintje1.gif";
+    if (!QFile::exists(path))
+        GTEST_SKIP() << "no " << path.toStdString();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const GifSplitter::Split split = GifSplitter::split(file.readAll());
+    EXPECT_GE(split.parts.size(), 8);
+
+    ScriptedDialogs dialogs;
+    AnimGif animGif(dialogs);
+    animGif.setPendingEvents({});
+    FakeFrames frames;
+    ASSERT_TRUE(animGif.LaadAnimGif(path, frames));
+    EXPECT_TRUE(dialogs.shown.isEmpty());
+    ASSERT_EQ(frames.count(), split.parts.size());
+    for (int f = 0; f < frames.count(); ++f) {
+        const FakeFrames::Element& e = frames.elements[f];
+        SCOPED_TRACE(f);
+        EXPECT_FALSE(e.picture.isNull());
+        EXPECT_GT(e.tag.toInt(), 0);
+        EXPECT_TRUE(QRect(0, 0, 199, 121).contains(e.offset));
+        EXPECT_LE(e.picture.width(), 199);
+        EXPECT_LE(e.picture.height(), 121);
+    }
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+#pragma once
+#include "animgif/AnimFrames.h"
+
+#include <QPoint>
+#include <QSet>
+#include <QStringList>
+#include <QVector>
+#include <gtest/gtest.h>
+
+/// The frame array without widgets: element 0 exists and is visible.
+class FakeFrames : public AnimFrames {
+public:
+    struct Element {
+        QString tag;
+        QImage picture;
+        QPoint offset;
+        bool visible = false;
+    };
+    QVector<Element> elements{Element{{}, {}, {}, true}};
+
+    int count() const override { return int(elements.size()); }
+    void unloadExtra() override { elements.resize(1); }
+    void load(int f) override
+    {
+        EXPECT_EQ(f, count());
+        elements.push_back({});
+    }
+    void setOffset(int f, int leftPx, int topPx) override { at(f).offset = {leftPx, topPx}; }
+    QString tag(int f) const override { return elements.at(f).tag; }
+    void setTag(int f, const QString& tag) override { at(f).tag = tag; }
+    void setPicture(int f, const QImage& picture) override { at(f).picture = picture; }
+    void setVisible(int f, bool visible) override { at(f).visible = visible; }
+
+    QSet<int> visible() const
+    {
+        QSet<int> shown;
+        for (int f = 0; f < count(); ++f)
+            if (elements[f].visible)
+                shown.insert(f);
+        return shown;
+    }
+    QStringList tags() const
+    {
+        QStringList all;
+        for (const Element& e : elements)
+            all << e.tag;
+        return all;
+    }
+
+private:
+    Element& at(int f)
+    {
+        EXPECT_TRUE(f >= 0 && f < count()) << "element " << f;
+        return elements[qBound(0, f, count() - 1)];
+    }
+};

@@ -1,0 +1,187 @@
+#include "AudioTestSupport.h"
+
+#include "audio/AudioService.h"
+#include "audio/FluidMusicPlayer.h"
+#include "audio/frmMuziek.h"
+#include "shell/AppPaths.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace audiotest;
+
+namespace {
+
+constexpr qint64 kSecond = qint64(kRate) * kFrameBytes;
+
+bool haveSoundFont()
+{
+    return !AudioService::findSoundFont(AudioService::defaultSoundFonts()).isEmpty();
+}
+
+} // namespace
+
+// Every shipped tune sounds: a second and a half of each, written by the disk driver.
+TEST(AudioPlayer, ShippedTunesAreNotSilent)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    const AppPaths shipped(WAGONELLA_SOURCE_DATA);
+    DiskAudio disk;
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    ASSERT_TRUE(player.waitUntilReady());
+    QStringList missing;
+    for (int n = 1; n <= 8; ++n) {
+        const QString path = shipped.geluid(frmMuziek::tuneFile(n));
+        SCOPED_TRACE(path.toStdString());
+        if (!QFileInfo::exists(path)) {
+            missing << frmMuziek::tuneFile(n);
+            continue;
+        }
+        audio.close();
+        disk.nextFile();
+        ASSERT_TRUE(audio.open());
+        player.setFileName(path);
+        player.Play();
+        const qint64 from = disk.written();
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Playing);
+        ASSERT_TRUE(disk.waitForBytes(from, kSecond * 3 / 2));
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Playing);
+        player.Stop();
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+        audio.close();
+        const QVector<qint16> out = readSamples(disk.file());
+        const int start = int(from / 2);
+        EXPECT_GT(peak(out, start), 3000);
+        EXPECT_GT(rms(out, start), 300);
+    }
+    if (!missing.isEmpty())
+        GTEST_SKIP() << "not made yet: " << missing.join(", ").toStdString();
+}
+
+// PlayCount passes, then the player stops by itself: a one-note song heard that many times.
+TEST(AudioPlayer, PlaysTheCountThenStops)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString song = dir.filePath("noot.mid");
+    ASSERT_TRUE(writeFile(song, oneNoteMidi(16, 240, 960))); // organ, 0.25 s in each second
+    DiskAudio disk;
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    ASSERT_TRUE(player.waitUntilReady());
+    player.setFileName(song);
+    for (int count : {1, 3}) {
+        SCOPED_TRACE(count);
+        audio.close();
+        disk.nextFile();
+        ASSERT_TRUE(audio.open());
+        player.setPlayCount(count);
+        player.Play();
+        ASSERT_EQ(player.PlayState(), MusicPlayer::Playing);
+        ASSERT_TRUE(waitFor([&] { return player.PlayState() == MusicPlayer::Stopped; }));
+        const qint64 end = disk.written();
+        ASSERT_TRUE(disk.waitForBytes(end, 2 * kSecond)); // room for a pass too many
+        audio.close();
+        EXPECT_EQ(countBursts(readSamples(disk.file())), count);
+    }
+}
+
+// The end is the song's last event, not the synthesizer's silence seconds later.
+TEST(AudioPlayer, PlayStateFallsToZeroAtTheSongsEnd)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString song = dir.filePath("kort.mid");
+    ASSERT_TRUE(writeFile(song, oneNoteMidi(0, 240, 480))); // piano, 0.5 s
+    DiskAudio disk(-1); // real time
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    ASSERT_TRUE(player.waitUntilReady());
+    player.setFileName(song);
+    const qint64 from = disk.written();
+    player.Play();
+    ASSERT_TRUE(waitFor([&] { return player.PlayState() == MusicPlayer::Stopped; }, 10000));
+    const double heard = double(disk.written() - from) / kSecond;
+    EXPECT_LT(heard, 1.5) << "seconds of audio until PlayState read 0";
+}
+
+TEST(AudioPlayer, StopThenPlayStartsAgain)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString song = dir.filePath("lang.mid");
+    ASSERT_TRUE(writeFile(song, oneNoteMidi(16, 4800, 9600)));
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+    player.setFileName(song);
+    player.Play();
+    EXPECT_EQ(player.PlayState(), MusicPlayer::Playing);
+    player.Stop();
+    EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+    player.Play();
+    EXPECT_EQ(player.PlayState(), MusicPlayer::Playing);
+}
+
+TEST(AudioPlayer, UnplayableFileStaysStoppedWithOneWarning)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString notMidi = dir.filePath("nep.mid");
+    ASSERT_TRUE(writeFile(notMidi, "RIFF, geen muziek"));
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    for (const QString& path : {dir.filePath("weg.mid"), notMidi}) {
+        SCOPED_TRACE(path.toStdString());
+        WarningCatcher catcher;
+        player.setFileName(path);
+        player.Play();
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+        player.Play(); // as the start-up does, several times
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+        EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();
+    }
+}
+
+TEST(AudioPlayer, WithoutSoundFontStaysStoppedWithOneWarning)
+{
+    QTemporaryDir dir;
+    const QString song = dir.filePath("noot.mid");
+    ASSERT_TRUE(writeFile(song, oneNoteMidi(0, 240, 480)));
+    WarningCatcher catcher;
+    AudioService audio({dir.filePath("geen.sf2")});
+    EXPECT_TRUE(audio.soundFont().isEmpty());
+    FluidMusicPlayer player(audio);
+    EXPECT_FALSE(player.waitUntilReady());
+    player.setFileName(song);
+    player.Play();
+    player.Play();
+    EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+    EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();
+}
+
+// The real start-up: the host's load and the same three calls again leave the default tune on.
+TEST(AudioPlayer, StartUpPlaysTheShippedDefaultTune)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    const AppPaths shipped(WAGONELLA_SOURCE_DATA);
+    if (!QFileInfo::exists(shipped.geluid("cooleys.mid")))
+        GTEST_SKIP() << "cooleys.mid not made yet";
+    AudioService audio;
+    frmMuziek muziek(shipped, std::make_unique<FluidMusicPlayer>(audio));
+    muziek.StartMuziek();
+    muziek.WisselMuziek();
+    muziek.WisselMuziek();
+    EXPECT_EQ(muziek.MediaPlayer1->PlayState(), MusicPlayer::Playing);
+    muziek.WisselMuziek();
+    EXPECT_EQ(muziek.MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+}

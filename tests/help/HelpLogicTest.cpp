@@ -1,0 +1,218 @@
+#include "help/HelpDrawing.h"
+#include "help/HelpText.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QStringDecoder>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+QFont helpFont()
+{
+    QFont f("Arial");
+    f.setPixelSize(16);
+    f.setBold(true);
+    return f;
+}
+
+QImage blackBuffer()
+{
+    QImage img(561, 281, QImage::Format_RGB32);
+    img.fill(Qt::black);
+    return img;
+}
+
+QString writeFile(const QTemporaryDir& dir, const QByteArray& bytes)
+{
+    const QString path = dir.filePath("Help.txt");
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+}
+
+TEST(HelpText, Cp1252DecodesTheWindowsRangeAndLatin1)
+{
+    const QByteArray bytes("A\x80\x93\x94\x96\xE9\xEB\x9F\x81\xA0\xFF", 11);
+    const QString expected = QString::fromUtf16(
+        u"A\u20AC\u201C\u201D\u2013\u00E9\u00EB\u0178\u0081\u00A0\u00FF");
+    EXPECT_EQ(help::decodeCp1252(bytes), expected);
+}
+
+TEST(HelpText, Cp1252TableMatchesTheSystemCodec)
+{
+    QStringDecoder system("windows-1252");
+    if (!system.isValid())
+        GTEST_SKIP() << "no windows-1252 codec in this Qt";
+    for (int b = 0; b < 256; ++b) {
+        if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+            continue; // unassigned in the code page
+        const QByteArray one(1, char(b));
+        EXPECT_EQ(help::decodeCp1252(one), QString(system.decode(one))) << "byte " << b;
+    }
+}
+
+TEST(HelpText, SplitsOnLineEndsKeepingEmptyLines)
+{
+    const struct {
+        const char* text;
+        QStringList regels;
+    } cases[] = {
+        {"", {}},
+        {"\r\n", {""}},
+        {"een", {"een"}},
+        {"een\r\n", {"een"}},
+        {"een\r\n\r\ntwee", {"een", "", "twee"}},
+        {"een\r\n\r\n", {"een", ""}},
+        {"een\ntwee\r\ndrie\n", {"een", "twee", "drie"}},
+        {"  ingesprongen \r\n", {"  ingesprongen "}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(help::splitRegels(QString::fromLatin1(c.text)), c.regels) << c.text;
+}
+
+TEST(HelpText, ReadsAtMost3000Lines)
+{
+    QByteArray text;
+    for (int i = 1; i <= 3005; ++i)
+        text += "regel " + QByteArray::number(i) + "\r\n";
+    QTemporaryDir dir;
+    const auto regels = help::leesHelpTekst(writeFile(dir, text));
+    ASSERT_TRUE(regels);
+    ASSERT_EQ(regels->size(), help::MaxRegels);
+    EXPECT_EQ(regels->first(), "regel 1");
+    EXPECT_EQ(regels->last(), "regel 3000");
+}
+
+TEST(HelpText, ReadsCp1252AndFailsOnMissingOrUnreadable)
+{
+    QTemporaryDir dir;
+    const auto regels = help::leesHelpTekst(writeFile(dir, "Caf\xE9\r\n\x93ja\x94\r\n"));
+    ASSERT_TRUE(regels);
+    EXPECT_EQ(*regels, (QStringList{QString::fromUtf16(u"Caf\u00E9"),
+                                    QString::fromUtf16(u"\u201Cja\u201D")}));
+
+    EXPECT_FALSE(help::leesHelpTekst(dir.filePath("Ontbreekt.txt")));
+    QDir(dir.path()).mkdir("Map.txt");
+    EXPECT_FALSE(help::leesHelpTekst(dir.filePath("Map.txt")));
+}
+
+TEST(HelpDrawing, LineColourByHeight)
+{
+    const struct {
+        int y;
+        QColor colour;
+    } cases[] = {
+        {10000, QColor(255, 255, 255)}, {245, QColor(255, 255, 255)},
+        {244, QColor(255, 255, 255)},   {220, QColor(239, 239, 255)},
+        {100, QColor(109, 109, 255)},   {47, QColor(51, 51, 255)},
+        {31, QColor(34, 34, 255)},      {30, QColor(0, 0, 0)},
+        {0, QColor(0, 0, 0)},           {-26, QColor(0, 0, 0)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(help::regelKleur(c.y), c.colour) << "y = " << c.y;
+}
+
+TEST(HelpDrawing, RestartOnlyForTheLastLineBelowMinus25)
+{
+    EXPECT_FALSE(help::isHerstart(-25, 5, 5));
+    EXPECT_TRUE(help::isHerstart(-26, 5, 5));
+    EXPECT_FALSE(help::isHerstart(-26, 4, 5));
+    EXPECT_EQ(help::regelY(1, 281), 299);
+    EXPECT_EQ(help::regelX(561, 101), 230);
+}
+
+TEST(HelpDrawing, GradientRunsFromBlueAtTheTopToBlackAtTheBottom)
+{
+    QImage back(561, 281, QImage::Format_RGB32);
+    back.fill(QColor(0xC0, 0xC0, 0xC0));
+    help::TekenVerloop(back);
+
+    EXPECT_EQ(back.pixelColor(0, 0), QColor(0, 0, 255));
+    EXPECT_EQ(back.pixelColor(560, 0), QColor(0, 0, 255));
+    EXPECT_EQ(back.pixelColor(0, 280), QColor(0, 0, 1));
+    EXPECT_EQ(back.pixelColor(560, 280), QColor(0, 0, 1));
+    int previous = 256;
+    for (int y = 0; y < back.height(); ++y) {
+        const QColor left = back.pixelColor(0, y);
+        ASSERT_EQ(back.pixelColor(560, y), left) << "row " << y;
+        ASSERT_EQ(back.pixelColor(280, y), left) << "row " << y;
+        ASSERT_EQ(left.red() + left.green(), 0) << "row " << y;
+        ASSERT_LE(left.blue(), previous) << "row " << y;
+        ASSERT_GE(left.blue(), previous - 2) << "row " << y; // ~0.9 per row, no jumps
+        previous = left.blue();
+    }
+}
+
+TEST(HelpDrawing, LinesAreCentredAndColouredByTheirHeight)
+{
+    QImage buffer = blackBuffer();
+    // One line whose top lands on y = 100.
+    help::printRegels(buffer, helpFont(), {"HIH"}, 1, 100 - help::RegelAfstand, {});
+
+    int left = buffer.width(), right = -1, top = buffer.height(), bottom = -1;
+    QColor brightest(0, 0, 0);
+    for (int y = 0; y < buffer.height(); ++y)
+        for (int x = 0; x < buffer.width(); ++x) {
+            const QColor c = buffer.pixelColor(x, y);
+            if (c == Qt::black)
+                continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+            if (c.red() + c.green() + c.blue() > brightest.red() + brightest.green() + brightest.blue())
+                brightest = c;
+        }
+    ASSERT_GE(right, 0) << "nothing printed";
+    EXPECT_NEAR(left, buffer.width() - 1 - right, 2);
+    EXPECT_GE(top, 100);
+    EXPECT_LT(bottom, 100 + QFontMetrics(helpFont()).height());
+    EXPECT_EQ(brightest, QColor(109, 109, 255)); // the stems are fully covered
+}
+
+TEST(HelpDrawing, RestartRunsBeforeTheLastLineIsPrinted)
+{
+    const QStringList regels{"een", "twee", "drie"};
+    for (int lastY : {-25, -26}) {
+        QImage buffer = blackBuffer();
+        int calls = 0;
+        const bool restarted = help::printRegels(buffer, helpFont(), regels, 3,
+                                                 lastY - 3 * help::RegelAfstand,
+                                                 [&] { ++calls; });
+        EXPECT_EQ(restarted, lastY == -26);
+        EXPECT_EQ(calls, lastY == -26 ? 1 : 0);
+    }
+}
+
+TEST(HelpDrawing, VisibleLinesOnlyGiveTheSamePicture)
+{
+    QStringList regels;
+    QFile shipped(QStringLiteral(WAGONELLA_SOURCE_DATA) + "/Data/Help.txt");
+    ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
+    regels = help::splitRegels(help::decodeCp1252(shipped.readAll()));
+    regels << QString::fromUtf16(u"\u00C9\u00C0\u00C7 gjpqy \u00D6\u00DC") << "" << "W";
+    const int n = int(regels.size());
+
+    QImage back(561, 281, QImage::Format_RGB32);
+    help::TekenVerloop(back);
+    const QFont font = helpFont();
+    // From the first tick until past the restart; a step of 11 meets every phase of the
+    // 18-pixel line pitch. Plus the offsets around the restart.
+    std::vector<int> offsets;
+    for (int v = 281; v >= -30 - help::RegelAfstand * n; v -= 11)
+        offsets.push_back(v);
+    for (int v : {-25, -26, -27})
+        offsets.push_back(v - help::RegelAfstand * n);
+    for (int v : offsets) {
+        QImage all = back, visible = back;
+        int restartsAll = 0, restartsVisible = 0;
+        help::printRegels(all, font, regels, n, v, [&] { ++restartsAll; all.fill(Qt::black); },
+                          help::Regelkeuze::Alle);
+        help::printRegels(visible, font, regels, n, v,
+                          [&] { ++restartsVisible; visible.fill(Qt::black); });
+        ASSERT_EQ(restartsVisible, restartsAll) << "Verschuiving " << v;
+        ASSERT_TRUE(all == visible) << "Verschuiving " << v;
+    }
+}

@@ -1,0 +1,183 @@
+#include "help/HelpDrawing.h"
+#include "help/HelpVensters.h"
+#include "help/frmHelp.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+// An application folder whose Data/Help.txt holds `text` (no file when `text` is null).
+class HelpWindow : public ::testing::Test {
+protected:
+    AppPaths folder(const char* text)
+    {
+        QDir(m_dir.path()).mkpath("Data");
+        if (text) {
+            QFile f(m_dir.filePath("Data/Help.txt"));
+            f.open(QIODevice::WriteOnly);
+            f.write(text);
+        }
+        return AppPaths(m_dir.path());
+    }
+
+    // Puts the last line's top at `y` for the next tick.
+    static void lastLineAt(frmHelp& w, int y)
+    {
+        w.Verschuiving = y - help::RegelAfstand * w.AantalRegels;
+    }
+
+    QTemporaryDir m_dir;
+};
+}
+
+TEST_F(HelpWindow, SetUpReadsTheTextAndStartsTheTimer)
+{
+    frmHelp w(folder("Treintjes\r\n\r\nSleep de wagens.\r\n"));
+    EXPECT_EQ(w.Regels, (QStringList{"Treintjes", "", "Sleep de wagens."}));
+    EXPECT_EQ(w.AantalRegels, 3);
+    EXPECT_EQ(w.Verschuiving, 281);
+    EXPECT_EQ(w.picBuffer.size(), QSize(561, 281));
+    EXPECT_EQ(w.picEinde->geometry(), QRect(0, 0, 561, 281));
+    EXPECT_EQ(w.size(), QSize(561, 328));
+    EXPECT_EQ(w.pos(), QPoint(200, 160));
+    EXPECT_EQ(w.windowTitle(), "   UITLEG  BIJ    WAGONELLA");
+    EXPECT_EQ(w.cmdEinde->text(), "Sluiten");
+    EXPECT_EQ(w.cmdEinde->geometry(), QRect(248, 288, 81, 33));
+    EXPECT_TRUE(w.cmdEinde->isHidden());
+    EXPECT_TRUE(w.tmrVeld.isActive());
+    EXPECT_EQ(w.tmrVeld.interval(), 100);
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
+                                    | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(HelpWindow, TickShowsTheBufferAndScrollsOnePixel)
+{
+    frmHelp w(folder("Trein\r\n"));
+    w.Verschuiving = 100 - help::RegelAfstand; // line 1 at y = 100
+    w.tmrVeld_Timer();
+    EXPECT_EQ(w.Verschuiving, 99 - help::RegelAfstand);
+    EXPECT_TRUE(w.picEinde->picture() == w.picBuffer);
+    EXPECT_FALSE(w.picBuffer == w.picBackBuffer); // the line was printed
+    EXPECT_EQ(w.picBuffer.pixelColor(0, 100), w.picBackBuffer.pixelColor(0, 100));
+}
+
+TEST_F(HelpWindow, RestartsOnTheFirstTickWithTheLastLineBelowMinus25)
+{
+    frmHelp w(folder("een\r\ntwee\r\ndrie\r\n"));
+    w.show();
+    lastLineAt(w, -25);
+    w.move(10, 10);
+    w.tmrVeld_Timer();
+    EXPECT_TRUE(w.cmdEinde->isHidden());
+    EXPECT_EQ(w.pos(), QPoint(10, 10));
+
+    w.tmrVeld_Timer(); // the last line at -26
+    EXPECT_TRUE(w.cmdEinde->isVisible());
+    EXPECT_EQ(w.pos(), QPoint(200, 160));
+    EXPECT_EQ(w.Verschuiving, 281 - 1); // reset by the set-up, then this tick's step
+    EXPECT_TRUE(w.tmrVeld.isActive());
+    EXPECT_EQ(w.tmrVeld.interval(), 100);
+
+    w.tmrVeld_Timer(); // the repeat pass keeps "Sluiten"
+    EXPECT_TRUE(w.cmdEinde->isVisible());
+    EXPECT_EQ(w.Verschuiving, 281 - 2);
+}
+
+TEST_F(HelpWindow, EmptyTextShowsTheGradientAndNeverRestarts)
+{
+    frmHelp w(folder(""));
+    w.show();
+    EXPECT_EQ(w.AantalRegels, 0);
+    for (int v : {281, 0, -26, -100000}) {
+        w.Verschuiving = v;
+        w.tmrVeld_Timer();
+        EXPECT_TRUE(w.picEinde->picture() == w.picBackBuffer);
+        EXPECT_EQ(w.Verschuiving, v - 1);
+        EXPECT_TRUE(w.cmdEinde->isHidden());
+    }
+}
+
+TEST_F(HelpWindow, MissingTextShowsOneLineThatScrollsAndRestarts)
+{
+    frmHelp w(folder(nullptr));
+    w.show();
+    EXPECT_EQ(w.Regels, QStringList{frmHelp::OntbrekendeTekst});
+    EXPECT_EQ(w.Regels.first(), "De helptekst is niet gevonden.");
+    EXPECT_EQ(w.AantalRegels, 1);
+    lastLineAt(w, 100);
+    w.tmrVeld_Timer();
+    EXPECT_FALSE(w.picBuffer == w.picBackBuffer);
+    lastLineAt(w, -26);
+    w.tmrVeld_Timer();
+    EXPECT_TRUE(w.cmdEinde->isVisible());
+}
+
+TEST_F(HelpWindow, KeepsTheFirst3000Lines)
+{
+    QByteArray text;
+    for (int i = 1; i <= 3100; ++i)
+        text += "regel " + QByteArray::number(i) + "\r\n";
+    frmHelp w(folder(text.constData()));
+    EXPECT_EQ(w.AantalRegels, 3000);
+    EXPECT_EQ(w.Regels.last(), "regel 3000");
+    lastLineAt(w, -26);
+    w.tmrVeld_Timer();
+    EXPECT_FALSE(w.cmdEinde->isHidden());
+}
+
+TEST_F(HelpWindow, EveryOpenAddsAWindowAndSluitHelpVenstersClosesAll)
+{
+    HelpVensters vensters(folder("Trein\r\n"));
+    vensters.SluitHelpVensters(); // none open: nothing happens
+    QPointer<frmHelp> w[3];
+    for (auto& p : w)
+        p = vensters.open();
+    EXPECT_EQ(vensters.count(), 3);
+    EXPECT_TRUE(w[0] != w[1] && w[1] != w[2] && w[0] != w[2]);
+    for (auto& p : w) {
+        EXPECT_TRUE(p->isVisible());
+        EXPECT_FALSE(p->isModal());
+        EXPECT_TRUE(p->tmrVeld.isActive());
+    }
+
+    vensters.SluitHelpVensters();
+    EXPECT_EQ(vensters.count(), 0);
+    for (auto& p : w) {
+        ASSERT_TRUE(p); // deleted only when the event loop runs
+        EXPECT_FALSE(p->isVisible());
+        EXPECT_FALSE(p->tmrVeld.isActive());
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    for (auto& p : w)
+        EXPECT_TRUE(p.isNull());
+}
+
+TEST_F(HelpWindow, SluitenClosesOneWindowWhileTheOthersScrollOn)
+{
+    HelpVensters vensters(folder("Trein\r\n"));
+    frmHelp* a = vensters.open();
+    QPointer<frmHelp> b = vensters.open();
+    frmHelp* c = vensters.open();
+    lastLineAt(*b, -26);
+    b->tmrVeld_Timer(); // restart: "Sluiten" appears
+    ASSERT_TRUE(b->cmdEinde->isVisible());
+    b->cmdEinde->click();
+    EXPECT_FALSE(b->isVisible());
+    EXPECT_FALSE(b->tmrVeld.isActive());
+    EXPECT_EQ(vensters.count(), 2);
+
+    const int before = a->Verschuiving;
+    a->tmrVeld_Timer();
+    EXPECT_EQ(a->Verschuiving, before - 1);
+    EXPECT_TRUE(a->isVisible() && c->isVisible());
+    EXPECT_TRUE(a->tmrVeld.isActive() && c->tmrVeld.isActive());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(b.isNull());
+    EXPECT_EQ(vensters.count(), 2);
+    vensters.SluitHelpVensters();
+    EXPECT_EQ(vensters.count(), 0);
+}

@@ -1,0 +1,101 @@
+#include "game/frmWagonella.h"
+#include "shell/FrameBox.h"
+#include "shell/PictureBox.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "support/GameDriver.h"
+#include "support/TestProgram.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QUrlQuery>
+#include <gtest/gtest.h>
+
+TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
+{
+    const struct {
+        QString naam;
+        QString shown;
+    } cases[] = {{"", "vriendje"}, {"Mila", "Mila"}, {"<i>Bram</i> & co", "<i>Bram</i> & co"}};
+    for (const auto& c : cases) {
+        TestProgram t;
+        t.program->Naam = c.naam;
+        frmEinde* einde = t.program->showEinde();
+        EXPECT_EQ(einde->lblNaam->text(), c.shown);
+        EXPECT_EQ(einde->lblNaam->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(einde->imgEinde->hasPicture());
+        EXPECT_EQ(einde->Label1->text().size(), 134);
+        EXPECT_TRUE(einde->Timer1.isActive());
+        EXPECT_EQ(einde->Timer1.interval(), 3500);
+        EXPECT_EQ(t.ends, 0);
+        einde->Timer1_Timer();
+        EXPECT_EQ(t.ends, 1);
+        delete einde;
+    }
+}
+
+TEST(About, HidesTheGameAndReturnsToItUnchanged)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    g->cmdStarten_Click();
+    const QString train = g->txtKeuze[0] + g->txtKeuze[1] + g->txtKeuze[2] + g->txtKeuze[3];
+    driver::click(g->imgInfo);
+    EXPECT_FALSE(g->isVisible());
+    EXPECT_TRUE(g->tmrTijd.isActive()); // its timers run on while hidden
+    g->tmrTijd_Timer();                 // the memorize time runs out meanwhile
+    frmGebruik* about = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<frmGebruik*>(w); a && a->isVisible())
+            about = a;
+    ASSERT_NE(about, nullptr);
+    about->cmdSluit_Click();
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(t.program->game(), g);
+    EXPECT_TRUE(g->fraWagens->isVisibleTo(g));
+    EXPECT_EQ(g->txtKeuze[0] + g->txtKeuze[1] + g->txtKeuze[2] + g->txtKeuze[3], train);
+}
+
+TEST(About, LinksCarryAddressAndSubjectAndTheAgreementIsReadOnly)
+{
+    TestProgram t;
+    frmGebruik* about = t.program->showGebruik();
+    EXPECT_EQ(about->lblMail->text(), "info@dukavo.be");
+    EXPECT_EQ(about->lblURL->text(), "http://www.dukavo.be");
+    about->lblMail_Click();
+    about->lblURL_Click();
+    ASSERT_EQ(t.urls.size(), 2);
+    const QUrl mail = t.urls[0];
+    EXPECT_EQ(mail.scheme(), "mailto");
+    EXPECT_EQ(mail.path(), "info@dukavo.be");
+    EXPECT_EQ(QUrlQuery(mail).queryItemValue("subject", QUrl::FullyDecoded),
+              "Een bedenking, een vraagje, ... voor DUKAVO.");
+    EXPECT_FALSE(mail.toEncoded().contains(' '));
+    EXPECT_EQ(t.urls[1], QUrl("http://www.dukavo.be/"));
+
+    EXPECT_TRUE(about->Text2->isReadOnly());
+    const QString text = about->Text2->toPlainText();
+    EXPECT_EQ(text.count('\n'), 50);
+    EXPECT_TRUE(text.startsWith("GEBRUIKSOVEREENKOMST") || text.size() > 5000);
+    delete about;
+}
+
+TEST(About, AddressesComeFromTheSettingsFileAndOnlyWebPagesOpen)
+{
+    TestProgram t;
+    QFile ini(t.path("Data/instellingen.ini"));
+    ASSERT_TRUE(ini.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ini.write("[Over]\nemail=juf@school.example\nwebsite=file:///etc/passwd\n");
+    ini.close();
+    frmGebruik* about = t.program->showGebruik();
+    EXPECT_EQ(about->lblMail->text(), "juf@school.example");
+    about->lblURL_Click();
+    EXPECT_TRUE(t.urls.isEmpty());
+    delete about;
+
+    QFile::remove(t.path("Data/instellingen.ini"));
+    about = t.program->showGebruik();
+    EXPECT_EQ(about->lblMail->text(), "info@dukavo.be");
+    delete about;
+}

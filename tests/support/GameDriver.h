@@ -1,0 +1,54 @@
+#pragma once
+#include "game/frmWagonella.h"
+#include "shell/PictureBox.h"
+
+#include <QPushButton>
+#include <QTest>
+
+/// Plays the game window as a child does: real mouse events from pool pictures to slots.
+namespace driver {
+/// Index of the pool picture showing wagon `code`.
+inline int poolIndexOf(frmWagonella& g, const QString& code)
+{
+    for (int i = 0; i < 28; ++i)
+        if (g.imgWagen[i]->Tag == code)
+            return i;
+    return -1;
+}
+
+/// Presses on pool picture `i`, moves over the window and releases at `windowPos`.
+inline void dragTo(frmWagonella& g, int i, QPoint windowPos,
+                   Qt::MouseButton button = Qt::LeftButton)
+{
+    PictureBox* source = g.imgWagen[i];
+    QTest::mousePress(source, button, {}, source->rect().center());
+    // During a drag every event goes to the pressed picture (the implicit mouse grab).
+    const QPoint local = source->mapFrom(&g, windowPos);
+    QMouseEvent move(QEvent::MouseMove, local, source->mapToGlobal(local), Qt::NoButton, button,
+                     Qt::NoModifier);
+    QApplication::sendEvent(source, &move);
+    QTest::mouseRelease(source, button, {}, local);
+}
+
+inline void dragToSlot(frmWagonella& g, int i, int slot, Qt::MouseButton button = Qt::LeftButton)
+{
+    dragTo(g, i, g.slotRect(slot).center(), button);
+}
+
+/// Builds the train with `right` wagons in their right place (the first ones), others wrong.
+inline void buildTrain(frmWagonella& g, int right)
+{
+    const int n = g.wagonsInPlay();
+    for (int k = 0; k < n; ++k) {
+        QString code = g.txtKeuze[k];
+        if (k >= right)
+            code = QString::number((code.toInt() + 1) % 28);
+        dragToSlot(g, poolIndexOf(g, code), k);
+    }
+}
+
+inline void click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+}

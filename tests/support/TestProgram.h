@@ -1,0 +1,47 @@
+#pragma once
+#include "shell/AppPaths.h"
+#include "shell/Dialogs.h"
+#include "shell/Program.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QList>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+/// A program on a private copy of the shipped data, with scripted boxes and a fixed seed.
+struct TestProgram {
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program;
+    int ends = 0;
+    QList<QUrl> urls;
+
+    explicit TestProgram(bool copyData = true, quint64 seed = 20261215)
+    {
+        if (copyData)
+            copyTree(QStringLiteral(WAGONELLA_SOURCE_DATA), dir.path());
+        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed);
+        program->onEnd = [this] { ++ends; };
+        program->openUrl = [this](const QUrl& url) {
+            urls.append(url);
+            return true;
+        };
+    }
+
+    QString path(const QString& relative) const { return dir.filePath(relative); }
+
+    static void copyTree(const QString& from, const QString& to)
+    {
+        QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString file = it.next();
+            const QString target = to + file.mid(from.size());
+            QDir().mkpath(QFileInfo(target).path());
+            QFile::copy(file, target);
+            QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        }
+    }
+};
