@@ -643,4 +643,7 @@ void frmWagonella::imgSluiten_Click()
 void frmWagonella::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    const double scale = twips::fitScale(size());
+    if (!qFuzzyCompare(scale, m_layout.scale()))
+        m_layout.setScale(scale);
 }

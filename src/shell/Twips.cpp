@@ -1,5 +1,7 @@
 #include "shell/Twips.h"
 
+#include "shell/PictureBox.h"
+
 #include <QWidget>
 #include <cmath>
 
@@ -7,6 +9,14 @@ namespace twips {
 QColor color(quint32 bgr)
 {
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+double fitScale(const QSize& client)
+{
+    if (client.width() <= 0 || client.height() <= 0)
+        return 1.0;
+    return std::min(double(client.width()) / ReferenceWidth,
+                    double(client.height()) / ReferenceHeight);
 }
 
 QFont font(const QString& family, double points, bool bold, bool underline, double scale)
@@ -113,6 +123,8 @@ void TwipsLayout::applyItem(Item& it) const
     if (it.hasFont)
         it.widget->setFont(twips::font(it.font.family, it.font.points, it.font.bold,
                                        it.font.underline, m_scale));
+    if (auto* picture = qobject_cast<PictureBox*>(it.widget.data()))
+        picture->setDrawScale(m_scale);
     if (it.hasRect && it.autoSize) {
         it.widget->move(px(it.twips.x()), px(it.twips.y()));
         it.widget->adjustSize();

@@ -14,6 +14,11 @@ namespace twips {
 constexpr int perPixel = 15;
 /// Colour from the 0x00BBGGRR form (blue in the high byte).
 QColor color(quint32 bgr);
+/// The reference client area: at 1272 x 916 pixels one pixel is 15 twips.
+constexpr int ReferenceWidth = 1272;
+constexpr int ReferenceHeight = 916;
+/// The scale at which a window of `client` size shows the reference layout whole.
+double fitScale(const QSize& client);
 /// Font of `family`, `points` size turned into pixels at 96 dpi times `scale`.
 QFont font(const QString& family, double points, bool bold = false, bool underline = false,
            double scale = 1.0);

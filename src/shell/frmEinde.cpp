@@ -86,3 +86,11 @@ void frmEinde::paintEvent(QPaintEvent*)
         p.drawImage(QRect(QPoint(0, 0), size), m_achtergrond);
     }
 }
+
+void frmEinde::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double scale = twips::fitScale(size());
+    if (!qFuzzyCompare(scale, m_layout.scale()))
+        m_layout.setScale(scale);
+}

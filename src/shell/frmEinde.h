@@ -33,6 +33,7 @@ public slots:
     void Timer1_Timer();
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:

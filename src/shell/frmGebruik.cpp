@@ -123,3 +123,11 @@ bool frmGebruik::eventFilter(QObject* watched, QEvent* event)
     }
     return QWidget::eventFilter(watched, event);
 }
+
+void frmGebruik::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const double scale = twips::fitScale(size());
+    if (!qFuzzyCompare(scale, m_layout.scale()))
+        m_layout.setScale(scale);
+}

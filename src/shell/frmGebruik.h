@@ -38,6 +38,7 @@ public:
     QPushButton* cmdSluit = nullptr;
 
 protected:
+    void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
