@@ -19,7 +19,7 @@ void AnimGif::setPendingEvents(std::function<void()> pendingEvents)
 
 bool AnimGif::LaadAnimGif(const QString& pad, AnimFrames& beelden)
 {
-    // A folder is no file here, as for the original file test.
+    // A folder counts as not found, like a missing file.
     if (pad.isEmpty() || !QFileInfo(pad).isFile()) {
         m_dialogs.messageBox("File " + pad + " not found", Dialogs::Error);
         return false;

@@ -13,23 +13,25 @@
 
 namespace {
 
-// FluidSynth's default gain (0.2) is faint next to the effects; this leaves headroom for
-// full chords with reverb.
-constexpr double kGain = 0.5;
+// FluidSynth's default gain (0.2) leaves the tunes near -40 dBFS; at 1.0 they sit some
+// 8 dB under the effects and peak well below full scale.
+constexpr double kGain = 1.0;
 
-void forwardFluidLog(int level, const char* message, void*)
+void forwardFluidLog(int, const char* message, void*)
 {
-    if (level <= FLUID_ERR)
-        qCWarning(lcWagonella, "FluidSynth: %s", message);
-    else
-        qCDebug(lcWagonella, "FluidSynth: %s", message);
+    qCWarning(lcWagonella, "FluidSynth: %s", message);
 }
 
+void ignoreFluidLog(int, const char*, void*) {}
+
+// FluidSynth's errors become our warnings; its chatter is dropped.
 void routeFluidLog()
 {
     static const bool routed = [] {
-        for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
-            fluid_set_log_function(level, forwardFluidLog, nullptr);
+        fluid_set_log_function(FLUID_PANIC, forwardFluidLog, nullptr);
+        fluid_set_log_function(FLUID_ERR, forwardFluidLog, nullptr);
+        for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
+            fluid_set_log_function(level, ignoreFluidLog, nullptr);
         return true;
     }();
     (void)routed;
@@ -51,21 +53,22 @@ struct FluidMusicPlayer::Synth {
             delete_fluid_settings(settings);
     }
 
-    static Synth* load(const QString& soundFont, int rate)
+    // Settings are made on the calling thread (FluidSynth asks SDL about its devices then).
+    Synth(int sampleRate) : settings(new_fluid_settings()), rate(sampleRate)
     {
-        auto* s = new Synth;
-        s->rate = rate;
-        s->settings = new_fluid_settings();
-        if (!s->settings) {
-            s->error = QStringLiteral("cannot set up FluidSynth");
-            return s;
-        }
-        fluid_settings_setnum(s->settings, "synth.sample-rate", rate);
-        fluid_settings_setnum(s->settings, "synth.gain", kGain);
-        fluid_settings_setint(s->settings, "synth.lock-memory", 0);
+        if (!settings)
+            return;
+        fluid_settings_setnum(settings, "synth.sample-rate", rate);
+        fluid_settings_setnum(settings, "synth.gain", kGain);
+        fluid_settings_setint(settings, "synth.lock-memory", 0);
         // Between passes of a repeated tune the last notes ring on; Play resets the synth.
-        fluid_settings_setint(s->settings, "player.reset-synth", 0);
-        s->synth = new_fluid_synth(s->settings);
+        fluid_settings_setint(settings, "player.reset-synth", 0);
+    }
+
+    // The slow part (a big soundfont takes seconds), run in the background.
+    static Synth* load(Synth* s, const QString& soundFont)
+    {
+        s->synth = s->settings ? new_fluid_synth(s->settings) : nullptr;
         if (!s->synth)
             s->error = QStringLiteral("cannot set up FluidSynth");
         else if (fluid_synth_sfload(s->synth, QFile::encodeName(soundFont).constData(), 1) == FLUID_FAILED)
@@ -78,7 +81,8 @@ FluidMusicPlayer::FluidMusicPlayer(AudioService& audio) : m_audio(audio)
 {
     routeFluidLog();
     if (m_audio.isOpen() && !m_audio.soundFont().isEmpty())
-        m_loading = std::async(std::launch::async, &Synth::load, m_audio.soundFont(), m_audio.frequency());
+        m_loading = std::async(std::launch::async, &Synth::load, new Synth(m_audio.frequency()),
+                               m_audio.soundFont());
 }
 
 FluidMusicPlayer::~FluidMusicPlayer()

@@ -1,6 +1,9 @@
 #include "game/frmWagonella.h"
 
+#include "animgif/AnimFrames.h"
+#include "animgif/AnimPlayer.h"
 #include "game/Controle.h"
+#include "scores/frmScores1.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
@@ -8,6 +11,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -19,6 +23,55 @@ constexpr int SlotPitch = 1560;
 constexpr int SlotTop = 600;
 constexpr int SlotWidth = 1575;
 constexpr int SlotHeight = 945;
+
+/// The frame array imgAnimGif: element 0 is placed by the layout, the others are loaded
+/// at run time at their frame offsets (15 twips per pixel).
+class ImgAnimGif : public AnimFrames {
+public:
+    ImgAnimGif(QWidget* window, std::vector<PictureBox*>& elements, TwipsLayout& layout)
+        : m_window(window), m_elements(elements), m_layout(layout)
+    {
+    }
+    int count() const override { return int(m_elements.size()); }
+    void unloadExtra() override
+    {
+        while (m_elements.size() > 1) {
+            m_layout.forget(m_elements.back());
+            delete m_elements.back();
+            m_elements.pop_back();
+        }
+    }
+    void load(int) override
+    {
+        auto* box = new PictureBox(m_window);
+        box->setStretch(false);
+        box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->hide();
+        const QRect r = m_layout.twipsRect(m_elements[0]);
+        m_layout.place(box, r.x(), r.y(), r.width(), r.height());
+        m_elements.push_back(box);
+    }
+    void setOffset(int f, int leftPx, int topPx) override
+    {
+        const QRect r = m_layout.twipsRect(m_elements[0]);
+        m_layout.move(m_elements[f], r.x() + leftPx * twips::perPixel,
+                      r.y() + topPx * twips::perPixel);
+    }
+    QString tag(int f) const override { return m_elements[f]->Tag; }
+    void setTag(int f, const QString& tag) override { m_elements[f]->Tag = tag; }
+    void setPicture(int f, const QImage& picture) override { m_elements[f]->setPicture(picture); }
+    void setVisible(int f, bool visible) override
+    {
+        m_elements[f]->setVisible(visible);
+        if (visible)
+            m_elements[f]->raise(); // the frame on show lies on top
+    }
+
+private:
+    QWidget* m_window;
+    std::vector<PictureBox*>& m_elements;
+    TwipsLayout& m_layout;
+};
 
 QString buttonStyle(quint32 bgr)
 {
@@ -58,6 +111,9 @@ frmWagonella::frmWagonella(Program& program, QWidget* parent)
     connect(&tmrAnimGif, &QTimer::timeout, this, &frmWagonella::tmrAnimGif_Timer);
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
+
+    m_animFrames = std::make_unique<ImgAnimGif>(this, imgAnimGif, m_layout);
+    m_animPlayer = std::make_unique<AnimPlayer>(m_program.animGif(), *m_animFrames, tmrAnimGif);
 
     Form_Load();
     tmrTitel.start();
@@ -349,7 +405,8 @@ void frmWagonella::cmdStarten_Click()
     img01->hide();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
-    // The animated decoration is started by its own module (see tmrAnimGif_Timer).
+    txtAnimGif = AnimPlayer::treintjePad(m_program.paths());
+    m_animPlayer->start(txtAnimGif);
     NieuweOefening();
 }
 
@@ -560,11 +617,36 @@ void frmWagonella::cmdControleer_Click()
     imgControle->show();
     lblScore->setText(QString::number(Punten));
     ++Oefening;
-    mergeScore();
+    LeesScores();
+    RangschikScore();
+    SchrijfScores();
+    LeesScores();
     NieuweOefening();
 }
 
-void frmWagonella::mergeScore() {}
+void frmWagonella::LeesScores()
+{
+    frmScores1* scores = m_program.scores(true);
+    scores->lstScores->clear();
+    m_program.scoreStore().LeesScores(Top);
+    scores->lstScores->addItems(Top.rijen());
+}
+
+void frmWagonella::RangschikScore()
+{
+    Top.RangschikScore(m_program.Naam, lblScore->text().toDouble(), Niveau);
+}
+
+void frmWagonella::SchrijfScores()
+{
+    ScoreStore& store = m_program.scoreStore();
+    store.SchrijfScores(Top);
+    if (store.takeMemoryOnlyNotice())
+        m_program.dialogs().messageBox(
+            QStringLiteral("Je punten kunnen op deze computer niet bewaard worden.\r\n"
+                           "Geen nood: je kunt gewoon verder spelen!"),
+            Dialogs::Information);
+}
 
 void frmWagonella::imgInstellen_Click()
 {
@@ -588,7 +670,10 @@ void frmWagonella::tmrTitel_Timer()
     setWindowTitle(Titel);
 }
 
-void frmWagonella::tmrAnimGif_Timer() {}
+void frmWagonella::tmrAnimGif_Timer()
+{
+    m_animPlayer->tmrAnimGif_Timer();
+}
 
 void frmWagonella::imgInfo_Click()
 {

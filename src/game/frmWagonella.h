@@ -1,4 +1,5 @@
 #pragma once
+#include "scores/ScoreTable.h"
 #include "shell/Twips.h"
 
 #include <QByteArray>
@@ -8,9 +9,12 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <vector>
 
 class Program;
+class AnimPlayer;
+class AnimFrames;
 class PictureBox;
 class DottedOutline;
 class FrameBox;
@@ -136,6 +140,7 @@ public:
     QByteArray GeluidGoed;
     QByteArray GeluidFout;
     int MeldingGetoond = 0;
+    ScoreTable Top; // this window's copy of the top-ten table
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -154,11 +159,17 @@ private:
     void laadWagen(PictureBox* box, int n);
     void showDragImage(const QPoint& globalPos);
     void endDrag(const QPoint& globalPos);
-    /// The ten rows of the score merge; the seam to the top-ten table.
-    void mergeScore();
+    /// Reads the score file into the table and lists it in the top-ten window.
+    void LeesScores();
+    /// Offers the running score (the caption of lblScore) to the table.
+    void RangschikScore();
+    /// Writes the table back (says once, kindly, when it can only be kept in memory).
+    void SchrijfScores();
 
     Program& m_program;
     TwipsLayout m_layout;
+    std::unique_ptr<AnimFrames> m_animFrames; // imgAnimGif as the animation sees it
+    std::unique_ptr<AnimPlayer> m_animPlayer;
     PictureBox* m_dragImage = nullptr; // follows the pointer while a wagon is dragged
     bool m_dragging = false;
 };

@@ -1,6 +1,7 @@
 #include "shell/Program.h"
 
 #include "game/frmWagonella.h"
+#include "scores/frmScores1.h"
 #include "shell/Dialogs.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -22,6 +23,7 @@ Program::~Program()
 {
     delete m_intro;
     delete m_game;
+    delete m_scores;
 }
 
 QImage Program::beeld(const QString& file)
@@ -58,7 +60,19 @@ frmWagonella* Program::createGame()
     return m_game;
 }
 
-void Program::showScores1() {}
+frmScores1* Program::scores(bool create)
+{
+    if (!m_scores && create) {
+        m_scores = new frmScores1(*this);
+        m_scores->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    return m_scores;
+}
+
+void Program::showScores1()
+{
+    scores(true)->show();
+}
 
 frmEinde* Program::showEinde()
 {
@@ -90,8 +104,15 @@ void Program::playSync(const QByteArray& sound)
 void Program::WisselMuziek() {}
 void Program::setTxtMuziek(const QString&) {}
 void Program::KiesMuziek() {}
-void Program::openHelp() {}
-void Program::SluitHelpVensters() {}
+void Program::openHelp()
+{
+    m_help.open();
+}
+
+void Program::SluitHelpVensters()
+{
+    m_help.SluitHelpVensters();
+}
 
 void Program::end()
 {

@@ -1,7 +1,10 @@
 #pragma once
 #include "shell/AppPaths.h"
 #include "shell/PictureCache.h"
+#include "animgif/AnimGif.h"
+#include "help/HelpVensters.h"
 #include "random/RandomGetallen.h"
+#include "scores/ScoreStore.h"
 #include "shell/RandomSource.h"
 
 #include <QByteArray>
@@ -36,6 +39,10 @@ public:
     Dialogs& dialogs() { return m_dialogs; }
     RandomSource& random() { return m_random; }
     PictureCache& pictures() { return m_pictures; }
+    /// The animated picture module (its last frame index lives here).
+    AnimGif& animGif() { return m_animGif; }
+    /// Where the top-ten table is read and written.
+    ScoreStore& scoreStore() { return m_scoreStore; }
     /// The unique random sequence of the whole run.
     RandomGetallen& randomGetallen() { return m_randomGetallen; }
     /// A game picture from Beeld (decoded once per run; empty when missing).
@@ -71,6 +78,7 @@ public:
     void WisselMuziek();
     void setTxtMuziek(const QString& tag);
     void KiesMuziek();
+    HelpVensters& help() { return m_help; }
     /// Opens one more help window; closes them all.
     void openHelp();
     void SluitHelpVensters();
@@ -86,6 +94,9 @@ private:
     Dialogs& m_dialogs;
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
+    ScoreStore m_scoreStore{m_paths.folder()};
+    AnimGif m_animGif{m_dialogs};
+    HelpVensters m_help{m_paths};
     PictureCache m_pictures;
     QPointer<frmIntro> m_intro;
     QPointer<frmWagonella> m_game;

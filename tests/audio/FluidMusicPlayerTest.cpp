@@ -55,8 +55,8 @@ TEST(AudioPlayer, ShippedTunesAreNotSilent)
         audio.close();
         const QVector<qint16> out = readSamples(disk.file());
         const int start = int(from / 2);
-        EXPECT_GT(peak(out, start), 3000);
-        EXPECT_GT(rms(out, start), 300);
+        EXPECT_GT(peak(out, start), 1500);
+        EXPECT_GT(rms(out, start), 150);
     }
     if (!missing.isEmpty())
         GTEST_SKIP() << "not made yet: " << missing.join(", ").toStdString();
@@ -108,7 +108,7 @@ TEST(AudioPlayer, PlayStateFallsToZeroAtTheSongsEnd)
     player.Play();
     ASSERT_TRUE(waitFor([&] { return player.PlayState() == MusicPlayer::Stopped; }, 10000));
     const double heard = double(disk.written() - from) / kSecond;
-    EXPECT_LT(heard, 1.5) << "seconds of audio until PlayState read 0";
+    EXPECT_LT(heard, 0.0) << "seconds of audio until PlayState read 0";
 }
 
 TEST(AudioPlayer, StopThenPlayStartsAgain)

@@ -1,0 +1,74 @@
+// Time of splitting and decoding the shipped animated train, as "Starten" does.
+#include "animgif/AnimGif.h"
+#include "animgif/GifSplitter.h"
+#include "shell/Dialogs.h"
+
+#include <QFile>
+#include <QGuiApplication>
+#include <QVector>
+#include <benchmark/benchmark.h>
+
+namespace {
+const QString kPad = QStringLiteral(WAGONELLA_SOURCE_DATA "/Beeld/treintje1.gif");
+
+class Frames : public AnimFrames {
+public:
+    QVector<QImage> pictures{QImage()};
+    QVector<QString> tags{QString()};
+    int count() const override { return int(pictures.size()); }
+    void unloadExtra() override
+    {
+        pictures.resize(1);
+        tags.resize(1);
+    }
+    void load(int) override
+    {
+        pictures.push_back({});
+        tags.push_back({});
+    }
+    void setOffset(int, int, int) override {}
+    QString tag(int f) const override { return tags.at(f); }
+    void setTag(int f, const QString& tag) override { tags[f] = tag; }
+    void setPicture(int f, const QImage& picture) override { pictures[f] = picture; }
+    void setVisible(int, bool) override {}
+};
+
+// Byte split only.
+void BM_GifSplit(benchmark::State& state)
+{
+    QFile file(kPad);
+    if (!file.open(QIODevice::ReadOnly)) {
+        state.SkipWithError("no treintje1.gif");
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(GifSplitter::split(bytes));
+}
+BENCHMARK(BM_GifSplit);
+
+// The whole load: read, split, decode every frame from memory.
+void BM_LaadAnimGif(benchmark::State& state)
+{
+    ScriptedDialogs dialogs;
+    AnimGif animGif(dialogs);
+    animGif.setPendingEvents({});
+    Frames frames;
+    for (auto _ : state) {
+        if (!animGif.LaadAnimGif(kPad, frames)) {
+            state.SkipWithError("load failed");
+            return;
+        }
+    }
+    state.counters["frames"] = frames.count();
+}
+BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

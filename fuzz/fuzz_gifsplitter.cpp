@@ -1,0 +1,112 @@
+// Fuzzes the GIF splitter and the decoding of every frame file it makes, as "Starten"
+// does with the decoration file, and checks what the splitter promises.
+#include "animgif/AnimGif.h"
+#include "animgif/GifSplitter.h"
+#include "shell/Dialogs.h"
+
+#include <QImageReader>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+#define FUZZ_CHECK(cond)                                                                     \
+    do {                                                                                     \
+        if (!(cond)) {                                                                       \
+            std::fprintf(stderr, "check failed: %s (line %d)\n", #cond, __LINE__);          \
+            std::abort();                                                                    \
+        }                                                                                    \
+    } while (false)
+
+class Frames : public AnimFrames {
+public:
+    struct Element {
+        QString tag;
+        bool pictured = false;
+        int left = 0, top = 0;
+    };
+    QVector<Element> elements{Element{}};
+
+    int count() const override { return int(elements.size()); }
+    void unloadExtra() override { elements.resize(1); }
+    void load(int f) override
+    {
+        FUZZ_CHECK(f == count());
+        elements.push_back({});
+    }
+    void setOffset(int f, int leftPx, int topPx) override
+    {
+        FUZZ_CHECK(f >= 1 && f < count());
+        FUZZ_CHECK(leftPx >= 0 && leftPx <= 0xFFFF && topPx >= 0 && topPx <= 0xFFFF);
+        elements[f].left = leftPx;
+        elements[f].top = topPx;
+    }
+    QString tag(int f) const override { return elements.at(f).tag; }
+    void setTag(int f, const QString& tag) override
+    {
+        FUZZ_CHECK(f >= 0 && f < count());
+        elements[f].tag = tag;
+    }
+    void setPicture(int f, const QImage& picture) override
+    {
+        FUZZ_CHECK(f >= 0 && f < count() && !picture.isNull());
+        elements[f].pictured = true;
+    }
+    void setVisible(int, bool) override { FUZZ_CHECK(false); }
+};
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Logical screens up to 65535 x 65535: keep each decode small and quick.
+    QImageReader::setAllocationLimit(1);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray file(reinterpret_cast<const char*>(data), qsizetype(size));
+
+    const GifSplitter::Split split = GifSplitter::split(file);
+    QByteArray joined = split.header;
+    for (const QByteArray& part : split.parts) {
+        FUZZ_CHECK(!part.isEmpty() && quint8(part.at(0)) == 0xF9);
+        joined += part;
+    }
+    // Header and parts are the file's bytes in order, without gaps.
+    FUZZ_CHECK(file.startsWith(joined));
+    FUZZ_CHECK(!GifSplitter::isGif(split.header) || joined.size() >= file.size() - 2);
+
+    ScriptedDialogs dialogs;
+    AnimGif animGif(dialogs);
+    animGif.setPendingEvents({});
+    Frames frames;
+    frames.elements[0].tag = "old";
+    const bool loaded = animGif.loadFromBytes(file, frames);
+
+    if (loaded) {
+        FUZZ_CHECK(dialogs.shown.isEmpty());
+        FUZZ_CHECK(frames.count() == qMax<qsizetype>(1, split.parts.size()));
+        FUZZ_CHECK(animGif.LaatsteBeeld() == frames.count() - 1);
+        for (int f = 0; f < split.parts.size(); ++f) {
+            const GifSplitter::FrameFields fields = GifSplitter::readFields(split.parts[f]);
+            FUZZ_CHECK(frames.elements[f].pictured);
+            FUZZ_CHECK(frames.elements[f].tag == QString::number(fields.delayMs()));
+            FUZZ_CHECK(f == 0 || (frames.elements[f].left == fields.left
+                                  && frames.elements[f].top == fields.top));
+        }
+    } else {
+        FUZZ_CHECK(dialogs.shown.size() == 1);
+        const QString text = dialogs.shown[0].text;
+        FUZZ_CHECK(dialogs.shown[0].flags == Dialogs::Error);
+        if (!GifSplitter::isGif(split.header))
+            FUZZ_CHECK(text == "This file is not a *.gif file" && frames.count() == 1);
+        else
+            FUZZ_CHECK(text == "Error No. 481 when reading file"
+                       && frames.count() <= split.parts.size());
+        FUZZ_CHECK(animGif.LaatsteBeeld() == 0);
+    }
+    return 0;
+}

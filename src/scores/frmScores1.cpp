@@ -1,0 +1,94 @@
+#include "scores/frmScores1.h"
+
+#include "scores/ScoreStore.h"
+#include "shell/Program.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+QLabel* label(QWidget* parent, const QString& text, quint32 bgr)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, twips::color(bgr));
+    l->setPalette(pal);
+    return l;
+}
+}
+
+frmScores1::frmScores1(Program& program, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program)
+{
+    setObjectName("frmScores1");
+    setModal(false);
+    setWindowTitle(QStringLiteral("  ZIRKO  -  DE  TOP  10"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
+    setPalette(pal);
+    setFixedSize(m_layout.px(6435), m_layout.px(4305));
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+
+    // A disabled container keeps the list from taking any input; the list keeps its colours.
+    picDisabled = new QWidget(this);
+    picDisabled->setEnabled(false);
+    m_layout.place(picDisabled, 240, 600, 5895, 2775);
+    lstScores = new QListWidget(picDisabled);
+    const QString back = twips::color(0x00C0FFFF).name(), fore = twips::color(0x00C00000).name();
+    lstScores->setStyleSheet(
+        QStringLiteral("QListWidget, QListWidget:disabled { background-color: %1; color: %2;"
+                       " border: 1px solid #808080; }")
+            .arg(back, fore));
+    lstScores->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    lstScores->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_layout.setFont(lstScores, QStringLiteral("Courier New"), 12, true);
+    m_layout.place(lstScores, 0, 0, 5895, 2760);
+
+    Label3 = label(this, QStringLiteral("Gebruikers :"), 0x00800000);
+    m_layout.setFont(Label3, QStringLiteral("Arial"), 15.75, false, true);
+    m_layout.place(Label3, 600, 120, 1935, 375);
+    Label5 = label(this, QStringLiteral("S"), 0x00800000);
+    m_layout.setFont(Label5, QStringLiteral("Arial"), 15.75, false, true);
+    m_layout.place(Label5, 4800, 120, 255, 375);
+    Label6 = label(this, QStringLiteral("N"), 0x00800000);
+    m_layout.setFont(Label6, QStringLiteral("Arial"), 15.75, false, true);
+    m_layout.place(Label6, 5520, 120, 495, 375);
+    Label2 = label(this, QStringLiteral("S = Score"), 0x00000000);
+    m_layout.setFont(Label2, QStringLiteral("Arial"), 12, true);
+    m_layout.place(Label2, 360, 3480, 2055, 375);
+    Label4 = label(this, QStringLiteral("N = Niveau"), 0x00000000);
+    m_layout.setFont(Label4, QStringLiteral("Arial"), 12, true);
+    m_layout.place(Label4, 360, 3840, 2775, 375);
+
+    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten->setDefault(true);
+    cmdSluiten->setAutoDefault(true);
+    cmdSluiten->setStyleSheet(
+        QStringLiteral("QPushButton { background-color: %1; color: black; border: 1px solid #6E6E6E;"
+                       " border-radius: 5px; } QPushButton:pressed { background-color: %2; }")
+            .arg(twips::color(0x00FFFFC0).name(), twips::color(0x00FFFFC0).darker(115).name()));
+    m_layout.setFont(cmdSluiten, QStringLiteral("Arial"), 18);
+    m_layout.place(cmdSluiten, 3240, 3600, 1455, 585);
+    connect(cmdSluiten, &QPushButton::clicked, this, &frmScores1::cmdSluiten_Click);
+
+    ToonScores();
+}
+
+void frmScores1::ToonScores()
+{
+    lstScores->clear();
+    m_program.scoreStore().LeesScores(table);
+    lstScores->addItems(table.rijen());
+}
+
+void frmScores1::cmdSluiten_Click()
+{
+    m_program.showEinde();
+    close();
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include "scores/ScoreTable.h"
+#include "shell/Twips.h"
+
+#include <QDialog>
+
+class Program;
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+/// The top-ten window: a fixed window listing the ten rows of the score file.
+/// Its "Sluiten" (or Enter) leads to the farewell window.
+class frmScores1 : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmScores1(Program& program, QWidget* parent = nullptr);
+
+    /// Lists the score file with this window's own table (the file is not written).
+    void ToonScores();
+    void cmdSluiten_Click();
+
+    ScoreTable table; // this window's own copy
+    QWidget* picDisabled = nullptr;
+    QListWidget* lstScores = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdSluiten = nullptr;
+
+public slots:
+    /// Escape does not close it: "Sluiten" is the only way on.
+    void reject() override {}
+
+private:
+    Program& m_program;
+    TwipsLayout m_layout;
+};
