@@ -207,7 +207,7 @@ QStringList ScoreTable::rijen() const
 
 QString scoreRow(int rank, const QString& name, double score, double level)
 {
-    return QString::number(rank) + (rank < 11 ? QStringLiteral(". ") : QStringLiteral(".")) + name
+    return QString::number(rank) + (rank < 10 ? QStringLiteral(". ") : QStringLiteral(".")) + name
         + QString(qMax(0, 25 - int(name.size())), u' ') + QStringLiteral("  ") + scoreNumber(score)
         + QStringLiteral("    ") + scoreNumber(level);
 }

@@ -90,5 +90,5 @@ void frmScores1::ToonScores()
 void frmScores1::cmdSluiten_Click()
 {
     m_program.showEinde();
-    close();
+    accept(); // closes (reject is kept from closing it)
 }

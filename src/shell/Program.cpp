@@ -24,6 +24,8 @@ Program::~Program()
     delete m_intro;
     delete m_game;
     delete m_scores;
+    for (const QPointer<QWidget>& w : std::as_const(m_otherWindows))
+        delete w;
 }
 
 QImage Program::beeld(const QString& file)
@@ -78,6 +80,7 @@ frmEinde* Program::showEinde()
 {
     auto* einde = new frmEinde(*this);
     einde->setAttribute(Qt::WA_DeleteOnClose);
+    m_otherWindows.append(einde);
     einde->showMaximized();
     return einde;
 }
@@ -85,6 +88,7 @@ frmEinde* Program::showEinde()
 frmGebruik* Program::showGebruik()
 {
     auto* gebruik = new frmGebruik(*this);
+    m_otherWindows.append(gebruik);
     gebruik->showMaximized();
     return gebruik;
 }

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
+#include <QVector>
 #include <QString>
 #include <QUrl>
 #include <cstdint>
@@ -101,4 +102,5 @@ private:
     QPointer<frmIntro> m_intro;
     QPointer<frmWagonella> m_game;
     QPointer<frmScores1> m_scores;
+    QVector<QPointer<QWidget>> m_otherWindows; // farewell and about windows
 };

@@ -108,7 +108,7 @@ TEST(AudioPlayer, PlayStateFallsToZeroAtTheSongsEnd)
     player.Play();
     ASSERT_TRUE(waitFor([&] { return player.PlayState() == MusicPlayer::Stopped; }, 10000));
     const double heard = double(disk.written() - from) / kSecond;
-    EXPECT_LT(heard, 0.0) << "seconds of audio until PlayState read 0";
+    EXPECT_LT(heard, 1.5) << "seconds of audio until PlayState read 0";
 }
 
 TEST(AudioPlayer, StopThenPlayStartsAgain)

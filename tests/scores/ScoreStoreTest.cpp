@@ -24,7 +24,7 @@ bool schrijf(const QString& path, const QByteArray& bytes)
 const QByteArray kGeleverd = "\"juf\",3,1\r\n";
 
 // A fixture application folder with a shipped table, and the per-user folder in test mode.
-class ScoreStoreTest : public ::testing::Test {
+class ScoreStoreFolders : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -72,7 +72,7 @@ ScoreStore::WriteProbe nietIn(const QString& folder)
 
 } // namespace
 
-TEST_F(ScoreStoreTest, WritableApplicationFolderHoldsTheFile)
+TEST_F(ScoreStoreFolders, WritableApplicationFolderHoldsTheFile)
 {
     ScoreStore store(app.path());
     EXPECT_EQ(store.path(), geleverd());
@@ -84,7 +84,7 @@ TEST_F(ScoreStoreTest, WritableApplicationFolderHoldsTheFile)
     EXPECT_FALSE(store.takeMemoryOnlyNotice());
 }
 
-TEST_F(ScoreStoreTest, MissingDataFolderIsCreated)
+TEST_F(ScoreStoreFolders, MissingDataFolderIsCreated)
 {
     QTemporaryDir leeg;
     ScoreStore store(leeg.path());
@@ -92,7 +92,7 @@ TEST_F(ScoreStoreTest, MissingDataFolderIsCreated)
     EXPECT_TRUE(QFileInfo(leeg.filePath("Data")).isDir());
 }
 
-TEST_F(ScoreStoreTest, ReadOnlyApplicationFolderFallsBackToASeededUserCopy)
+TEST_F(ScoreStoreFolders, ReadOnlyApplicationFolderFallsBackToASeededUserCopy)
 {
     ScoreStore store(app.path(), ScoreStore::defaultUserFolder(), nietIn(app.path()));
     EXPECT_EQ(store.path(), inGebruiker());
@@ -108,7 +108,7 @@ TEST_F(ScoreStoreTest, ReadOnlyApplicationFolderFallsBackToASeededUserCopy)
     EXPECT_TRUE(lees(opnieuw.path()).startsWith("\"Mila\",7,1"));
 }
 
-TEST_F(ScoreStoreTest, DataThatIsNotAFolderFallsBackWithTheRealProbe)
+TEST_F(ScoreStoreFolders, DataThatIsNotAFolderFallsBackWithTheRealProbe)
 {
     QTemporaryDir ander;
     ASSERT_TRUE(schrijf(ander.filePath("Data"), "geen map"));
@@ -119,7 +119,7 @@ TEST_F(ScoreStoreTest, DataThatIsNotAFolderFallsBackWithTheRealProbe)
     EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",5,1\r\n\"\",0,0\r\n"));
 }
 
-TEST_F(ScoreStoreTest, NowhereToWriteKeepsTheTableInMemoryAndSaysSoOnce)
+TEST_F(ScoreStoreFolders, NowhereToWriteKeepsTheTableInMemoryAndSaysSoOnce)
 {
     ScoreStore store(app.path(), gebruiker, [](const QString&) { return false; });
     EXPECT_TRUE(store.inMemoryOnly());
@@ -140,7 +140,7 @@ TEST_F(ScoreStoreTest, NowhereToWriteKeepsTheTableInMemoryAndSaysSoOnce)
     EXPECT_FALSE(store.takeMemoryOnlyNotice());
 }
 
-TEST_F(ScoreStoreTest, FailingWriteMovesToTheUserFolderThenToMemory)
+TEST_F(ScoreStoreFolders, FailingWriteMovesToTheUserFolderThenToMemory)
 {
     ScoreStore store(app.path(), gebruiker);
     ASSERT_EQ(store.path(), geleverd());

@@ -1,12 +1,14 @@
 #include "game/frmWagonella.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "scores/frmScores1.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
@@ -98,4 +100,85 @@ TEST(About, AddressesComeFromTheSettingsFileAndOnlyWebPagesOpen)
     about = t.program->showGebruik();
     EXPECT_EQ(about->lblMail->text(), "info@dukavo.be");
     delete about;
+}
+
+namespace {
+template <typename T>
+T* visibleWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* t = qobject_cast<T*>(w); t && t->isVisible())
+            return t;
+    return nullptr;
+}
+}
+
+TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
+{
+    TestProgram t;
+    t.program->Naam = "Mila";
+    frmWagonella* g = t.program->createGame();
+    driver::click(g->imgHelp);
+    driver::click(g->imgHelp);
+    EXPECT_EQ(t.program->help().count(), 2);
+    t.dialogs.messageAnswers.push_back(Dialogs::AnswerNo);
+    driver::click(g->imgSluiten);
+    ASSERT_EQ(t.dialogs.shown.size(), 1);
+    EXPECT_EQ(t.dialogs.shown[0].text, "Wil je de 10 hoogste scores zien ?");
+    EXPECT_EQ(t.dialogs.shown[0].title, "EINDE VAN 'WAGONELLA'.");
+    EXPECT_EQ(t.dialogs.shown[0].flags, 68);
+    EXPECT_EQ(t.program->help().count(), 0);
+    EXPECT_FALSE(g->isVisible());
+    frmEinde* einde = visibleWindow<frmEinde>();
+    ASSERT_NE(einde, nullptr);
+    EXPECT_EQ(einde->lblNaam->text(), "Mila");
+    einde->Timer1_Timer();
+    EXPECT_EQ(t.ends, 1);
+}
+
+TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
+{
+    for (bool enter : {false, true}) {
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        t.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
+        driver::click(g->imgSluiten);
+        frmScores1* top = visibleWindow<frmScores1>();
+        ASSERT_NE(top, nullptr);
+        EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
+        EXPECT_EQ(top->lstScores->count(), 10);
+        EXPECT_EQ(top->lstScores->item(9)->text(), "10." + QString(25, ' ') + "  0    0");
+        if (enter) {
+            top->activateWindow();
+            QTest::keyClick(top, Qt::Key_Return);
+        } else {
+            driver::click(top->cmdSluiten);
+        }
+        EXPECT_NE(visibleWindow<frmEinde>(), nullptr);
+        EXPECT_FALSE(top->isVisible());
+    }
+}
+
+TEST(Quit, TheTopTenListTakesNoInput)
+{
+    TestProgram t;
+    frmScores1* top = t.program->scores(true);
+    top->show();
+    EXPECT_FALSE(top->lstScores->isEnabled());
+    QTest::mouseClick(top->lstScores->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_TRUE(top->lstScores->selectedItems().isEmpty());
+}
+
+TEST(Help, BackgroundAndStationClicksCloseEveryHelpWindow)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    for (int i = 0; i < 3; ++i)
+        driver::click(g->imgHelp);
+    EXPECT_EQ(t.program->help().count(), 3);
+    QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(g->width() - 20, g->height() - 20));
+    EXPECT_EQ(t.program->help().count(), 0);
+    driver::click(g->imgHelp);
+    driver::click(g->img01);
+    EXPECT_EQ(t.program->help().count(), 0);
 }
