@@ -80,9 +80,15 @@ struct FluidMusicPlayer::Synth {
 FluidMusicPlayer::FluidMusicPlayer(AudioService& audio) : m_audio(audio)
 {
     routeFluidLog();
-    if (m_audio.isOpen() && !m_audio.soundFont().isEmpty())
-        m_loading = std::async(std::launch::async, &Synth::load, new Synth(m_audio.frequency()),
-                               m_audio.soundFont());
+    startLoading();
+}
+
+void FluidMusicPlayer::startLoading()
+{
+    if (m_loaded || m_loading.valid() || !m_audio.isOpen() || m_audio.soundFont().isEmpty())
+        return;
+    m_loading = std::async(std::launch::async, &Synth::load, new Synth(m_audio.frequency()),
+                           m_audio.soundFont());
 }
 
 FluidMusicPlayer::~FluidMusicPlayer()
@@ -100,6 +106,7 @@ FluidMusicPlayer::~FluidMusicPlayer()
 
 bool FluidMusicPlayer::waitUntilReady()
 {
+    startLoading(); // when the device was not open at construction
     if (!m_loaded && m_loading.valid()) {
         m_synth = m_loading.get();
         m_loaded = true;

@@ -37,6 +37,7 @@ public:
 
 private:
     struct Synth;
+    void startLoading();
     static void mixMusic(void* self, unsigned char* stream, int len);
     static int onTick(void* self, int tick);
     void render(unsigned char* stream, int len);

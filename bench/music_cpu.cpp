@@ -1,0 +1,102 @@
+// Measures what the background music costs: the soundfont's load time and the process's
+// CPU time while the default tune plays for a while, against the same time without music.
+// Usage: music_cpu [seconds=20] [tune=data/Geluid/cooleys.mid]. The audio driver is SDL's
+// choice (SDL_AUDIODRIVER); without a device the service falls back to the dummy driver,
+// which still pulls the music through in real time.
+#include "audio/AudioService.h"
+#include "audio/FluidMusicPlayer.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QString>
+#include <QTextStream>
+#include <QThread>
+
+#include <unistd.h>
+
+namespace {
+
+// utime + stime of all threads of this process, in seconds.
+double cpuSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    // After the command: state is field 3, utime field 14 and stime field 15.
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// Resident memory of this process, as /proc reports it.
+QString residentMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return {};
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return QString::fromLatin1(line.mid(6).trimmed());
+    return {};
+}
+
+double loadSeconds(const QString& soundFont)
+{
+    AudioService audio({soundFont});
+    if (audio.soundFont().isEmpty())
+        return -1;
+    QElapsedTimer clock;
+    clock.start();
+    FluidMusicPlayer player(audio);
+    player.waitUntilReady();
+    return clock.nsecsElapsed() / 1e9;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
+    const QString tune = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                  : QStringLiteral(WAGONELLA_SOURCE_DATA "/Geluid/cooleys.mid");
+    QTextStream out(stdout);
+
+    for (const QString& font : AudioService::defaultSoundFonts()) {
+        const double s = loadSeconds(font);
+        if (s >= 0)
+            out << "soundfont " << font << " (" << AudioService::findSoundFont({font}) << "): loaded in "
+                << QString::number(s * 1000, 'f', 0) << " ms\n";
+    }
+    out.flush();
+
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    if (!player.waitUntilReady()) {
+        out << "no music possible (no device or no soundfont)\n";
+        return 1;
+    }
+    out << "driver: " << audio.driver() << ", " << audio.frequency() << " Hz, " << audio.channels()
+        << " channels, soundfont " << audio.soundFont() << ", resident memory " << residentMemory()
+        << "\n";
+
+    for (const bool music : {false, true}) {
+        if (music) {
+            player.setFileName(tune);
+            player.setPlayCount(20);
+            player.Play();
+        }
+        const double cpu0 = cpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        QThread::sleep(unsigned(seconds));
+        const double wall = clock.nsecsElapsed() / 1e9;
+        const double cpu = cpuSeconds() - cpu0;
+        out << "music " << (music ? "on " : "off") << ": " << QString::number(cpu, 'f', 2) << " s CPU in "
+            << QString::number(wall, 'f', 1) << " s = " << QString::number(100 * cpu / wall, 'f', 1)
+            << " % of one core" << (music && player.PlayState() != MusicPlayer::Playing ? " (tune ended early)" : "")
+            << "\n";
+        out.flush();
+    }
+    player.Stop();
+    return 0;
+}
