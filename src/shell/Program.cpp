@@ -1,5 +1,8 @@
 #include "shell/Program.h"
 
+#include "audio/FluidMusicPlayer.h"
+#include "audio/Geluid.h"
+#include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "scores/frmScores1.h"
 #include "shell/Dialogs.h"
@@ -15,12 +18,14 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
+    m_audio.open();
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
 
 Program::~Program()
 {
+    delete m_muziek; // stops the player before the audio device closes
     delete m_intro;
     delete m_game;
     delete m_scores;
@@ -50,7 +55,21 @@ frmIntro* Program::startIntro()
     return m_intro;
 }
 
-void Program::startMuziek() {}
+frmMuziek* Program::muziek() const
+{
+    return m_muziek;
+}
+
+void Program::startMuziek()
+{
+    if (m_muziek)
+        return;
+    // Creating the host runs its own start steps; the start-up then runs them once more.
+    m_muziek = new frmMuziek(m_paths, std::make_unique<FluidMusicPlayer>(m_audio), this);
+    m_muziek->StartMuziek();
+    m_muziek->WisselMuziek();
+    m_muziek->WisselMuziek();
+}
 
 frmWagonella* Program::createGame()
 {
@@ -99,15 +118,34 @@ void Program::showGameAgain()
         m_game->show();
 }
 
-QByteArray Program::LaadGeluid(const QString&) { return {}; }
+QByteArray Program::LaadGeluid(const QString& name)
+{
+    return ::LaadGeluid(m_paths, name);
+}
 void Program::playSync(const QByteArray& sound)
 {
     if (onPlay)
         onPlay(sound);
+    else
+        m_audio.playSync(sound);
 }
-void Program::WisselMuziek() {}
-void Program::setTxtMuziek(const QString&) {}
-void Program::KiesMuziek() {}
+void Program::WisselMuziek()
+{
+    if (m_muziek)
+        m_muziek->WisselMuziek();
+}
+
+void Program::setTxtMuziek(const QString& tag)
+{
+    if (m_muziek)
+        m_muziek->txtMuziek = tag;
+}
+
+void Program::KiesMuziek()
+{
+    if (m_muziek)
+        m_muziek->KiesMuziek();
+}
 void Program::openHelp()
 {
     m_help.open();

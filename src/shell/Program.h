@@ -2,6 +2,7 @@
 #include "shell/AppPaths.h"
 #include "shell/PictureCache.h"
 #include "animgif/AnimGif.h"
+#include "audio/AudioService.h"
 #include "help/HelpVensters.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
@@ -24,6 +25,7 @@ class frmWagonella;
 class frmScores1;
 class frmEinde;
 class frmGebruik;
+class frmMuziek;
 
 /// The program object: owns the player name, the services and the windows.
 class Program : public QObject {
@@ -51,6 +53,9 @@ public:
 
     /// Start-up steps of the music: the host loads and plays the default tune.
     void startMuziek();
+    /// The music host (null before the start-up created it).
+    frmMuziek* muziek() const;
+    AudioService& audio() { return m_audio; }
     /// Creates and shows the splash window; its timer runs the start-up.
     frmIntro* startIntro();
     frmIntro* intro() const;
@@ -93,6 +98,7 @@ public:
 private:
     AppPaths m_paths;
     Dialogs& m_dialogs;
+    AudioService m_audio;
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
     ScoreStore m_scoreStore{m_paths.folder()};
@@ -102,5 +108,6 @@ private:
     QPointer<frmIntro> m_intro;
     QPointer<frmWagonella> m_game;
     QPointer<frmScores1> m_scores;
+    QPointer<frmMuziek> m_muziek;
     QVector<QPointer<QWidget>> m_otherWindows; // farewell and about windows
 };
