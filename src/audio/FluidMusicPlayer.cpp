@@ -170,7 +170,11 @@ void FluidMusicPlayer::Play()
                                                                      : QStringLiteral("not a MIDI file")));
         return;
     }
-    // Hooked before taking m_mutex: SDL's audio lock always comes first.
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_outChannels = std::max(m_audio.channels(), 1);
+    }
+    // Hooked without holding m_mutex: SDL's audio lock always comes first.
     if (Mix_GetMusicHookData() != this)
         Mix_HookMusic(&FluidMusicPlayer::mixMusic, this);
     {
@@ -186,7 +190,6 @@ void FluidMusicPlayer::Play()
             m_lastTick = -1;
             m_ended = false;
             m_quietFrames = 0;
-            m_outChannels = std::max(m_audio.channels(), 1);
             fluid_player_play(m_player);
         }
     }
