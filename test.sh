@@ -3,5 +3,7 @@
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 WAGONELLA_TEST_PACKAGES=1 "$here/scripts/setup.sh" "$here/build"
+# A bounded fuzz run of the GIF splitter; it fails on a crash.
+"$here/fuzz/run.sh" "${WAGONELLA_FUZZ_SECONDS:-60}"
 cd "$here/build"
 ctest --output-on-failure --timeout 300 -j "$(nproc)"

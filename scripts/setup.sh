@@ -13,7 +13,7 @@ packages=(
   libgtest-dev
 )
 if [ "${WAGONELLA_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils appstream desktop-file-utils
+  packages+=(xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
              clang libclang-rt-14-dev libbenchmark-dev)
 fi
 
