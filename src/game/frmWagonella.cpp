@@ -4,6 +4,7 @@
 #include "animgif/AnimPlayer.h"
 #include "game/Controle.h"
 #include "scores/frmScores1.h"
+#include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
@@ -90,10 +91,7 @@ frmWagonella::frmWagonella(Program& program, QWidget* parent)
 {
     setObjectName("frmWagonella");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
-    setPalette(pal);
+    setBackColor(this, 0x00E0E0E0);
     resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
 
     buildPlayArea();
@@ -124,11 +122,7 @@ frmWagonella::~frmWagonella() = default;
 QLabel* frmWagonella::makeLabel(const QString& text, quint32 bgr, double points, bool bold,
                                 QWidget* parent)
 {
-    auto* label = new QLabel(text, parent ? parent : this);
-    label->setTextFormat(Qt::PlainText);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, twips::color(bgr));
-    label->setPalette(pal);
+    QLabel* label = plainLabel(parent ? parent : this, text, bgr);
     m_layout.setFont(label, QStringLiteral("Arial"), points, bold);
     return label;
 }

@@ -2,6 +2,7 @@
 
 #include "scores/ScoreStore.h"
 #include "shell/Program.h"
+#include "shell/Controls.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -9,17 +10,6 @@
 #include <QPushButton>
 #include <QScreen>
 
-namespace {
-QLabel* label(QWidget* parent, const QString& text, quint32 bgr)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, twips::color(bgr));
-    l->setPalette(pal);
-    return l;
-}
-}
 
 frmScores1::frmScores1(Program& program, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program)
@@ -27,10 +17,7 @@ frmScores1::frmScores1(Program& program, QWidget* parent)
     setObjectName("frmScores1");
     setModal(false);
     setWindowTitle(QStringLiteral("  ZIRKO  -  DE  TOP  10"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
-    setPalette(pal);
+    setBackColor(this, 0x00E0E0E0);
     setFixedSize(m_layout.px(6435), m_layout.px(4305));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -50,19 +37,19 @@ frmScores1::frmScores1(Program& program, QWidget* parent)
     m_layout.setFont(lstScores, QStringLiteral("Courier New"), 12, true);
     m_layout.place(lstScores, 0, 0, 5895, 2760);
 
-    Label3 = label(this, QStringLiteral("Gebruikers :"), 0x00800000);
+    Label3 = plainLabel(this, QStringLiteral("Gebruikers :"), 0x00800000);
     m_layout.setFont(Label3, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label3, 600, 120, 1935, 375);
-    Label5 = label(this, QStringLiteral("S"), 0x00800000);
+    Label5 = plainLabel(this, QStringLiteral("S"), 0x00800000);
     m_layout.setFont(Label5, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label5, 4800, 120, 255, 375);
-    Label6 = label(this, QStringLiteral("N"), 0x00800000);
+    Label6 = plainLabel(this, QStringLiteral("N"), 0x00800000);
     m_layout.setFont(Label6, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label6, 5520, 120, 495, 375);
-    Label2 = label(this, QStringLiteral("S = Score"), 0x00000000);
+    Label2 = plainLabel(this, QStringLiteral("S = Score"), 0x00000000);
     m_layout.setFont(Label2, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label2, 360, 3480, 2055, 375);
-    Label4 = label(this, QStringLiteral("N = Niveau"), 0x00000000);
+    Label4 = plainLabel(this, QStringLiteral("N = Niveau"), 0x00000000);
     m_layout.setFont(Label4, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label4, 360, 3840, 2775, 375);
 

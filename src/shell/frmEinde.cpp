@@ -2,21 +2,11 @@
 
 #include "shell/PictureBox.h"
 #include "shell/Program.h"
+#include "shell/Controls.h"
 
 #include <QLabel>
 #include <QPainter>
 
-namespace {
-QLabel* label(QWidget* parent, quint32 bgr)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, twips::color(bgr));
-    l->setPalette(pal);
-    return l;
-}
-}
 
 frmEinde::frmEinde(Program& program, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
@@ -30,18 +20,18 @@ frmEinde::frmEinde(Program& program, QWidget* parent)
     imgEinde->setStretch(true);
     m_layout.place(imgEinde, 1920, -120, 8535, 7155);
 
-    Label2 = label(this, 0x00C00000);
+    Label2 = plainLabel(this, QString(), 0x00C00000);
     Label2->setText(QStringLiteral("Bedankt,"));
     m_layout.setFont(Label2, QStringLiteral("Arial"), 20.25, true);
     m_layout.place(Label2, 5400, 5760, 1815, 495);
 
-    lblNaam = label(this, 0x000000C0);
+    lblNaam = plainLabel(this, QString(), 0x000000C0);
     lblNaam->setText(QStringLiteral("vriendje"));
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblNaam, QStringLiteral("Arial"), 20.25, true);
     m_layout.placeAutoSize(lblNaam, 7320, 5760);
 
-    Label1 = label(this, 0x00C00000);
+    Label1 = plainLabel(this, QString(), 0x00C00000);
     Label1->setText(afscheidTekst());
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);

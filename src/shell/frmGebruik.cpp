@@ -3,6 +3,7 @@
 #include "shell/Cp1252.h"
 #include "shell/PictureBox.h"
 #include "shell/Program.h"
+#include "shell/Controls.h"
 
 #include <QFile>
 #include <QLabel>
@@ -14,11 +15,7 @@ namespace {
 QLabel* label(QWidget* parent, const QString& text, quint32 bgr, double points,
               TwipsLayout& layout, bool underline = false)
 {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, twips::color(bgr));
-    l->setPalette(pal);
+    QLabel* l = plainLabel(parent, text, bgr);
     layout.setFont(l, QStringLiteral("Arial"), points, true, underline);
     return l;
 }
@@ -31,10 +28,7 @@ frmGebruik::frmGebruik(Program& program, QWidget* parent)
     setObjectName("frmGebruik");
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   DUKAVO - Uw partner in educatieve software"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
-    setPalette(pal);
+    setBackColor(this, 0x00E0E0E0);
     resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
 
     imgDukavo = new PictureBox(this);

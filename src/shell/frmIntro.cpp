@@ -4,32 +4,19 @@
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
 #include "shell/Program.h"
+#include "shell/Controls.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
 
-namespace {
-QLabel* label(QWidget* parent, const QString& text, quint32 bgr)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, twips::color(bgr));
-    l->setPalette(pal);
-    return l;
-}
-}
 
 frmIntro::frmIntro(Program& program, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_program(program)
 {
     setObjectName("frmIntro");
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
-    setPalette(pal);
+    setBackColor(this, 0x00E0E0E0);
     setFixedSize(m_layout.px(6765), m_layout.px(5385));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
@@ -44,7 +31,7 @@ frmIntro::frmIntro(Program& program, QWidget* parent)
     imgLogo->setPicture(QImage(QStringLiteral(":/logo.gif")));
     m_layout.place(imgLogo, 120, 240, 3255, 2175);
 
-    Label1 = label(FrameIntro, QStringLiteral("Wagonella "), 0x000000FF);
+    Label1 = plainLabel(FrameIntro, QStringLiteral("Wagonella "), 0x000000FF);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
@@ -55,12 +42,12 @@ frmIntro::frmIntro(Program& program, QWidget* parent)
         title.setPixelSize(title.pixelSize() - 1);
     Label1->setFont(title);
 
-    lblVersion = label(FrameIntro, QStringLiteral("Versie 1.0"), 0x00FF0000);
+    lblVersion = plainLabel(FrameIntro, QStringLiteral("Versie 1.0"), 0x00FF0000);
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblVersion, QStringLiteral("Arial"), 12, true);
     m_layout.placeAutoSize(lblVersion, 4200, 2040);
 
-    lblIntro3 = label(FrameIntro,
+    lblIntro3 = plainLabel(FrameIntro,
                       QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO "
                                      "DUKAVO\" VOOR MEER UITLEG."),
                       0x00FF0000);
@@ -69,7 +56,7 @@ frmIntro::frmIntro(Program& program, QWidget* parent)
     m_layout.setFont(lblIntro3, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(lblIntro3, 600, 3480, 5055, 615);
 
-    lblDank = label(FrameIntro, QStringLiteral("Met dank aan : All Internet Community - ..."),
+    lblDank = plainLabel(FrameIntro, QStringLiteral("Met dank aan : All Internet Community - ..."),
                     0x000000FF);
     m_layout.setFont(lblDank, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(lblDank, 1080, 4200, 4215, 375);
