@@ -1362,6 +1362,16 @@ def to_palette(im, ncol=200, alpha_cut=110):
     return idx, pal, ncol
 
 
+def room_below(im, share):
+    """The picture shrunk into the top `share` of its canvas, centred: the farewell screen
+    puts its text over the lower part of the picture's box."""
+    w, h = im.size
+    small = im.resize((round(w * share), round(h * share)), Image.LANCZOS)
+    canvas = Image.new("RGBA", (w, h), (0, 0, 0, 0))
+    canvas.paste(small, ((w - small.width) // 2, 0), small)
+    return canvas
+
+
 def save_still(im, name, ncol=160):
     idx, pal, ti = to_palette(im, ncol)
     out = Image.fromarray(idx, "P")
@@ -1636,7 +1646,7 @@ def main():
         save_still(p.image(), "trein%d.gif" % i)
     p = Pen(570, 478)
     big_steam(p)
-    save_still(p.image(), "stoomloc.gif", ncol=200)
+    save_still(room_below(p.image(), 0.76), "stoomloc.gif", ncol=200)
     n = make_anim()
     print("wagons %d, locos %d, stoomloc, treintje1 (%d frames) written to %s"
           % (len(WAGONS), len(LOCOS), n, OUT_DIR.relative_to(HERE.parent)))

@@ -623,7 +623,7 @@ void frmWagonella::LeesScores()
     frmScores1* scores = m_program.scores(true);
     scores->lstScores->clear();
     m_program.scoreStore().LeesScores(Top);
-    scores->lstScores->addItems(Top.rijen());
+    scores->toonRijen(Top.rijen());
 }
 
 void frmWagonella::RangschikScore()
@@ -722,7 +722,5 @@ void frmWagonella::imgSluiten_Click()
 void frmWagonella::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double scale = twips::fitScale(size());
-    if (!qFuzzyCompare(scale, m_layout.scale()))
-        m_layout.setScale(scale);
+    m_layout.fitTo(size());
 }

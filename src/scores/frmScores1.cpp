@@ -71,7 +71,17 @@ void frmScores1::ToonScores()
 {
     lstScores->clear();
     m_program.scoreStore().LeesScores(table);
-    lstScores->addItems(table.rijen());
+    toonRijen(table.rijen());
+}
+
+void frmScores1::toonRijen(const QStringList& rijen)
+{
+    lstScores->clear();
+    const int rowHeight = (lstScores->height() - 2 * lstScores->frameWidth()) / ScoreTable::Aantal;
+    for (const QString& rij : rijen) {
+        auto* item = new QListWidgetItem(rij, lstScores);
+        item->setSizeHint(QSize(lstScores->width(), rowHeight));
+    }
 }
 
 void frmScores1::cmdSluiten_Click()

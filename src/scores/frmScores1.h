@@ -19,6 +19,8 @@ public:
     /// Lists the score file with this window's own table (the file is not written).
     void ToonScores();
     void cmdSluiten_Click();
+    /// Replaces the list with `rijen`, each row tall enough that ten fit the list.
+    void toonRijen(const QStringList& rijen);
 
     ScoreTable table; // this window's own copy
     QWidget* picDisabled = nullptr;

@@ -2,6 +2,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class QFont;
 class QLabel;
 class QWidget;
 
@@ -9,3 +10,6 @@ class QWidget;
 QLabel* plainLabel(QWidget* parent, const QString& text, quint32 bgr);
 /// Fills the widget's background with the 0x00BBGGRR colour `bgr`.
 void setBackColor(QWidget* widget, quint32 bgr);
+/// `text` broken at spaces into lines no wider than `width` pixels in `font`, as a button
+/// caption wraps (an '&' access-key marker takes no room).
+QString wrapCaption(const QString& text, const QFont& font, int width);

@@ -1,7 +1,5 @@
 #include "shell/Cp1252.h"
 
-#include <QHash>
-
 namespace {
 // 0x80..0x9F; 0 marks the five bytes that Windows-1252 leaves undefined.
 constexpr char16_t High[32] = {

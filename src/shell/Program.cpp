@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
     : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed)
@@ -36,6 +37,17 @@ Program::~Program()
 QImage Program::beeld(const QString& file)
 {
     return m_pictures.load(m_paths.beeld(file));
+}
+
+namespace {
+/// Maximised, and filling the screen also where no window manager maximises it.
+void showMaximizedOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+    window->activateWindow();
+}
 }
 
 frmIntro* Program::intro() const
@@ -77,7 +89,7 @@ frmWagonella* Program::createGame()
         m_game = new frmWagonella(*this);
         m_game->setAttribute(Qt::WA_DeleteOnClose);
     }
-    m_game->showMaximized();
+    showMaximizedOnScreen(m_game);
     return m_game;
 }
 
@@ -92,7 +104,10 @@ frmScores1* Program::scores(bool create)
 
 void Program::showScores1()
 {
-    scores(true)->show();
+    frmScores1* top = scores(true);
+    top->show();
+    top->raise();
+    top->activateWindow(); // so that Enter reaches "Sluiten"
 }
 
 frmEinde* Program::showEinde()
@@ -100,7 +115,7 @@ frmEinde* Program::showEinde()
     auto* einde = new frmEinde(*this);
     einde->setAttribute(Qt::WA_DeleteOnClose);
     m_otherWindows.append(einde);
-    einde->showMaximized();
+    showMaximizedOnScreen(einde);
     return einde;
 }
 
@@ -108,7 +123,7 @@ frmGebruik* Program::showGebruik()
 {
     auto* gebruik = new frmGebruik(*this);
     m_otherWindows.append(gebruik);
-    gebruik->showMaximized();
+    showMaximizedOnScreen(gebruik);
     return gebruik;
 }
 

@@ -31,7 +31,7 @@ class frmMuziek;
 class Program : public QObject {
     Q_OBJECT
 public:
-    /// `seed` fixes the random source (tests); `realAudio` false keeps the sound silent.
+    /// `seed` fixes the random source (tests).
     Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt);
     ~Program() override;
 

@@ -47,6 +47,13 @@ void TwipsLayout::setScale(double scale)
     apply();
 }
 
+void TwipsLayout::fitTo(const QSize& client)
+{
+    const double scale = twips::fitScale(client);
+    if (!qFuzzyCompare(scale, m_scale))
+        setScale(scale);
+}
+
 TwipsLayout::Item& TwipsLayout::item(QWidget* w)
 {
     for (Item& it : m_items)

@@ -34,6 +34,8 @@ public:
     double scale() const { return m_scale; }
     /// Changes the factor and re-places everything registered.
     void setScale(double scale);
+    /// Takes the scale that fits a window of `client` size (see twips::fitScale).
+    void fitTo(const QSize& client);
 
     /// Registers and places `w` at the twips rectangle (relative to its parent).
     void place(QWidget* w, int left, int top, int width, int height);

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QRegularExpression>
 
 
 frmEinde::frmEinde(Program& program, QWidget* parent)
@@ -22,6 +23,7 @@ frmEinde::frmEinde(Program& program, QWidget* parent)
 
     Label2 = plainLabel(this, QString(), 0x00C00000);
     Label2->setText(QStringLiteral("Bedankt,"));
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_layout.setFont(Label2, QStringLiteral("Arial"), 20.25, true);
     m_layout.place(Label2, 5400, 5760, 1815, 495);
 
@@ -32,7 +34,7 @@ frmEinde::frmEinde(Program& program, QWidget* parent)
     m_layout.placeAutoSize(lblNaam, 7320, 5760);
 
     Label1 = plainLabel(this, QString(), 0x00C00000);
-    Label1->setText(afscheidTekst());
+    Label1->setText(afscheidRegels());
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 15.75, true);
@@ -50,6 +52,13 @@ QString frmEinde::afscheidTekst()
            QStringLiteral("Fijn zo !") + QString(16, ' ') +
            QStringLiteral("Bedankt voor je moeite en ...") + QString(10, ' ') +
            QStringLiteral("tot een volgende keer !");
+}
+
+QString frmEinde::afscheidRegels()
+{
+    // The runs of spaces were meant to fill each line of the wrapping label; the breaks
+    // they stand for are made explicit, so the phrases keep their lines in every font.
+    return afscheidTekst().split(QRegularExpression(QStringLiteral(" {2,}"))).join('\n');
 }
 
 void frmEinde::Form_Load()
@@ -80,7 +89,5 @@ void frmEinde::paintEvent(QPaintEvent*)
 void frmEinde::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double scale = twips::fitScale(size());
-    if (!qFuzzyCompare(scale, m_layout.scale()))
-        m_layout.setScale(scale);
+    m_layout.fitTo(size());
 }

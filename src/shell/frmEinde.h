@@ -19,6 +19,8 @@ public:
     static constexpr int DesignHeight = 10905;
     /// The closing text (134 characters; its runs of spaces break it into four lines).
     static QString afscheidTekst();
+    /// The closing text as shown: each phrase on a line of its own.
+    static QString afscheidRegels();
 
     void Form_Load();
     TwipsLayout& layout() { return m_layout; }

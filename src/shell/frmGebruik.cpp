@@ -16,6 +16,7 @@ QLabel* label(QWidget* parent, const QString& text, quint32 bgr, double points,
               TwipsLayout& layout, bool underline = false)
 {
     QLabel* l = plainLabel(parent, text, bgr);
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout.setFont(l, QStringLiteral("Arial"), points, true, underline);
     return l;
 }
@@ -64,6 +65,8 @@ frmGebruik::frmGebruik(Program& program, QWidget* parent)
     cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     m_layout.setFont(cmdSluit, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(cmdSluit, 4680, 7440, 3375, 615);
+    // Too long for one line at its size: the caption wraps, as the button is two lines high.
+    cmdSluit->setText(wrapCaption(cmdSluit->text(), cmdSluit->font(), cmdSluit->width() - 8));
     connect(cmdSluit, &QPushButton::clicked, this, &frmGebruik::cmdSluit_Click);
 
     Form_Load();
@@ -121,7 +124,5 @@ bool frmGebruik::eventFilter(QObject* watched, QEvent* event)
 void frmGebruik::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    const double scale = twips::fitScale(size());
-    if (!qFuzzyCompare(scale, m_layout.scale()))
-        m_layout.setScale(scale);
+    m_layout.fitTo(size());
 }

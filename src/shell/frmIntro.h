@@ -23,10 +23,11 @@ public:
     QLabel* lblIntro3 = nullptr;
     QLabel* lblDank = nullptr;
 
-    /// The start-up: music, game window, name question, then the splash closes.
+    /// The prompt of the name question.
     static QString naamVraag();
 
 public slots:
+    /// The start-up, once: music, game window, name question, then the splash closes.
     void Timer1_Timer();
 
 private:

@@ -27,7 +27,9 @@ TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
         EXPECT_EQ(einde->lblNaam->text(), c.shown);
         EXPECT_EQ(einde->lblNaam->textFormat(), Qt::PlainText);
         EXPECT_TRUE(einde->imgEinde->hasPicture());
-        EXPECT_EQ(einde->Label1->text().size(), 134);
+        EXPECT_EQ(frmEinde::afscheidTekst().size(), 134);
+        EXPECT_EQ(einde->Label1->text(), "Vond je het de moeite waard ?\nFijn zo !\n"
+                                         "Bedankt voor je moeite en ...\ntot een volgende keer !");
         EXPECT_TRUE(einde->Timer1.isActive());
         EXPECT_EQ(einde->Timer1.interval(), 3500);
         EXPECT_EQ(t.ends, 0);
@@ -147,6 +149,9 @@ TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
         EXPECT_EQ(top->lstScores->count(), 10);
+        // All ten rows fit the list, which cannot scroll.
+        EXPECT_LE(top->lstScores->visualItemRect(top->lstScores->item(9)).bottom(),
+                  top->lstScores->viewport()->height());
         EXPECT_EQ(top->lstScores->item(9)->text(), "10." + QString(25, ' ') + "  0    0");
         if (enter) {
             top->activateWindow();
