@@ -1,9 +1,7 @@
 #include "scores/ScoreStore.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -23,24 +21,16 @@ bool schrijf(const QString& path, const QByteArray& bytes)
 
 const QByteArray kGeleverd = "\"juf\",3,1\r\n";
 
-// A fixture application folder with a shipped table, and the per-user folder in test mode.
+// A fixture application folder with a shipped table, and a per-user folder of its own that does
+// not exist yet (tests run in parallel, so they must not share the real per-user folder).
 class ScoreStoreFolders : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        m_oudeNaam = QCoreApplication::applicationName();
-        QCoreApplication::setApplicationName("wagonella");
-        QStandardPaths::setTestModeEnabled(true);
-        gebruiker = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-        QDir(gebruiker).removeRecursively();
+        ASSERT_TRUE(app.isValid() && thuis.isValid());
+        gebruiker = thuis.filePath("share/wagonella");
         ASSERT_TRUE(QDir(app.path()).mkpath("Data"));
         ASSERT_TRUE(schrijf(geleverd(), kGeleverd));
-    }
-    void TearDown() override
-    {
-        QDir(gebruiker).removeRecursively();
-        QStandardPaths::setTestModeEnabled(false);
-        QCoreApplication::setApplicationName(m_oudeNaam);
     }
     QString geleverd() const { return app.filePath("Data/scores1.dat"); }
     QString inGebruiker() const { return QDir(gebruiker).filePath("scores1.dat"); }
@@ -57,10 +47,8 @@ protected:
     }
 
     QTemporaryDir app;
+    QTemporaryDir thuis;
     QString gebruiker;
-
-private:
-    QString m_oudeNaam;
 };
 
 ScoreStore::WriteProbe nietIn(const QString& folder)
@@ -74,7 +62,7 @@ ScoreStore::WriteProbe nietIn(const QString& folder)
 
 TEST_F(ScoreStoreFolders, WritableApplicationFolderHoldsTheFile)
 {
-    ScoreStore store(app.path());
+    ScoreStore store(app.path(), gebruiker);
     EXPECT_EQ(store.path(), geleverd());
     EXPECT_FALSE(store.inMemoryOnly());
     ScoreTable t;
@@ -87,14 +75,14 @@ TEST_F(ScoreStoreFolders, WritableApplicationFolderHoldsTheFile)
 TEST_F(ScoreStoreFolders, MissingDataFolderIsCreated)
 {
     QTemporaryDir leeg;
-    ScoreStore store(leeg.path());
+    ScoreStore store(leeg.path(), gebruiker);
     EXPECT_EQ(store.path(), QDir(leeg.path()).filePath("Data/scores1.dat"));
     EXPECT_TRUE(QFileInfo(leeg.filePath("Data")).isDir());
 }
 
 TEST_F(ScoreStoreFolders, ReadOnlyApplicationFolderFallsBackToASeededUserCopy)
 {
-    ScoreStore store(app.path(), ScoreStore::defaultUserFolder(), nietIn(app.path()));
+    ScoreStore store(app.path(), gebruiker, nietIn(app.path()));
     EXPECT_EQ(store.path(), inGebruiker());
     EXPECT_EQ(lees(inGebruiker()), kGeleverd);
     ScoreTable t;
@@ -104,7 +92,7 @@ TEST_F(ScoreStoreFolders, ReadOnlyApplicationFolderFallsBackToASeededUserCopy)
     EXPECT_EQ(lees(geleverd()), kGeleverd);
 
     // A later run finds its own copy and does not seed again.
-    ScoreStore opnieuw(app.path(), ScoreStore::defaultUserFolder(), nietIn(app.path()));
+    ScoreStore opnieuw(app.path(), gebruiker, nietIn(app.path()));
     EXPECT_TRUE(lees(opnieuw.path()).startsWith("\"Mila\",7,1"));
 }
 
@@ -112,7 +100,7 @@ TEST_F(ScoreStoreFolders, DataThatIsNotAFolderFallsBackWithTheRealProbe)
 {
     QTemporaryDir ander;
     ASSERT_TRUE(schrijf(ander.filePath("Data"), "geen map"));
-    ScoreStore store(ander.path());
+    ScoreStore store(ander.path(), gebruiker);
     EXPECT_EQ(store.path(), inGebruiker());
     ScoreTable t;
     EXPECT_TRUE(check(store, t, 5));
