@@ -3,6 +3,7 @@
 #include "shell/PictureBox.h"
 
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 namespace twips {

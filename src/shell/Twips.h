@@ -1,7 +1,6 @@
 #pragma once
 #include <QColor>
 #include <QFont>
-#include <QHash>
 #include <QPointer>
 #include <QRect>
 #include <QString>
