@@ -1,7 +1,7 @@
 // Time of splitting and decoding the shipped animated train, as "Starten" does.
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
-#include "shell/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QGuiApplication>

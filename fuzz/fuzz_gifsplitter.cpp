@@ -2,7 +2,7 @@
 // does with the decoration file, and checks what the splitter promises.
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
-#include "shell/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QImageReader>
 #include <cstdint>

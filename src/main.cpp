@@ -1,5 +1,5 @@
 #include "shell/AppPaths.h"
-#include "shell/Program.h"
+#include "app/Program.h"
 #include "shell/RealDialogs.h"
 
 #include <QApplication>

@@ -1,22 +1,11 @@
 #include "game/Controle.h"
 
 namespace Controle {
-int juistePlaatsen(const std::array<QString, 6>& txtKeuze, const std::array<QString, 6>& txtKeuze2,
-                   int n)
+QString foutTekst(int juist)
 {
-    int juist = 0;
-    for (int i = 0; i < n && i < 6; ++i)
-        if (txtKeuze[i] == txtKeuze2[i])
-            ++juist;
-    return juist;
-}
-
-QString foutTekst(const QString& txtTotaal)
-{
-    const QString woord = txtTotaal.toLongLong() == 1 ? QStringLiteral("wagen")
-                                                      : QStringLiteral("wagens");
+    const QString woord = juist == 1 ? QStringLiteral("wagen") : QStringLiteral("wagens");
     return QStringLiteral("Je hebt het treintje NIET JUIST nagemaakt.\r\n\r\n") +
-           QStringLiteral("Je hebt maar ") + txtTotaal + QLatin1Char(' ') + woord +
+           QStringLiteral("Je hebt maar ") + QString::number(juist) + QLatin1Char(' ') + woord +
            QStringLiteral(" juist nagemaakt.\r\n\r\n") +
            QStringLiteral("Kijk maar eens naar het juiste treintje !\r\n\r\n") +
            QStringLiteral("Probeer het volgende treintje eens na te maken.");

@@ -1,14 +1,10 @@
 #pragma once
 #include <QString>
-#include <array>
 
-/// The answer check's counting and texts, apart from the window.
+/// The texts of the answer check and of the completion hint.
 namespace Controle {
-/// Places 0..n-1 where the dropped code's text equals the target code's text exactly.
-int juistePlaatsen(const std::array<QString, 6>& txtKeuze, const std::array<QString, 6>& txtKeuze2,
-                   int n);
-/// The failure text; `txtTotaal` is shown unchanged, "wagen" when it is 1, else "wagens".
-QString foutTekst(const QString& txtTotaal);
+/// The failure text for `juist` right wagons: "wagen" when it is 1, else "wagens".
+QString foutTekst(int juist);
 /// The success text.
 QString goedTekst();
 /// The completion hint for 4 or 6 wagons in play.

@@ -3,16 +3,13 @@
 #include "animgif/AnimFrames.h"
 #include "animgif/AnimPlayer.h"
 #include "game/Controle.h"
-#include "scores/frmScores1.h"
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
-#include "shell/Program.h"
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -85,9 +82,9 @@ QString buttonStyle(quint32 bgr)
 }
 }
 
-frmWagonella::frmWagonella(Program& program, QWidget* parent)
+frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_program(program)
+      m_model(std::move(model)), m_s(std::move(services))
 {
     setObjectName("frmWagonella");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
@@ -101,17 +98,26 @@ frmWagonella::frmWagonella(Program& program, QWidget* parent)
     imgFout = QImage(QStringLiteral(":/fout.png"));
     imgGoed = QImage(QStringLiteral(":/goed.png"));
     curHand = QImage(QStringLiteral(":/hand.png"));
-    txtKeuze.fill(QStringLiteral("0"));
-    txtKeuze2.fill(QStringLiteral("0"));
 
-    tmrTijd.setInterval(9000);
-    connect(&tmrTijd, &QTimer::timeout, this, &frmWagonella::tmrTijd_Timer);
+    connect(&m_model, &GameModel::changed, this, &frmWagonella::toon);
+    connect(&m_model, &GameModel::oefeningGemaakt, this, &frmWagonella::toonOefening);
+    connect(&m_model, &GameModel::meldingNodig, this, &frmWagonella::toonMelding);
+    connect(&m_model, &GameModel::uitslagNodig, this, &frmWagonella::toonUitslag);
+    connect(&m_model, &GameModel::scoresNietBewaard, this, [this] {
+        m_s.dialogs.messageBox(
+            QStringLiteral("Je punten kunnen op deze computer niet bewaard worden.\r\n"
+                           "Geen nood: je kunt gewoon verder spelen!"),
+            Dialogs::Information);
+    });
+    connect(opt1, &QRadioButton::toggled, this,
+            [this](bool vier) { m_model.setGekozenWagens(vier ? 4 : 6); });
+    connect(chkGeluid, &QCheckBox::toggled, &m_model, &GameModel::setGeluidAan);
     connect(&tmrAnimGif, &QTimer::timeout, this, &frmWagonella::tmrAnimGif_Timer);
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
 
     m_animFrames = std::make_unique<ImgAnimGif>(this, imgAnimGif, m_layout);
-    m_animPlayer = std::make_unique<AnimPlayer>(m_program.animGif(), *m_animFrames, tmrAnimGif);
+    m_animPlayer = std::make_unique<AnimPlayer>(m_s.animGif, *m_animFrames, tmrAnimGif);
 
     Form_Load();
     tmrTitel.start();
@@ -340,52 +346,87 @@ void frmWagonella::buildPanels()
     fraMuziek->hide();
 }
 
-int frmWagonella::wagonsInPlay() const
-{
-    return opt1->isChecked() ? 4 : 6;
-}
-
 void frmWagonella::Form_Load()
 {
     Titel = QString(30, QLatin1Char(' ')) + windowTitle();
-    img01->setPicture(m_program.beeld(QStringLiteral("station.jpg")));
-    img01->show();
-    for (int i = 0; i < 6; ++i) {
-        shpTreintjeB[i]->hide();
-        imgTreintjeB[i]->hide();
-    }
-    imgTreintje0->hide();
-    cmdStarten->setEnabled(true);
-    cmdStarten->show();
-    cmdControleer->setEnabled(false);
-    cmdControleer->hide();
-    lblOpgave1->hide();
-    lblOpgave2->hide();
-    tmrTijd.stop();
+    img01->setPicture(m_s.beeld(QStringLiteral("station.jpg")));
     tmrAnimGif.stop();
-    fraWagens->hide();
-    fraAntwoord->hide();
+    m_model.Form_Load();
+}
+
+void frmWagonella::toon()
+{
+    using Fase = GameModel::Fase;
+    const Fase fase = m_model.fase();
+    const bool start = fase == Fase::Start;
+    img01->setVisible(start);
+    cmdStarten->setVisible(start);
+    cmdStarten->setEnabled(start);
+    lblOpgave1->setVisible(!start);
+    imgTreintje0->setVisible(!start);
+    for (int k = 0; k < GameModel::Plaatsen; ++k) {
+        imgTreintjeB[k]->setVisible(!start);
+        if (!start)
+            imgTreintjeB[k]->setPicture(wagenBeeld(m_model.inPlaats(k)));
+        shpTreintjeB[k]->setVisible(m_model.leegInSpel(k));
+    }
+    const bool bouwen = fase == Fase::Bouwen || fase == Fase::Gecontroleerd;
+    lblOpgave2->setText(
+        m_model.antwoordZichtbaar()
+            ? QStringLiteral("Zo zag het gevraagde treintje uit :")
+            : QStringLiteral("Sleep deze wagentjes met de muis om het treintje na te maken :"));
+    lblOpgave2->adjustSize();
+    lblOpgave2->setVisible(bouwen);
+    fraWagens->setVisible(fase == Fase::Bouwen);
+    fraAntwoord->setVisible(m_model.antwoordZichtbaar());
+    if (m_model.antwoordZichtbaar())
+        fraAntwoord->raise();
     for (QLabel* label : {lblScore, lblAantalOef, lbl1, lbl2})
-        label->hide();
-    Punten = 0;
-    Oefening = 1;
-    MeldingGetoond = 0;
-    GeluidGoed = m_program.LaadGeluid(QStringLiteral("goed.wav"));
-    GeluidFout = m_program.LaadGeluid(QStringLiteral("fout.wav"));
-    if (opt1->isChecked())
-        Niveau = 1;
-    if (opt2->isChecked())
-        Niveau = 2;
+        label->setVisible(!start);
+    lblScore->setText(QString::number(m_model.puntenGetoond()));
+    lblAantalOef->setText(QString::number(m_model.oefeningGetoond()));
+    cmdControleer->setVisible(m_model.juistZichtbaar());
+    cmdControleer->setEnabled(m_model.juistZichtbaar());
+    const GameModel::Uitslag controle = m_model.controle();
+    if (controle != GameModel::Uitslag::Geen)
+        imgControle->setPicture(controle == GameModel::Uitslag::Goed ? imgGoed : imgFout);
+    imgControle->setVisible(controle != GameModel::Uitslag::Geen);
+}
+
+QImage frmWagonella::wagenBeeld(int code) const
+{
+    if (code < 0 || code >= GameModel::PoolGrootte)
+        return {};
+    return m_s.beeld(QStringLiteral("wagen%1.gif").arg(code + 1));
+}
+
+void frmWagonella::toonOefening()
+{
+    const QImage loc = m_s.beeld(QStringLiteral("trein%1.gif").arg(m_model.locomotief()));
+    imgTreintje0->setPicture(loc);
+    imgTreintje2_0->setPicture(loc);
+    fraAntwoord->setBackColor(twips::color(0x00E0E0E0));
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        imgTreintjeB2[k]->setPicture(wagenBeeld(m_model.doel(k)));
+    VulWagens();
+}
+
+void frmWagonella::VulWagens()
+{
+    for (int i = 0; i < GameModel::PoolGrootte; ++i) {
+        imgWagen[i]->setPicture(wagenBeeld(m_model.pool(i)));
+        imgWagen[i]->Tag = QString::number(m_model.pool(i));
+    }
 }
 
 void frmWagonella::Form_Click()
 {
-    m_program.SluitHelpVensters();
+    emit closeHelpRequested();
 }
 
 void frmWagonella::img01_Click()
 {
-    m_program.SluitHelpVensters();
+    emit closeHelpRequested();
 }
 
 void frmWagonella::mousePressEvent(QMouseEvent* event)
@@ -396,134 +437,29 @@ void frmWagonella::mousePressEvent(QMouseEvent* event)
 
 void frmWagonella::cmdStarten_Click()
 {
+    // Gone before the animation loads: its loading lets clicks through.
     img01->hide();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
-    txtAnimGif = AnimPlayer::treintjePad(m_program.paths());
+    txtAnimGif = AnimPlayer::treintjePad(m_s.paths);
     m_animPlayer->start(txtAnimGif);
-    NieuweOefening();
-}
-
-void frmWagonella::laadWagen(PictureBox* box, int n)
-{
-    box->setPicture(m_program.beeld(QStringLiteral("wagen%1.gif").arg(n)));
-}
-
-void frmWagonella::NieuweOefening()
-{
-    cmdControleer->setEnabled(false);
-    cmdControleer->hide();
-    imgControle->hide();
-    lblOpgave1->show();
-    fraAntwoord->hide();
-    fraAntwoord->setBackColor(twips::color(0x00E0E0E0));
-    for (int i = 0; i < 6; ++i) {
-        shpTreintjeB[i]->hide();
-        imgTreintjeB[i]->show();
-    }
-    lblOpgave2->hide();
-    fraWagens->hide();
-    txtTotaal = QStringLiteral("0");
-    for (QLabel* label : {lblScore, lblAantalOef, lbl1, lbl2})
-        label->show();
-    lblScore->setText(QString::number(Punten));
-    lblAantalOef->setText(QString::number(Oefening));
-    KiesLocomotief();
-    KiesWagons();
-    SchudWagons();
-    VulWagens();
-    tmrTijd.start(9000);
-    imgTreintje0->show();
-}
-
-void frmWagonella::KiesLocomotief()
-{
-    RandomSource& random = m_program.random();
-    random.reseed();
-    const int n = int(random.fraction() * 6 + 1);
-    const QImage loc = m_program.beeld(QStringLiteral("trein%1.gif").arg(n));
-    imgTreintje0->setPicture(loc);
-    imgTreintje2_0->setPicture(loc);
-}
-
-void frmWagonella::KiesWagons()
-{
-    RandomSource& random = m_program.random();
-    auto kies = [&](int k) {
-        const int n = int(random.fraction() * 28 + 1);
-        laadWagen(imgTreintjeB[k], n);
-        laadWagen(imgTreintjeB2[k], n);
-        txtKeuze[k] = QString::number(n - 1);
-    };
-    for (int k = 0; k < 4; ++k)
-        kies(k);
-    if (opt2->isChecked()) {
-        kies(4);
-        kies(5);
-    } else {
-        for (int k = 4; k < 6; ++k) {
-            imgTreintjeB[k]->setPicture(QImage());
-            imgTreintjeB2[k]->setPicture(QImage());
-        }
-    }
-}
-
-void frmWagonella::SchudWagons()
-{
-    lstGetallen1.clear();
-    RandomGetallen& reeks = m_program.randomGetallen();
-    reeks.MaakReeks(0, 27);
-    for (int i = 0; i < 28; ++i)
-        lstGetallen1.append(QString::number(reeks.VolgendGetal()));
-}
-
-void frmWagonella::VulWagens()
-{
-    for (int i = 0; i < 28; ++i) {
-        const QString item = lstGetallen1.value(i);
-        laadWagen(imgWagen[i], item.toInt() + 1);
-        imgWagen[i]->Tag = item;
-    }
-}
-
-void frmWagonella::tmrTijd_Timer()
-{
-    lblOpgave2->setText(
-        QStringLiteral("Sleep deze wagentjes met de muis om het treintje na te maken :"));
-    lblOpgave2->adjustSize();
-    lblOpgave2->show();
-    fraWagens->show();
-    const int n = wagonsInPlay();
-    for (int i = 0; i < n; ++i) {
-        imgTreintjeB[i]->setPicture(QImage());
-        shpTreintjeB[i]->show();
-    }
-    tmrTijd.stop();
+    m_model.NieuweOefening();
 }
 
 void frmWagonella::imgWagen_MouseDown(int i)
 {
-    imgDrag = imgWagen[i]->picture();
-    txtKeuze3 = imgWagen[i]->Tag;
+    m_model.imgWagen_MouseDown(i);
 }
 
 void frmWagonella::imgTreintjeB_DragDrop(int j)
 {
-    txtKeuze2[j] = txtKeuze3;
-    imgTreintjeB[j]->setPicture(imgDrag);
-    shpTreintjeB[j]->hide();
-    const int n = wagonsInPlay();
-    for (int i = 0; i < n; ++i)
-        if (shpTreintjeB[i]->isVisibleTo(this))
-            return;
-    if (MeldingGetoond == 0) {
-        const QString text = Controle::meldingTekst(n);
-        m_program.dialogs().messageBox(text, Dialogs::Information,
-                                       QStringLiteral("HET TREINTJE IS AF."));
-        MeldingGetoond = 1;
-    }
-    cmdControleer->setEnabled(true);
-    cmdControleer->show();
+    m_model.imgTreintjeB_DragDrop(j);
+}
+
+void frmWagonella::toonMelding(int wagens)
+{
+    m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
+                           QStringLiteral("HET TREINTJE IS AF."));
 }
 
 QRect frmWagonella::slotRect(int j) const
@@ -541,7 +477,7 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
         auto* me = static_cast<QMouseEvent*>(event);
         imgWagen_MouseDown(index.toInt());
         m_dragging = true;
-        m_dragImage->setPicture(imgDrag);
+        m_dragImage->setPicture(wagenBeeld(m_model.gesleept()));
         showDragImage(me->globalPosition().toPoint());
         return true;
     }
@@ -583,63 +519,17 @@ void frmWagonella::endDrag(const QPoint& globalPos)
 
 void frmWagonella::cmdControleer_Click()
 {
-    fraWagens->hide();
-    const int n = wagonsInPlay();
-    const int juist = Controle::juistePlaatsen(txtKeuze, txtKeuze2, n);
-    for (int i = 0; i < juist; ++i) {
-        txtTotaal = QString::number(txtTotaal.toLongLong() + 1);
-        ++Punten;
-    }
-    txtKlaar = txtTotaal.toLongLong() == n ? QStringLiteral("1") : QStringLiteral("0");
-    if (txtKlaar.toLongLong() != 1) {
-        if (chkGeluid->isChecked())
-            m_program.playSync(GeluidFout);
-        lblOpgave2->setText(QStringLiteral("Zo zag het gevraagde treintje uit :"));
-        lblOpgave2->adjustSize();
-        imgControle->setPicture(imgFout);
-        fraAntwoord->show();
-        fraAntwoord->raise();
-        m_program.dialogs().messageBox(Controle::foutTekst(txtTotaal), Dialogs::Warning,
-                                       QStringLiteral("OEPS !"));
-    } else {
-        if (chkGeluid->isChecked())
-            m_program.playSync(GeluidGoed);
-        m_program.dialogs().messageBox(Controle::goedTekst(), Dialogs::Information,
-                                       QStringLiteral("PRIMA !"));
-        imgControle->setPicture(imgGoed);
-    }
-    imgControle->show();
-    lblScore->setText(QString::number(Punten));
-    ++Oefening;
-    LeesScores();
-    RangschikScore();
-    SchrijfScores();
-    LeesScores();
-    NieuweOefening();
+    m_model.cmdControleer_Click();
 }
 
-void frmWagonella::LeesScores()
+void frmWagonella::toonUitslag(bool goed, int juist)
 {
-    frmScores1* scores = m_program.scores(true);
-    scores->lstScores->clear();
-    m_program.scoreStore().LeesScores(Top);
-    scores->toonRijen(Top.rijen());
-}
-
-void frmWagonella::RangschikScore()
-{
-    Top.RangschikScore(m_program.Naam, lblScore->text().toDouble(), Niveau);
-}
-
-void frmWagonella::SchrijfScores()
-{
-    ScoreStore& store = m_program.scoreStore();
-    store.SchrijfScores(Top);
-    if (store.takeMemoryOnlyNotice())
-        m_program.dialogs().messageBox(
-            QStringLiteral("Je punten kunnen op deze computer niet bewaard worden.\r\n"
-                           "Geen nood: je kunt gewoon verder spelen!"),
-            Dialogs::Information);
+    if (goed)
+        m_s.dialogs.messageBox(Controle::goedTekst(), Dialogs::Information,
+                               QStringLiteral("PRIMA !"));
+    else
+        m_s.dialogs.messageBox(Controle::foutTekst(juist), Dialogs::Warning,
+                               QStringLiteral("OEPS !"));
 }
 
 void frmWagonella::imgInstellen_Click()
@@ -671,13 +561,13 @@ void frmWagonella::tmrAnimGif_Timer()
 
 void frmWagonella::imgInfo_Click()
 {
-    m_program.showGebruik();
+    emit aboutRequested();
     hide();
 }
 
 void frmWagonella::imgMuziek_Click()
 {
-    m_program.WisselMuziek();
+    emit musicToggleRequested();
 }
 
 void frmWagonella::imgMuziek2_Click()
@@ -690,32 +580,28 @@ void frmWagonella::imgMuziek2_Click()
 void frmWagonella::optMuziek_Click(int index)
 {
     optMuziek[index]->setChecked(true);
-    m_program.setTxtMuziek(optMuziek[index]->property("Tag").toString());
+    emit musicChoiceChanged(optMuziek[index]->property("Tag").toString());
 }
 
 void frmWagonella::cmdMuziekKeuze_Click()
 {
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
-    m_program.KiesMuziek();
+    emit musicChosen();
 }
 
 void frmWagonella::imgHelp_Click()
 {
-    m_program.openHelp();
+    emit helpRequested();
 }
 
 void frmWagonella::imgSluiten_Click()
 {
-    const int answer = m_program.dialogs().messageBox(
+    const int answer = m_s.dialogs.messageBox(
         QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
         QStringLiteral("EINDE VAN 'WAGONELLA'."));
-    if (answer == Dialogs::AnswerYes) {
-        m_program.showScores1();
-    } else {
-        m_program.showEinde();
-    }
-    m_program.SluitHelpVensters();
+    emit quitRequested(answer == Dialogs::AnswerYes);
+    emit closeHelpRequested();
     close();
 }
 

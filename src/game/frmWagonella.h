@@ -1,20 +1,21 @@
 #pragma once
-#include "scores/ScoreTable.h"
+#include "game/GameModel.h"
+#include "shell/AppPaths.h"
 #include "shell/Twips.h"
 
-#include <QByteArray>
 #include <QImage>
 #include <QString>
-#include <QStringList>
 #include <QTimer>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
-class Program;
+class AnimGif;
 class AnimPlayer;
 class AnimFrames;
+class Dialogs;
 class PictureBox;
 class DottedOutline;
 class FrameBox;
@@ -23,28 +24,37 @@ class QPushButton;
 class QRadioButton;
 class QCheckBox;
 
-/// The game window: train, pool, answer frame, counters, toolbar and the two panels.
-/// Handlers and procedures carry their documented names so they can be driven directly.
+/// The game window: draws what its GameModel holds (train, pool, answer frame, counters) and
+/// forwards clicks and drops to it; toolbar, panels, title marquee and the animated train are
+/// its own. What lies outside the window (about screen, music, help, quitting) it asks for
+/// by signals. Handlers carry their documented names so they can be driven directly.
 class frmWagonella : public QWidget {
     Q_OBJECT
 public:
-    explicit frmWagonella(Program& program, QWidget* parent = nullptr);
+    /// The services of the window itself (the model gets its own).
+    struct Services {
+        Dialogs& dialogs;
+        AnimGif& animGif;
+        AppPaths paths;
+        /// A game picture from Beeld (empty when missing).
+        std::function<QImage(const QString& file)> beeld;
+    };
+
+    frmWagonella(GameModel::Services model, Services services, QWidget* parent = nullptr);
     ~frmWagonella() override;
+
+    GameModel& model() { return m_model; }
 
     // Design size of the client area in twips; the layout scale maps it to the window.
     static constexpr int DesignWidth = 19080;
     static constexpr int DesignHeight = 13740;
 
-    /// The reset: start state, score 0, exercise 1, sounds reloaded, Niveau from the options.
+    /// The reset: the model's start state, the station picture, Titel lengthened.
     void Form_Load();
     void Form_Click();
     void img01_Click();
     void cmdStarten_Click();
-
-    void NieuweOefening();
-    void KiesLocomotief();
-    void KiesWagons();
-    void SchudWagons();
+    /// Loads the 28 pool pictures in the dealt order and tags each with its code.
     void VulWagens();
 
     void imgWagen_MouseDown(int i);
@@ -65,13 +75,21 @@ public:
     /// Slots taking a drop, in window coordinates at the current scale (for drags and tests).
     QRect slotRect(int j) const;
     TwipsLayout& layout() { return m_layout; }
-    /// Number of wagons in play, read from the options: 4 with opt1 chosen, else 6.
-    int wagonsInPlay() const;
 
 public slots:
-    void tmrTijd_Timer();
     void tmrTitel_Timer();
     void tmrAnimGif_Timer();
+
+signals:
+    void aboutRequested();
+    void musicToggleRequested();
+    /// A tune was chosen in the panel (its Tag); it plays after "O.K." (`musicChosen`).
+    void musicChoiceChanged(const QString& tag);
+    void musicChosen();
+    void helpRequested();
+    void closeHelpRequested();
+    /// The quit question was answered: the top ten (true) or the farewell (false) comes next.
+    void quitRequested(bool showScores);
 
 public:
     // Controls of the play area.
@@ -115,32 +133,14 @@ public:
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze = nullptr;
 
-    // Hidden controls: state, not widgets (pictures kept as images).
-    std::array<QString, 6> txtKeuze;
-    std::array<QString, 6> txtKeuze2;
-    QString txtKeuze3 = "0";
-    QString txtTotaal = "0";
-    QString txtKlaar = "0";
-    QStringList lstGetallen1;
+    // Window-side state.
     QString txtAnimGif;
-    QImage imgDrag;
     QImage imgFout;
     QImage imgGoed;
     QImage curHand;
-
-    QTimer tmrTijd;
     QTimer tmrAnimGif;
     QTimer tmrTitel;
-
-    // Game state.
     QString Titel;
-    qint64 Punten = 0;
-    qint64 Oefening = 1; // counts on past 32767
-    qint16 Niveau = 1;
-    QByteArray GeluidGoed;
-    QByteArray GeluidFout;
-    int MeldingGetoond = 0;
-    ScoreTable Top; // this window's copy of the top-ten table
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -156,17 +156,18 @@ private:
     QPushButton* makeButton(const QString& text, quint32 bgr, double points, bool bold,
                             QWidget* parent = nullptr);
     PictureBox* makeToolbarPicture(const QString& resource, const QString& tooltip, int left);
-    void laadWagen(PictureBox* box, int n);
+    QImage wagenBeeld(int code) const;
+    /// Draws the new exercise's pictures: locomotive, targets (also in the answer frame), pool.
+    void toonOefening();
+    /// Shows and hides every control as the model says.
+    void toon();
+    void toonMelding(int wagens);
+    void toonUitslag(bool goed, int juist);
     void showDragImage(const QPoint& globalPos);
     void endDrag(const QPoint& globalPos);
-    /// Reads the score file into the table and lists it in the top-ten window.
-    void LeesScores();
-    /// Offers the running score (the caption of lblScore) to the table.
-    void RangschikScore();
-    /// Writes the table back (says once, kindly, when it can only be kept in memory).
-    void SchrijfScores();
 
-    Program& m_program;
+    GameModel m_model;
+    Services m_s;
     TwipsLayout m_layout;
     std::unique_ptr<AnimFrames> m_animFrames; // imgAnimGif as the animation sees it
     std::unique_ptr<AnimPlayer> m_animPlayer;

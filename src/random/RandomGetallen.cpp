@@ -99,13 +99,6 @@ QVector<qint32> RandomGetallen::Priemfactoren() const
     return QVector<qint32>(m_priemfactoren, m_priemfactoren + m_aantalFactoren);
 }
 
-void RandomGetallen::setReeksForTest(const QVector<qint32>& reeks, qint32 teller)
-{
-    m_reeks = reeks;
-    m_teller = teller;
-    m_positie = 0;
-}
-
 void RandomGetallen::setUp(qint32 m)
 {
     m_bereik = m;

@@ -49,10 +49,9 @@ public:
     /// A fraction in [0, 1) right after set-up, from the first step on a whole number 0..m-1.
     double Waarde() const { return m_waarde; }
 
-    /// Test hook: puts a sequence and deal position in place, as `MaakReeks` would mid-deal.
-    void setReeksForTest(const QVector<qint32>& reeks, qint32 teller);
 
 private:
+    friend struct RandomGetallenTestAccess; // tests put a deal in place mid-way
     void setUp(qint32 m);
 
     Fraction m_fraction;

@@ -1,7 +1,6 @@
 #include "scores/frmScores1.h"
 
 #include "scores/ScoreStore.h"
-#include "shell/Program.h"
 #include "shell/Controls.h"
 
 #include <QGuiApplication>
@@ -11,8 +10,8 @@
 #include <QScreen>
 
 
-frmScores1::frmScores1(Program& program, QWidget* parent)
-    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_program(program)
+frmScores1::frmScores1(ScoreStore& store, QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_store(store)
 {
     setObjectName("frmScores1");
     setModal(false);
@@ -70,7 +69,7 @@ frmScores1::frmScores1(Program& program, QWidget* parent)
 void frmScores1::ToonScores()
 {
     lstScores->clear();
-    m_program.scoreStore().LeesScores(table);
+    m_store.LeesScores(table);
     toonRijen(table.rijen());
 }
 
@@ -86,6 +85,6 @@ void frmScores1::toonRijen(const QStringList& rijen)
 
 void frmScores1::cmdSluiten_Click()
 {
-    m_program.showEinde();
+    emit eindeRequested();
     accept(); // closes (reject is kept from closing it)
 }

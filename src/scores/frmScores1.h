@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-class Program;
+class ScoreStore;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -14,7 +14,8 @@ class QPushButton;
 class frmScores1 : public QDialog {
     Q_OBJECT
 public:
-    explicit frmScores1(Program& program, QWidget* parent = nullptr);
+    /// Lists the file of `store` at once.
+    explicit frmScores1(ScoreStore& store, QWidget* parent = nullptr);
 
     /// Lists the score file with this window's own table (the file is not written).
     void ToonScores();
@@ -36,7 +37,11 @@ public slots:
     /// Escape does not close it: "Sluiten" is the only way on.
     void reject() override {}
 
+signals:
+    /// "Sluiten": the farewell comes next.
+    void eindeRequested();
+
 private:
-    Program& m_program;
+    ScoreStore& m_store;
     TwipsLayout m_layout;
 };

@@ -1,12 +1,5 @@
 #pragma once
 #include <QString>
-#include <QStringList>
-#include <QVector>
-#include <deque>
-#include <functional>
-#include <optional>
-
-class QWidget;
 
 /// Message and input boxes. Game code asks through this service only, so tests can
 /// answer the boxes with a script.
@@ -21,23 +14,4 @@ public:
     virtual int messageBox(const QString& text, int flags, const QString& title = {}) = 0;
     /// Modal input box; the typed text, empty when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title) = 0;
-};
-
-/// Records every box and answers from queues (tests).
-class ScriptedDialogs : public Dialogs {
-public:
-    struct Shown {
-        bool input = false;
-        QString text;
-        QString title;
-        int flags = 0;
-    };
-    QVector<Shown> shown;
-    std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
-    std::deque<std::optional<QString>> inputAnswers; // nullopt = cancelled; default: cancelled
-    /// Runs while a box is "open", before it answers (to look at the windows then).
-    std::function<void(const Shown&)> whileOpen;
-
-    int messageBox(const QString& text, int flags, const QString& title = {}) override;
-    QString inputBox(const QString& prompt, const QString& title) override;
 };

@@ -10,6 +10,8 @@ PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 
 void PictureBox::setPicture(const QImage& image)
 {
+    if (image.cacheKey() == m_image.cacheKey())
+        return; // the same picture: keep the scaled copy
     m_image = image;
     m_scaled = QPixmap();
     update();

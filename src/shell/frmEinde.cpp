@@ -1,7 +1,6 @@
 #include "shell/frmEinde.h"
 
 #include "shell/PictureBox.h"
-#include "shell/Program.h"
 #include "shell/Controls.h"
 
 #include <QLabel>
@@ -9,9 +8,9 @@
 #include <QRegularExpression>
 
 
-frmEinde::frmEinde(Program& program, QWidget* parent)
+frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_program(program), m_achtergrond(QStringLiteral(":/einde_achtergrond.gif"))
+      m_naam(std::move(naam)), m_stoomloc(std::move(stoomloc)), m_achtergrond(QStringLiteral(":/einde_achtergrond.gif"))
 {
     setObjectName("frmEinde");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
@@ -63,15 +62,15 @@ QString frmEinde::afscheidRegels()
 
 void frmEinde::Form_Load()
 {
-    lblNaam->setText(m_program.Naam.isEmpty() ? QStringLiteral("vriendje") : m_program.Naam);
+    lblNaam->setText(m_naam.isEmpty() ? QStringLiteral("vriendje") : m_naam);
     lblNaam->adjustSize();
-    imgEinde->setPicture(m_program.beeld(QStringLiteral("stoomloc.gif")));
+    imgEinde->setPicture(m_stoomloc);
 }
 
 void frmEinde::Timer1_Timer()
 {
     Timer1.stop();
-    m_program.end();
+    emit endRequested();
 }
 
 void frmEinde::paintEvent(QPaintEvent*)

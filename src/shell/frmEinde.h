@@ -5,7 +5,6 @@
 #include <QTimer>
 #include <QWidget>
 
-class Program;
 class PictureBox;
 class QLabel;
 
@@ -13,7 +12,8 @@ class QLabel;
 class frmEinde : public QWidget {
     Q_OBJECT
 public:
-    explicit frmEinde(Program& program, QWidget* parent = nullptr);
+    /// Greets `naam` ("vriendje" when empty) beside the picture `stoomloc`.
+    frmEinde(QString naam, QImage stoomloc, QWidget* parent = nullptr);
 
     static constexpr int DesignWidth = 15630;
     static constexpr int DesignHeight = 10905;
@@ -34,12 +34,17 @@ public:
 public slots:
     void Timer1_Timer();
 
+signals:
+    /// The farewell is over: the program ends.
+    void endRequested();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    Program& m_program;
+    QString m_naam;
+    QImage m_stoomloc;
     TwipsLayout m_layout;
     QImage m_achtergrond;
 };

@@ -2,7 +2,6 @@
 
 #include "shell/Cp1252.h"
 #include "shell/PictureBox.h"
-#include "shell/Program.h"
 #include "shell/Controls.h"
 
 #include <QFile>
@@ -22,9 +21,9 @@ QLabel* label(QWidget* parent, const QString& text, quint32 bgr, double points,
 }
 }
 
-frmGebruik::frmGebruik(Program& program, QWidget* parent)
+frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_program(program), m_settings(AboutSettings::load(program.paths().data("instellingen.ini")))
+      m_openUrl(std::move(openUrl)), m_settings(std::move(settings))
 {
     setObjectName("frmGebruik");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -94,19 +93,19 @@ void frmGebruik::Form_Load()
 
 void frmGebruik::lblMail_Click()
 {
-    m_program.openUrl(m_settings.mailUrl());
+    m_openUrl(m_settings.mailUrl());
 }
 
 void frmGebruik::lblURL_Click()
 {
     const QUrl url = m_settings.websiteUrl();
     if (!url.isEmpty())
-        m_program.openUrl(url);
+        m_openUrl(url);
 }
 
 void frmGebruik::cmdSluit_Click()
 {
-    m_program.showGameAgain();
+    emit backToGame();
     close();
 }
 

@@ -2,9 +2,10 @@
 #include "shell/AboutSettings.h"
 #include "shell/Twips.h"
 
+#include <QUrl>
 #include <QWidget>
+#include <functional>
 
-class Program;
 class PictureBox;
 class QLabel;
 class QPlainTextEdit;
@@ -15,7 +16,10 @@ class QPushButton;
 class frmGebruik : public QWidget {
     Q_OBJECT
 public:
-    explicit frmGebruik(Program& program, QWidget* parent = nullptr);
+    /// Opens a link in the system's mail program or browser.
+    using OpenUrl = std::function<bool(const QUrl&)>;
+    /// `settings` holds the contact addresses.
+    frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent = nullptr);
 
     static constexpr int DesignWidth = 16020;
     static constexpr int DesignHeight = 10110;
@@ -37,12 +41,16 @@ public:
     QPlainTextEdit* Text2 = nullptr;
     QPushButton* cmdSluit = nullptr;
 
+signals:
+    /// "Ik heb de overeenkomst gelezen": the game window comes back.
+    void backToGame();
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    Program& m_program;
+    OpenUrl m_openUrl;
     TwipsLayout m_layout;
     AboutSettings m_settings;
 };

@@ -3,7 +3,6 @@
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
-#include "shell/Program.h"
 #include "shell/Controls.h"
 
 #include <QGuiApplication>
@@ -11,8 +10,8 @@
 #include <QScreen>
 
 
-frmIntro::frmIntro(Program& program, QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_program(program)
+frmIntro::frmIntro(Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_dialogs(dialogs)
 {
     setObjectName("frmIntro");
     setAttribute(Qt::WA_DeleteOnClose);
@@ -76,10 +75,9 @@ QString frmIntro::naamVraag()
 void frmIntro::Timer1_Timer()
 {
     Timer1.stop();
-    m_program.startMuziek();
-    m_program.createGame();
-    const QString answer =
-        m_program.dialogs().inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."));
-    m_program.Naam = answer.isEmpty() ? QStringLiteral("vriendje") : answer;
+    emit startMusicRequested();
+    emit gameRequested();
+    const QString answer = m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    emit nameAnswered(answer.isEmpty() ? QStringLiteral("vriendje") : answer);
     close();
 }

@@ -4,7 +4,7 @@
 #include <QTimer>
 #include <QWidget>
 
-class Program;
+class Dialogs;
 class FrameBox;
 class PictureBox;
 class QLabel;
@@ -13,7 +13,7 @@ class QLabel;
 class frmIntro : public QWidget {
     Q_OBJECT
 public:
-    explicit frmIntro(Program& program, QWidget* parent = nullptr);
+    explicit frmIntro(Dialogs& dialogs, QWidget* parent = nullptr);
 
     QTimer Timer1;
     FrameBox* FrameIntro = nullptr;
@@ -30,7 +30,13 @@ public slots:
     /// The start-up, once: music, game window, name question, then the splash closes.
     void Timer1_Timer();
 
+signals:
+    void startMusicRequested();
+    void gameRequested();
+    /// The name question's answer; "vriendje" for an empty or cancelled one.
+    void nameAnswered(const QString& naam);
+
 private:
-    Program& m_program;
+    Dialogs& m_dialogs;
     TwipsLayout m_layout;
 };

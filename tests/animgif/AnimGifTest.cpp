@@ -2,7 +2,7 @@
 #include "TestGif.h"
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
-#include "shell/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>

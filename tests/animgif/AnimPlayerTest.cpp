@@ -3,7 +3,7 @@
 #include "animgif/AnimGif.h"
 #include "animgif/AnimPlayer.h"
 #include "shell/AppPaths.h"
-#include "shell/Dialogs.h"
+#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>

@@ -11,7 +11,7 @@
 
 using namespace driver;
 
-TEST(Settings, SixWagonsTakeEffectAtTheNextExerciseWhileNiveauWaitsForTheReset)
+TEST(Settings, PanelOpensOverThePlayAndSluitenStartsAfresh)
 {
     TestProgram t;
     frmWagonella* g = t.program->createGame();
@@ -22,17 +22,16 @@ TEST(Settings, SixWagonsTakeEffectAtTheNextExerciseWhileNiveauWaitsForTheReset)
     click(g->opt2);
     EXPECT_TRUE(g->opt2->isChecked());
     EXPECT_FALSE(g->opt1->isChecked());
-    g->tmrTijd_Timer();
-    EXPECT_TRUE(g->shpTreintjeB[5]->isVisibleTo(g)); // read at the moment of use
-    buildTrain(*g, 6);
+    g->model().tmrTijd_Timer();
+    EXPECT_FALSE(g->shpTreintjeB[5]->isVisibleTo(g)); // this train keeps its four places
+    buildTrain(*g, 4);
     click(g->cmdControleer);
-    EXPECT_EQ(g->Punten, 6);
-    EXPECT_EQ(g->Niveau, 1);
+    EXPECT_EQ(g->model().Punten, 4);
     EXPECT_TRUE(g->imgTreintjeB[5]->hasPicture()); // the next train has six wagons
     click(g->cmdInstellen);
     EXPECT_FALSE(g->fraInstellen2->isVisibleTo(g));
-    EXPECT_EQ(g->Niveau, 2);
-    EXPECT_EQ(g->Punten, 0);
+    EXPECT_EQ(g->model().Niveau, 2);
+    EXPECT_EQ(g->model().Punten, 0);
     EXPECT_TRUE(g->cmdStarten->isVisibleTo(g));
 }
 

@@ -41,12 +41,12 @@ void expectStartState(frmWagonella& g)
     }
     EXPECT_TRUE(g.cmdStarten->isEnabled());
     EXPECT_FALSE(g.cmdControleer->isEnabled());
-    EXPECT_FALSE(g.tmrTijd.isActive());
+    EXPECT_FALSE(g.model().tmrTijd.isActive());
     EXPECT_FALSE(g.tmrAnimGif.isActive());
     EXPECT_TRUE(g.tmrTitel.isActive());
-    EXPECT_EQ(g.Punten, 0);
-    EXPECT_EQ(g.Oefening, 1);
-    EXPECT_EQ(g.MeldingGetoond, 0);
+    EXPECT_EQ(g.model().Punten, 0);
+    EXPECT_EQ(g.model().Oefening, 1);
+    EXPECT_EQ(g.model().MeldingGetoond, 0);
     EXPECT_TRUE(g.img01->hasPicture());
 }
 }
@@ -57,7 +57,7 @@ TEST(Reset, CreationShowsTheStartState)
     frmWagonella* g = t.program->createGame();
     expectStartState(*g);
     EXPECT_EQ(g->Titel, QString(32, ' ') + "WAGONELLA");
-    EXPECT_EQ(g->Niveau, 1);
+    EXPECT_EQ(g->model().Niveau, 1);
     EXPECT_EQ(g->windowTitle(), "  WAGONELLA");
     EXPECT_EQ(g->tmrTitel.interval(), 600);
 }
@@ -67,20 +67,20 @@ TEST(Reset, EveryResetAddsThirtySpacesAndReturnsToStartFromAnyPhase)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     g->cmdStarten_Click();
-    EXPECT_TRUE(g->tmrTijd.isActive());
+    EXPECT_TRUE(g->model().tmrTijd.isActive());
     g->tmrTitel_Timer(); // the caption now holds the rotated text
     const QString caption = g->windowTitle();
     g->opt2->setChecked(true);
     g->cmdInstellen_Click(); // reset during the memorize phase
     expectStartState(*g);
     EXPECT_EQ(g->Titel, QString(30, ' ') + caption);
-    EXPECT_EQ(g->Niveau, 2);
+    EXPECT_EQ(g->model().Niveau, 2);
     EXPECT_TRUE(g->opt2->isChecked()); // settings survive a reset
 
     g->cmdStarten_Click();
-    g->tmrTijd_Timer(); // build phase: pool and outlines shown
-    g->Punten = 7;
-    g->MeldingGetoond = 1;
+    g->model().tmrTijd_Timer(); // build phase: pool and outlines shown
+    g->model().Punten = 7;
+    g->model().MeldingGetoond = 1;
     g->tmrTitel_Timer();
     const int before = g->Titel.size();
     g->Form_Load();

@@ -41,9 +41,9 @@ TEST(Layout, EveryControlIsItsTwipsRectangleTimesOneFactor)
         EXPECT_LE(g->lblAantalOef->geometry().bottom(), c.client.height());
         // The drag still drops into the right slot.
         g->cmdStarten_Click();
-        g->tmrTijd_Timer();
+        g->model().tmrTijd_Timer();
         dragToSlot(*g, poolIndexOf(*g, "11"), 2);
-        EXPECT_EQ(g->txtKeuze2[2], "11");
+        EXPECT_EQ(g->model().geplaatst(2), 11);
         EXPECT_FALSE(g->shpTreintjeB[2]->isVisibleTo(g));
         EXPECT_TRUE(g->shpTreintjeB[1]->isVisibleTo(g));
     }
@@ -56,7 +56,7 @@ TEST(Layout, AFingerDragsLikeTheMouse)
     g->showNormal();
     g->resize(1272, 916);
     g->cmdStarten_Click();
-    g->tmrTijd_Timer();
+    g->model().tmrTijd_Timer();
     static QPointingDevice* screen = QTest::createTouchDevice();
     const int i = poolIndexOf(*g, "20");
     const QPoint from = g->imgWagen[i]->mapTo(g, g->imgWagen[i]->rect().center());
@@ -65,6 +65,6 @@ TEST(Layout, AFingerDragsLikeTheMouse)
     QTest::touchEvent(g, screen).move(0, (from + to) / 2, g);
     QTest::touchEvent(g, screen).move(0, to, g);
     QTest::touchEvent(g, screen).release(0, to, g);
-    EXPECT_EQ(g->txtKeuze2[1], "20");
+    EXPECT_EQ(g->model().geplaatst(1), 20);
     EXPECT_FALSE(g->shpTreintjeB[1]->isVisibleTo(g));
 }

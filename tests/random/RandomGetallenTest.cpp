@@ -6,6 +6,16 @@
 #include <limits>
 #include <set>
 
+/// Puts a sequence and deal position in place, as MaakReeks would mid-deal.
+struct RandomGetallenTestAccess {
+    static void setReeks(RandomGetallen& g, const QVector<qint32>& reeks, qint32 teller)
+    {
+        g.m_reeks = reeks;
+        g.m_teller = teller;
+        g.m_positie = 0;
+    }
+};
+
 namespace {
 
 // A generator fed with a fixed fraction; counts the calls so the reseed order can be checked.
@@ -200,7 +210,7 @@ TEST(RandomGetallen, VerwijderDubbelsUndoesARepeat)
         SCOPED_TRACE(k.teller);
         VasteBron bron;
         RandomGetallen g = bron.maak();
-        g.setReeksForTest(k.voor, k.teller);
+        RandomGetallenTestAccess::setReeks(g, k.voor, k.teller);
         g.VerwijderDubbels();
         EXPECT_EQ(g.Reeks(), k.na);
         EXPECT_EQ(g.Teller(), k.tellerNa);

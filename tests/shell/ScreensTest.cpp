@@ -44,11 +44,17 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     g->cmdStarten_Click();
-    const QString train = g->txtKeuze[0] + g->txtKeuze[1] + g->txtKeuze[2] + g->txtKeuze[3];
+    auto train = [g] {
+        QList<int> codes;
+        for (int k = 0; k < 6; ++k)
+            codes << g->model().doel(k);
+        return codes;
+    };
+    const QList<int> before = train();
     driver::click(g->imgInfo);
     EXPECT_FALSE(g->isVisible());
-    EXPECT_TRUE(g->tmrTijd.isActive()); // its timers run on while hidden
-    g->tmrTijd_Timer();                 // the memorize time runs out meanwhile
+    EXPECT_TRUE(g->model().tmrTijd.isActive()); // its timers run on while hidden
+    g->model().tmrTijd_Timer();                 // the memorize time runs out meanwhile
     frmGebruik* about = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* a = qobject_cast<frmGebruik*>(w); a && a->isVisible())
@@ -58,7 +64,7 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(t.program->game(), g);
     EXPECT_TRUE(g->fraWagens->isVisibleTo(g));
-    EXPECT_EQ(g->txtKeuze[0] + g->txtKeuze[1] + g->txtKeuze[2] + g->txtKeuze[3], train);
+    EXPECT_EQ(train(), before);
 }
 
 TEST(About, LinksCarryAddressAndSubjectAndTheAgreementIsReadOnly)

@@ -38,12 +38,10 @@ inline void dragToSlot(frmWagonella& g, int i, int slot, Qt::MouseButton button 
 /// Builds the train with `right` wagons in their right place (the first ones), others wrong.
 inline void buildTrain(frmWagonella& g, int right)
 {
-    const int n = g.wagonsInPlay();
-    for (int k = 0; k < n; ++k) {
-        QString code = g.txtKeuze[k];
-        if (k >= right)
-            code = QString::number((code.toInt() + 1) % 28);
-        dragToSlot(g, poolIndexOf(g, code), k);
+    GameModel& m = g.model();
+    for (int k = 0; k < m.wagens(); ++k) {
+        const int code = k < right ? m.doel(k) : (m.doel(k) + 1) % GameModel::PoolGrootte;
+        dragToSlot(g, poolIndexOf(g, QString::number(code)), k);
     }
 }
 

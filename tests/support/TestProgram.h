@@ -1,7 +1,7 @@
 #pragma once
 #include "shell/AppPaths.h"
-#include "shell/Dialogs.h"
-#include "shell/Program.h"
+#include "support/ScriptedDialogs.h"
+#include "app/Program.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,11 +1,11 @@
-#include "shell/Program.h"
+#include "app/Program.h"
 
 #include "audio/FluidMusicPlayer.h"
 #include "audio/Geluid.h"
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "scores/frmScores1.h"
-#include "shell/Dialogs.h"
+#include "shell/AboutSettings.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -60,16 +60,19 @@ frmWagonella* Program::game() const
     return m_game;
 }
 
-frmIntro* Program::startIntro()
-{
-    m_intro = new frmIntro(*this);
-    m_intro->show();
-    return m_intro;
-}
-
 frmMuziek* Program::muziek() const
 {
     return m_muziek;
+}
+
+frmIntro* Program::startIntro()
+{
+    m_intro = new frmIntro(m_dialogs);
+    connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
+    connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
+    connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });
+    m_intro->show();
+    return m_intro;
 }
 
 void Program::startMuziek()
@@ -86,8 +89,43 @@ void Program::startMuziek()
 frmWagonella* Program::createGame()
 {
     if (!m_game) {
-        m_game = new frmWagonella(*this);
+        GameModel::Services model{
+            m_random,
+            m_randomGetallen,
+            m_scoreStore,
+            Naam,
+            [this](const QString& file) { return LaadGeluid(m_paths, file); },
+            [this](const QByteArray& sound) { playSync(sound); },
+        };
+        frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
+                                      [this](const QString& file) { return beeld(file); }};
+        m_game = new frmWagonella(std::move(model), std::move(window));
         m_game->setAttribute(Qt::WA_DeleteOnClose);
+        // The top ten is listed after every check; its window is created hidden the first time.
+        connect(&m_game->model(), &GameModel::scoresGelezen, this,
+                [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
+        connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
+        connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
+        connect(m_game, &frmWagonella::closeHelpRequested, this,
+                [this] { m_help.SluitHelpVensters(); });
+        connect(m_game, &frmWagonella::quitRequested, this, [this](bool showScores) {
+            if (showScores)
+                showScores1();
+            else
+                showEinde();
+        });
+        connect(m_game, &frmWagonella::musicToggleRequested, this, [this] {
+            if (m_muziek)
+                m_muziek->WisselMuziek();
+        });
+        connect(m_game, &frmWagonella::musicChoiceChanged, this, [this](const QString& tag) {
+            if (m_muziek)
+                m_muziek->txtMuziek = tag;
+        });
+        connect(m_game, &frmWagonella::musicChosen, this, [this] {
+            if (m_muziek)
+                m_muziek->KiesMuziek();
+        });
     }
     showMaximizedOnScreen(m_game);
     return m_game;
@@ -96,8 +134,9 @@ frmWagonella* Program::createGame()
 frmScores1* Program::scores(bool create)
 {
     if (!m_scores && create) {
-        m_scores = new frmScores1(*this);
+        m_scores = new frmScores1(m_scoreStore);
         m_scores->setAttribute(Qt::WA_DeleteOnClose);
+        connect(m_scores, &frmScores1::eindeRequested, this, &Program::showEinde);
     }
     return m_scores;
 }
@@ -112,8 +151,9 @@ void Program::showScores1()
 
 frmEinde* Program::showEinde()
 {
-    auto* einde = new frmEinde(*this);
+    auto* einde = new frmEinde(Naam, beeld(QStringLiteral("stoomloc.gif")));
     einde->setAttribute(Qt::WA_DeleteOnClose);
+    connect(einde, &frmEinde::endRequested, this, &Program::end);
     m_otherWindows.append(einde);
     showMaximizedOnScreen(einde);
     return einde;
@@ -121,54 +161,24 @@ frmEinde* Program::showEinde()
 
 frmGebruik* Program::showGebruik()
 {
-    auto* gebruik = new frmGebruik(*this);
+    auto* gebruik =
+        new frmGebruik(AboutSettings::load(m_paths.data(QStringLiteral("instellingen.ini"))),
+                       [this](const QUrl& url) { return openUrl(url); });
+    connect(gebruik, &frmGebruik::backToGame, this, [this] {
+        if (m_game)
+            m_game->show();
+    });
     m_otherWindows.append(gebruik);
     showMaximizedOnScreen(gebruik);
     return gebruik;
 }
 
-void Program::showGameAgain()
-{
-    if (m_game)
-        m_game->show();
-}
-
-QByteArray Program::LaadGeluid(const QString& name)
-{
-    return ::LaadGeluid(m_paths, name);
-}
 void Program::playSync(const QByteArray& sound)
 {
     if (onPlay)
         onPlay(sound);
     else
         m_audio.playSync(sound);
-}
-void Program::WisselMuziek()
-{
-    if (m_muziek)
-        m_muziek->WisselMuziek();
-}
-
-void Program::setTxtMuziek(const QString& tag)
-{
-    if (m_muziek)
-        m_muziek->txtMuziek = tag;
-}
-
-void Program::KiesMuziek()
-{
-    if (m_muziek)
-        m_muziek->KiesMuziek();
-}
-void Program::openHelp()
-{
-    m_help.open();
-}
-
-void Program::SluitHelpVensters()
-{
-    m_help.SluitHelpVensters();
 }
 
 void Program::end()

@@ -1,22 +1,21 @@
 #pragma once
-#include "shell/AppPaths.h"
-#include "shell/PictureCache.h"
 #include "animgif/AnimGif.h"
 #include "audio/AudioService.h"
 #include "help/HelpVensters.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
+#include "shell/AppPaths.h"
+#include "shell/PictureCache.h"
 #include "shell/RandomSource.h"
 
 #include <QByteArray>
 #include <QObject>
 #include <QPointer>
-#include <QVector>
 #include <QString>
 #include <QUrl>
+#include <QVector>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 
 class Dialogs;
@@ -26,8 +25,10 @@ class frmScores1;
 class frmEinde;
 class frmGebruik;
 class frmMuziek;
+class QWidget;
 
-/// The program object: owns the player name, the services and the windows.
+/// The program object: owns the player name and the services, creates the windows, hands
+/// each the services it uses, and carries out what the windows ask for (their signals).
 class Program : public QObject {
     Q_OBJECT
 public:
@@ -39,26 +40,18 @@ public:
     QString Naam;
 
     const AppPaths& paths() const { return m_paths; }
-    Dialogs& dialogs() { return m_dialogs; }
-    RandomSource& random() { return m_random; }
     PictureCache& pictures() { return m_pictures; }
-    /// The animated picture module (its last frame index lives here).
-    AnimGif& animGif() { return m_animGif; }
-    /// Where the top-ten table is read and written.
-    ScoreStore& scoreStore() { return m_scoreStore; }
-    /// The unique random sequence of the whole run.
-    RandomGetallen& randomGetallen() { return m_randomGetallen; }
     /// A game picture from Beeld (decoded once per run; empty when missing).
     QImage beeld(const QString& file);
+    HelpVensters& help() { return m_help; }
 
+    /// Creates and shows the splash window; its timer runs the start-up.
+    frmIntro* startIntro();
+    frmIntro* intro() const;
     /// Start-up steps of the music: the host loads and plays the default tune.
     void startMuziek();
     /// The music host (null before the start-up created it).
     frmMuziek* muziek() const;
-    AudioService& audio() { return m_audio; }
-    /// Creates and shows the splash window; its timer runs the start-up.
-    frmIntro* startIntro();
-    frmIntro* intro() const;
     /// Creates the game window (once) and shows it maximised.
     frmWagonella* createGame();
     frmWagonella* game() const;
@@ -70,25 +63,11 @@ public:
     frmEinde* showEinde();
     /// Creates and shows a new about window.
     frmGebruik* showGebruik();
-    /// Shows the game window again after the about screen, as it was.
-    void showGameAgain();
 
-    // Seams to the sound, music and help services.
-    /// The bytes of a sound file in Geluid; empty when it cannot be read.
-    QByteArray LaadGeluid(const QString& name);
     /// Plays a loaded sound to its end; an empty sound does nothing.
     void playSync(const QByteArray& sound);
     /// Tests watch the effects here instead of hearing them.
     std::function<void(const QByteArray&)> onPlay;
-    /// The music switch, the chooser's choice and its "O.K.".
-    void WisselMuziek();
-    void setTxtMuziek(const QString& tag);
-    void KiesMuziek();
-    HelpVensters& help() { return m_help; }
-    /// Opens one more help window; closes them all.
-    void openHelp();
-    void SluitHelpVensters();
-
     /// Ends the program at once (no close handlers). Tests replace `onEnd`.
     void end();
     std::function<void()> onEnd;

@@ -1,0 +1,189 @@
+#include "game/GameModel.h"
+
+#include "game/Controle.h"
+#include "random/RandomGetallen.h"
+#include "scores/ScoreStore.h"
+#include "shell/RandomSource.h"
+
+namespace {
+int niveauVoor(int wagens)
+{
+    return wagens == 4 ? 1 : 2;
+}
+}
+
+GameModel::GameModel(Services services, QObject* parent)
+    : QObject(parent), m_s(std::move(services))
+{
+    m_doel.fill(Leeg);
+    m_geplaatst.fill(Leeg);
+    m_plaatsUitslag.fill(Uitslag::Geen);
+    for (int i = 0; i < PoolGrootte; ++i)
+        m_pool[i] = i;
+    tmrTijd.setSingleShot(false); // it stops itself, so one tick per exercise
+    tmrTijd.setInterval(9000);
+    connect(&tmrTijd, &QTimer::timeout, this, &GameModel::tmrTijd_Timer);
+}
+
+void GameModel::setGekozenWagens(int wagens)
+{
+    m_gekozenWagens = wagens == 4 ? 4 : 6;
+}
+
+void GameModel::Form_Load()
+{
+    m_fase = Fase::Start;
+    m_juistZichtbaar = false;
+    m_antwoordZichtbaar = false;
+    tmrTijd.stop();
+    Punten = 0;
+    Oefening = 1;
+    MeldingGetoond = 0;
+    GeluidGoed = m_s.laadGeluid(QStringLiteral("goed.wav"));
+    GeluidFout = m_s.laadGeluid(QStringLiteral("fout.wav"));
+    Niveau = qint16(niveauVoor(m_gekozenWagens));
+    emit changed();
+}
+
+void GameModel::NieuweOefening()
+{
+    m_fase = Fase::Onthouden;
+    m_juistZichtbaar = false;
+    m_controleZichtbaar = false;
+    m_antwoordZichtbaar = false;
+    m_plaatsUitslag.fill(Uitslag::Geen);
+    m_geplaatst.fill(Leeg);
+    // The count is taken once here: the whole exercise is played and checked with it.
+    m_wagens = m_gekozenWagens;
+    Niveau = qint16(niveauVoor(m_wagens));
+    m_puntenGetoond = Punten;
+    m_oefeningGetoond = Oefening;
+    KiesLocomotief();
+    KiesWagons();
+    SchudWagons();
+    tmrTijd.start(9000);
+    emit oefeningGemaakt();
+    emit changed();
+}
+
+void GameModel::KiesLocomotief()
+{
+    m_s.random.reseed();
+    m_locomotief = int(m_s.random.fraction() * 6 + 1);
+}
+
+void GameModel::KiesWagons()
+{
+    // Continues the random source that KiesLocomotief seeded; a wagon may come twice.
+    for (int k = 0; k < Plaatsen; ++k)
+        m_doel[k] = k < m_wagens ? int(m_s.random.fraction() * 28 + 1) - 1 : Leeg;
+}
+
+void GameModel::SchudWagons()
+{
+    m_s.reeks.MaakReeks(0, PoolGrootte - 1);
+    for (int i = 0; i < PoolGrootte; ++i)
+        m_pool[i] = m_s.reeks.VolgendGetal();
+}
+
+void GameModel::tmrTijd_Timer()
+{
+    tmrTijd.stop();
+    if (m_fase != Fase::Onthouden)
+        return;
+    m_fase = Fase::Bouwen;
+    emit changed();
+}
+
+void GameModel::imgWagen_MouseDown(int i)
+{
+    if (i >= 0 && i < PoolGrootte)
+        m_gesleept = m_pool[i];
+}
+
+bool GameModel::treinAf() const
+{
+    for (int k = 0; k < m_wagens; ++k)
+        if (m_geplaatst[k] == Leeg)
+            return false;
+    return true;
+}
+
+void GameModel::imgTreintjeB_DragDrop(int j)
+{
+    if (m_fase != Fase::Bouwen || j < 0 || j >= Plaatsen)
+        return;
+    m_geplaatst[j] = m_gesleept;
+    emit changed();
+    if (!treinAf())
+        return;
+    if (MeldingGetoond == 0) {
+        MeldingGetoond = 1;
+        emit meldingNodig(m_wagens);
+    }
+    m_juistZichtbaar = true;
+    emit changed();
+}
+
+void GameModel::cmdControleer_Click()
+{
+    if (m_fase != Fase::Bouwen || !m_juistZichtbaar)
+        return;
+    m_fase = Fase::Gecontroleerd;
+    int juist = 0;
+    for (int k = 0; k < m_wagens; ++k) {
+        const bool goed = m_geplaatst[k] == m_doel[k];
+        m_plaatsUitslag[k] = goed ? Uitslag::Goed : Uitslag::Fout;
+        juist += goed;
+    }
+    Punten += juist;
+    const bool klaar = juist == m_wagens;
+    m_uitslag = klaar ? Uitslag::Goed : Uitslag::Fout;
+    emit changed();
+
+    if (m_geluidAan)
+        m_s.playSync(klaar ? GeluidGoed : GeluidFout);
+    if (!klaar) {
+        m_antwoordZichtbaar = true;
+        emit changed();
+    }
+    emit uitslagNodig(klaar, juist);
+    m_antwoordZichtbaar = false;
+    m_controleZichtbaar = true;
+    m_puntenGetoond = Punten;
+    emit changed();
+    ++Oefening;
+    mergeScores();
+    NieuweOefening();
+}
+
+void GameModel::mergeScores()
+{
+    ScoreStore& store = m_s.scores;
+    store.LeesScores(Top);
+    Top.RangschikScore(m_s.naam, double(m_puntenGetoond), Niveau);
+    store.SchrijfScores(Top);
+    if (store.takeMemoryOnlyNotice())
+        emit scoresNietBewaard();
+    store.LeesScores(Top);
+    emit scoresGelezen(Top);
+}
+
+int GameModel::inPlaats(int k) const
+{
+    switch (m_fase) {
+    case Fase::Onthouden:
+        return m_doel[k];
+    case Fase::Bouwen:
+    case Fase::Gecontroleerd:
+        return m_geplaatst[k];
+    case Fase::Start:
+        break;
+    }
+    return Leeg;
+}
+
+bool GameModel::leegInSpel(int k) const
+{
+    return m_fase == Fase::Bouwen && k < m_wagens && m_geplaatst[k] == Leeg;
+}

@@ -1,0 +1,30 @@
+#!/usr/bin/python3
+"""Fails when a source folder includes a folder of its own layer or one above it."""
+import pathlib
+import re
+import sys
+
+# Each folder may include only folders of a lower layer.
+LAYERS = {
+    "shell": 0,  # toolkit basics and the shell's own screens
+    "random": 1, "scores": 1, "audio": 1, "animgif": 1, "help": 1,
+    "game": 2,   # the game model and its window
+    "app": 3,    # the program object, which builds and wires everything
+}
+
+src = pathlib.Path(sys.argv[1])
+include = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.M)
+faults = []
+for path in sorted(src.rglob("*")):
+    if path.suffix not in (".h", ".cpp") or path.parent == src:
+        continue
+    folder = path.relative_to(src).parts[0]
+    if folder not in LAYERS:
+        faults.append(f"{path.relative_to(src)}: folder without a layer")
+        continue
+    for used in include.findall(path.read_text(encoding="utf-8")):
+        if used != folder and LAYERS.get(used, 99) >= LAYERS[folder]:
+            faults.append(f"{path.relative_to(src)} includes {used}/")
+for fault in faults:
+    print(fault)
+sys.exit(1 if faults else 0)

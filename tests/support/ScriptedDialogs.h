@@ -1,0 +1,52 @@
+#pragma once
+#include "shell/Dialogs.h"
+
+#include <QString>
+#include <QVector>
+#include <deque>
+#include <functional>
+#include <optional>
+
+/// Records every box and answers from queues (tests).
+class ScriptedDialogs : public Dialogs {
+public:
+    struct Shown {
+        bool input = false;
+        QString text;
+        QString title;
+        int flags = 0;
+    };
+    QVector<Shown> shown;
+    std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
+    std::deque<std::optional<QString>> inputAnswers; // nullopt = cancelled; default: cancelled
+    /// Runs while a box is "open", before it answers (to look at the windows then).
+    std::function<void(const Shown&)> whileOpen;
+
+    int messageBox(const QString& text, int flags, const QString& title = {}) override;
+    QString inputBox(const QString& prompt, const QString& title) override;
+};
+
+inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)
+{
+    shown.push_back({false, text, title, flags});
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (!messageAnswers.empty()) {
+        const int answer = messageAnswers.front();
+        messageAnswers.pop_front();
+        return answer;
+    }
+    return (flags & 0x7) == YesNo ? AnswerNo : AnswerOk;
+}
+
+inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title)
+{
+    shown.push_back({true, prompt, title, 0});
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (inputAnswers.empty())
+        return {};
+    const std::optional<QString> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer.value_or(QString());
+}
