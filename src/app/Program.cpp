@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QScreen>
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
@@ -65,9 +66,18 @@ frmMuziek* Program::muziek() const
     return m_muziek;
 }
 
+double Program::windowScale() const
+{
+    if (m_game)
+        return m_game->layout().scale();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? twips::fitScale(screen->availableGeometry().size(), frmWagonella::Content.size())
+                  : 1.0;
+}
+
 frmIntro* Program::startIntro()
 {
-    m_intro = new frmIntro(m_dialogs);
+    m_intro = new frmIntro(m_dialogs, windowScale());
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });
@@ -134,7 +144,7 @@ frmWagonella* Program::createGame()
 frmScores1* Program::scores(bool create)
 {
     if (!m_scores && create) {
-        m_scores = new frmScores1(m_scoreStore);
+        m_scores = new frmScores1(m_scoreStore, windowScale());
         m_scores->setAttribute(Qt::WA_DeleteOnClose);
         connect(m_scores, &frmScores1::eindeRequested, this, &Program::showEinde);
     }

@@ -45,6 +45,9 @@ public:
     QImage beeld(const QString& file);
     HelpVensters& help() { return m_help; }
 
+    /// The game window's factor (twips to pixels / 15), which the small windows and the boxes
+    /// share: that of the game window, or before it exists the one it gets on the screen.
+    double windowScale() const;
     /// Creates and shows the splash window; its timer runs the start-up.
     frmIntro* startIntro();
     frmIntro* intro() const;

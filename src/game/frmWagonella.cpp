@@ -26,8 +26,10 @@ constexpr int SlotHeight = 945;
 /// at run time at their frame offsets (15 twips per pixel).
 class ImgAnimGif : public AnimFrames {
 public:
-    ImgAnimGif(QWidget* window, std::vector<PictureBox*>& elements, TwipsLayout& layout)
-        : m_window(window), m_elements(elements), m_layout(layout)
+    /// The frames stand just under `above` (the pool), so under everything of the play.
+    ImgAnimGif(QWidget* window, std::vector<PictureBox*>& elements, TwipsLayout& layout,
+               QWidget* above)
+        : m_window(window), m_elements(elements), m_layout(layout), m_above(above)
     {
     }
     int count() const override { return int(m_elements.size()); }
@@ -62,13 +64,14 @@ public:
     {
         m_elements[f]->setVisible(visible);
         if (visible)
-            m_elements[f]->raise(); // the frame on show lies on top
+            m_elements[f]->stackUnder(m_above); // on top of the other frames
     }
 
 private:
     QWidget* m_window;
     std::vector<PictureBox*>& m_elements;
     TwipsLayout& m_layout;
+    QWidget* m_above;
 };
 
 QString buttonStyle(quint32 bgr)
@@ -89,6 +92,7 @@ frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget
     setObjectName("frmWagonella");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
     setBackColor(this, 0x00E0E0E0);
+    m_layout.setContent(this, Content);
     resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
 
     buildPlayArea();
@@ -116,7 +120,7 @@ frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
 
-    m_animFrames = std::make_unique<ImgAnimGif>(this, imgAnimGif, m_layout);
+    m_animFrames = std::make_unique<ImgAnimGif>(this, imgAnimGif, m_layout, fraWagens);
     m_animPlayer = std::make_unique<AnimPlayer>(m_s.animGif, *m_animFrames, tmrAnimGif);
 
     Form_Load();
@@ -255,12 +259,12 @@ void frmWagonella::buildToolbar()
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_layout.place(lbl1, 9240, 7440, 1695, 375);
     lblScore = makeLabel(QStringLiteral("0"), 0x000000C0, 27.75, true);
-    m_layout.place(lblScore, 11160, 7200, 615, 615);
+    m_layout.place(lblScore, 11160, 7200, CounterWidth, 615);
     lbl2 = makeLabel(QStringLiteral("oefening :"), 0x00C00000, 15.75, true);
     lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_layout.place(lbl2, 9240, 7920, 1695, 375);
     lblAantalOef = makeLabel(QStringLiteral("0"), 0x000000C0, 27.75, true);
-    m_layout.place(lblAantalOef, 11160, 7680, 615, 615);
+    m_layout.place(lblAantalOef, 11160, 7680, CounterWidth, 615);
     for (QLabel* counter : {lblScore, lblAantalOef})
         counter->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
@@ -273,9 +277,6 @@ void frmWagonella::buildToolbar()
 void frmWagonella::buildPanels()
 {
     const QColor yellow = twips::color(0x00C0FFFF);
-    auto optionStyle = [](quint32 bgr) {
-        return QStringLiteral("color: %1;").arg(twips::color(bgr).name());
-    };
 
     fraInstellen2 = new FrameBox(this);
     fraInstellen2->setCaption(QStringLiteral("hoeveel ?"));
@@ -287,7 +288,7 @@ void frmWagonella::buildPanels()
     opt1 = new QRadioButton(QStringLiteral("4 wagens"), fraInstellen2);
     opt2 = new QRadioButton(QStringLiteral("6 wagens"), fraInstellen2);
     for (QRadioButton* o : {opt1, opt2}) {
-        o->setStyleSheet(optionStyle(0x000000FF));
+        setTextColor(o, 0x000000FF);
         m_layout.setFont(o, QStringLiteral("Arial"), 15.75);
     }
     m_layout.place(opt1, 120, 480, 1815, 390);
@@ -303,7 +304,7 @@ void frmWagonella::buildPanels()
     m_layout.setFont(fraInstellen3, QStringLiteral("Arial"), 14.25);
     m_layout.place(fraInstellen3, 2520, 5880, 2175, 1455);
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
-    chkGeluid->setStyleSheet(optionStyle(0x000000FF));
+    setTextColor(chkGeluid, 0x000000FF);
     m_layout.setFont(chkGeluid, QStringLiteral("Arial"), 15.75, true);
     m_layout.place(chkGeluid, 120, 480, 1575, 255);
     chkGeluid->setChecked(true);
@@ -385,6 +386,7 @@ void frmWagonella::toon()
         label->setVisible(!start);
     lblScore->setText(QString::number(m_model.puntenGetoond()));
     lblAantalOef->setText(QString::number(m_model.oefeningGetoond()));
+    fitCounters();
     cmdControleer->setVisible(m_model.juistZichtbaar());
     cmdControleer->setEnabled(m_model.juistZichtbaar());
     const GameModel::Uitslag controle = m_model.controle();
@@ -478,6 +480,12 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
         imgWagen_MouseDown(index.toInt());
         m_dragging = true;
         m_dragImage->setPicture(wagenBeeld(m_model.gesleept()));
+        m_dragImage->resize(slotRect(0).size());
+        // The wagon stays under the finger where it was taken.
+        const QSize pool = static_cast<QWidget*>(watched)->size();
+        const QPointF at = me->position();
+        m_grab = QPoint(int(at.x() * m_dragImage->width() / std::max(1, pool.width())),
+                        int(at.y() * m_dragImage->height() / std::max(1, pool.height())));
         showDragImage(me->globalPosition().toPoint());
         return true;
     }
@@ -496,9 +504,7 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
 
 void frmWagonella::showDragImage(const QPoint& globalPos)
 {
-    const QRect slot = slotRect(0);
-    m_dragImage->resize(slot.size());
-    m_dragImage->move(mapFromGlobal(globalPos) - QPoint(slot.width() / 2, slot.height() / 2));
+    m_dragImage->move(mapFromGlobal(globalPos) - m_grab);
     m_dragImage->raise();
     m_dragImage->show();
 }
@@ -506,11 +512,13 @@ void frmWagonella::showDragImage(const QPoint& globalPos)
 void frmWagonella::endDrag(const QPoint& globalPos)
 {
     m_dragging = false;
+    showDragImage(globalPos);
     m_dragImage->hide();
-    const QPoint pos = mapFromGlobal(globalPos);
+    // The wagon lands where it is seen: on the place under the dragged picture's centre.
+    const QPoint centre = m_dragImage->geometry().center();
     // Neighbouring slots overlap by one pixel; the later one lies on top.
     for (int j = 5; j >= 0; --j) {
-        if (imgTreintjeB[j]->isVisibleTo(this) && slotRect(j).contains(pos)) {
+        if (imgTreintjeB[j]->isVisibleTo(this) && slotRect(j).contains(centre)) {
             imgTreintjeB_DragDrop(j);
             return;
         }
@@ -609,4 +617,30 @@ void frmWagonella::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_layout.fitTo(size());
+    fitCounters();
+    fitIndicators();
+}
+
+void frmWagonella::fitIndicators()
+{
+    // The round and square marks of the options grow with their text.
+    QList<QAbstractButton*> options{opt1, opt2, chkGeluid};
+    for (QRadioButton* o : optMuziek)
+        options.append(o);
+    for (QAbstractButton* o : options) {
+        const int side = std::max(13, o->font().pixelSize() * 2 / 3);
+        o->setStyleSheet(QStringLiteral("::indicator { width: %1px; height: %1px; }").arg(side));
+    }
+}
+
+void frmWagonella::fitCounters()
+{
+    // Three digits fit at the counters' own size; longer numbers take a smaller font.
+    for (QLabel* counter : {lblScore, lblAantalOef}) {
+        QFont font = twips::font(QStringLiteral("Arial"), 27.75, true, false, m_layout.scale());
+        const int width = QFontMetrics(font).horizontalAdvance(counter->text());
+        if (width > counter->width())
+            font.setPixelSize(std::max(1, font.pixelSize() * counter->width() / width));
+        counter->setFont(font);
+    }
 }

@@ -48,6 +48,11 @@ public:
     // Design size of the client area in twips; the layout scale maps it to the window.
     static constexpr int DesignWidth = 19080;
     static constexpr int DesignHeight = 13740;
+    /// Width of the counters: three digits at their font size.
+    static constexpr int CounterWidth = 990;
+    /// What the controls use, from the station picture to the toolbar and the counters, with a
+    /// margin of 120 all round: scaled to fill the window and centred.
+    static constexpr QRect Content{0, 0, 11160 + CounterWidth + 120, 8295 + 120};
 
     /// The reset: the model's start state, the station picture, Titel lengthened.
     void Form_Load();
@@ -163,6 +168,8 @@ private:
     void toon();
     void toonMelding(int wagens);
     void toonUitslag(bool goed, int juist);
+    void fitCounters();
+    void fitIndicators();
     void showDragImage(const QPoint& globalPos);
     void endDrag(const QPoint& globalPos);
 
@@ -172,5 +179,6 @@ private:
     std::unique_ptr<AnimFrames> m_animFrames; // imgAnimGif as the animation sees it
     std::unique_ptr<AnimPlayer> m_animPlayer;
     PictureBox* m_dragImage = nullptr; // follows the pointer while a wagon is dragged
+    QPoint m_grab;                     // where the pointer holds the dragged picture
     bool m_dragging = false;
 };

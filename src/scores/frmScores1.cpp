@@ -10,13 +10,14 @@
 #include <QScreen>
 
 
-frmScores1::frmScores1(ScoreStore& store, QWidget* parent)
+frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_store(store)
 {
     setObjectName("frmScores1");
     setModal(false);
     setWindowTitle(QStringLiteral("  ZIRKO  -  DE  TOP  10"));
     setBackColor(this, 0x00E0E0E0);
+    m_layout.setScale(scale);
     setFixedSize(m_layout.px(6435), m_layout.px(4305));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

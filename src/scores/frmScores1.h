@@ -15,7 +15,8 @@ class frmScores1 : public QDialog {
     Q_OBJECT
 public:
     /// Lists the file of `store` at once.
-    explicit frmScores1(ScoreStore& store, QWidget* parent = nullptr);
+    /// `scale` sizes the window and its fonts (1.0: 15 twips per pixel).
+    explicit frmScores1(ScoreStore& store, double scale = 1.0, QWidget* parent = nullptr);
 
     /// Lists the score file with this window's own table (the file is not written).
     void ToonScores();

@@ -4,16 +4,44 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPainter>
 #include <QStringList>
+#include <climits>
+
+int WrapAnywhereLabel::heightForWidth(int width) const
+{
+    return fontMetrics()
+        .boundingRect(QRect(0, 0, std::max(1, width), INT_MAX / 2), Qt::TextWrapAnywhere, text())
+        .height();
+}
+
+void WrapAnywhereLabel::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(contentsRect(), int(alignment()) | Qt::TextWrapAnywhere, text());
+}
 
 QLabel* plainLabel(QWidget* parent, const QString& text, quint32 bgr)
 {
-    auto* label = new QLabel(text, parent);
+    return plainLabel(new QLabel(parent), text, bgr);
+}
+
+QLabel* plainLabel(QLabel* label, const QString& text, quint32 bgr)
+{
     label->setTextFormat(Qt::PlainText);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, twips::color(bgr));
-    label->setPalette(pal);
+    label->setText(text);
+    setTextColor(label, bgr);
     return label;
+}
+
+void setTextColor(QWidget* widget, quint32 bgr)
+{
+    QPalette pal = widget->palette();
+    pal.setColor(QPalette::WindowText, twips::color(bgr));
+    pal.setColor(QPalette::ButtonText, twips::color(bgr));
+    widget->setPalette(pal);
 }
 
 void setBackColor(QWidget* widget, quint32 bgr)

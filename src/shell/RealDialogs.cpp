@@ -2,14 +2,37 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 QString titleOrDefault(const QString& title)
 {
     return title.isEmpty() ? QStringLiteral("Wagonella") : title;
+}
+
+void grow(QWidget* box, double scale)
+{
+    QFont font = box->font();
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * scale);
+    else
+        font.setPixelSize(qRound(font.pixelSize() * scale));
+    box->setFont(font);
+}
+
+QMessageBox::Icon iconOf(int flags)
+{
+    switch (flags & 0x70) {
+    case Dialogs::Error: return QMessageBox::Critical;
+    case Dialogs::Warning: return QMessageBox::Warning;
+    case Dialogs::Information: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
 }
 }
 
@@ -19,11 +42,22 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
     box.setWindowTitle(titleOrDefault(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    switch (flags & 0x70) {
-    case Error: box.setIcon(QMessageBox::Critical); break;
-    case Warning: box.setIcon(QMessageBox::Warning); break;
-    case Information: box.setIcon(QMessageBox::Information); break;
-    default: break;
+    const double factor = scale ? std::max(1.0, scale()) : 1.0;
+    grow(&box, factor);
+    // The box breaks lines wider than a fixed number of pixels; the texts bring their own
+    // breaks, so each line keeps its length however large the font.
+    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
+        label->setMinimumWidth(
+            QFontMetrics(box.font()).boundingRect(QRect(), Qt::AlignLeft, text).width() + 2);
+    if (const QMessageBox::Icon icon = iconOf(flags); icon != QMessageBox::NoIcon) {
+        box.setIcon(icon); // the standard picture, drawn afresh at the grown size
+        const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+        const QStyle::StandardPixmap kind = icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                            : icon == QMessageBox::Warning
+                                                ? QStyle::SP_MessageBoxWarning
+                                                : QStyle::SP_MessageBoxInformation;
+        box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box)
+                              .pixmap(QSize(side, side) * factor, box.devicePixelRatioF()));
     }
     if ((flags & 0x7) == YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
@@ -46,6 +80,7 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

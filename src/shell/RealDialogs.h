@@ -1,9 +1,14 @@
 #pragma once
 #include "shell/Dialogs.h"
 
-/// The real boxes, on top of the active window.
+#include <functional>
+
+/// The real boxes, on top of the active window, their text and icon grown with `scale`.
 class RealDialogs : public Dialogs {
 public:
+    /// The factor of the game window (1.0 when not set).
+    std::function<double()> scale;
+
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title) override;
 };

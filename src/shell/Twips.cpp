@@ -12,12 +12,12 @@ QColor color(quint32 bgr)
     return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
 }
 
-double fitScale(const QSize& client)
+double fitScale(const QSize& client, const QSize& contentTwips)
 {
-    if (client.width() <= 0 || client.height() <= 0)
+    if (client.isEmpty() || contentTwips.isEmpty())
         return 1.0;
-    return std::min(double(client.width()) / ReferenceWidth,
-                    double(client.height()) / ReferenceHeight);
+    return std::min(double(client.width()) * perPixel / contentTwips.width(),
+                    double(client.height()) * perPixel / contentTwips.height());
 }
 
 QFont font(const QString& family, double points, bool bold, bool underline, double scale)
@@ -48,11 +48,27 @@ void TwipsLayout::setScale(double scale)
     apply();
 }
 
+void TwipsLayout::setContent(QWidget* window, const QRect& contentTwips)
+{
+    m_window = window;
+    m_content = contentTwips;
+}
+
 void TwipsLayout::fitTo(const QSize& client)
 {
-    const double scale = twips::fitScale(client);
-    if (!qFuzzyCompare(scale, m_scale))
-        setScale(scale);
+    if (m_content.isEmpty())
+        return;
+    const double scale = twips::fitScale(client, m_content.size());
+    const QSize usedAtScale(int(std::lround(m_content.width() * scale / twips::perPixel)),
+                            int(std::lround(m_content.height() * scale / twips::perPixel)));
+    const QPoint offset((client.width() - usedAtScale.width()) / 2 -
+                            int(std::lround(m_content.x() * scale / twips::perPixel)),
+                        (client.height() - usedAtScale.height()) / 2 -
+                            int(std::lround(m_content.y() * scale / twips::perPixel)));
+    if (qFuzzyCompare(scale, m_scale) && offset == m_offset)
+        return;
+    m_offset = offset;
+    setScale(scale);
 }
 
 TwipsLayout::Item& TwipsLayout::item(QWidget* w)
@@ -133,11 +149,12 @@ void TwipsLayout::applyItem(Item& it) const
                                        it.font.underline, m_scale));
     if (auto* picture = qobject_cast<PictureBox*>(it.widget.data()))
         picture->setDrawScale(m_scale);
+    const QPoint shift = it.widget->parentWidget() == m_window ? m_offset : QPoint();
     if (it.hasRect && it.autoSize) {
-        it.widget->move(px(it.twips.x()), px(it.twips.y()));
+        it.widget->move(QPoint(px(it.twips.x()), px(it.twips.y())) + shift);
         it.widget->adjustSize();
     } else if (it.hasRect) {
-        it.widget->setGeometry(rect(it.twips.x(), it.twips.y(), it.twips.width(),
-                                    it.twips.height()));
+        it.widget->setGeometry(
+            rect(it.twips.x(), it.twips.y(), it.twips.width(), it.twips.height()).translated(shift));
     }
 }

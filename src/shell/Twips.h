@@ -13,11 +13,9 @@ namespace twips {
 constexpr int perPixel = 15;
 /// Colour from the 0x00BBGGRR form (blue in the high byte).
 QColor color(quint32 bgr);
-/// The reference client area: at 1272 x 916 pixels one pixel is 15 twips.
-constexpr int ReferenceWidth = 1272;
-constexpr int ReferenceHeight = 916;
-/// The scale at which a window of `client` size shows the reference layout whole.
-double fitScale(const QSize& client);
+/// The factor at which the twips rectangle `content` fills `client` (pixels) in one
+/// dimension and fits in the other; 1.0 for an empty client or content.
+double fitScale(const QSize& client, const QSize& contentTwips);
 /// Font of `family`, `points` size turned into pixels at 96 dpi times `scale`.
 QFont font(const QString& family, double points, bool bold = false, bool underline = false,
            double scale = 1.0);
@@ -25,15 +23,22 @@ QFont font(const QString& family, double points, bool bold = false, bool underli
 
 /// Places a window's controls from twips. One scale factor maps twips to pixels
 /// (1.0 = 15 twips per pixel); apply() re-places every registered control and font.
+/// With a content rectangle, fitTo() scales it to fill the window and centres it: the
+/// window's direct children then stand shifted by offset() pixels.
 class TwipsLayout {
 public:
+    /// The twips rectangle of `window` that its controls use, margin included.
+    void setContent(QWidget* window, const QRect& contentTwips);
+    QRect content() const { return m_content; }
+    /// Pixels by which the content's twips origin stands from the window's top-left corner.
+    QPoint offset() const { return m_offset; }
     /// Pixels for a twips length at the current scale.
     int px(int twipsValue) const;
     QRect rect(int left, int top, int width, int height) const;
     double scale() const { return m_scale; }
     /// Changes the factor and re-places everything registered.
     void setScale(double scale);
-    /// Takes the scale that fits a window of `client` size (see twips::fitScale).
+    /// Takes the scale at which the content fills `client`, and centres the content.
     void fitTo(const QSize& client);
 
     /// Registers and places `w` at the twips rectangle (relative to its parent).
@@ -69,5 +74,8 @@ private:
     void applyItem(Item& it) const;
 
     double m_scale = 1.0;
+    QPointer<QWidget> m_window;
+    QRect m_content;
+    QPoint m_offset;
     QVector<Item> m_items;
 };

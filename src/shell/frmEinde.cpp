@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
+#include <climits>
 
 
 frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
@@ -14,6 +15,7 @@ frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
 {
     setObjectName("frmEinde");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
+    m_layout.setContent(this, Content);
     resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
 
     imgEinde = new PictureBox(this);
@@ -26,18 +28,17 @@ frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
     m_layout.setFont(Label2, QStringLiteral("Arial"), 20.25, true);
     m_layout.place(Label2, 5400, 5760, 1815, 495);
 
-    lblNaam = plainLabel(this, QString(), 0x000000C0);
-    lblNaam->setText(QStringLiteral("vriendje"));
+    lblNaam = plainLabel(new WrapAnywhereLabel(this), QStringLiteral("vriendje"), 0x000000C0);
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblNaam, QStringLiteral("Arial"), 20.25, true);
     m_layout.placeAutoSize(lblNaam, 7320, 5760);
 
     Label1 = plainLabel(this, QString(), 0x00C00000);
     Label1->setText(afscheidRegels());
-    Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 15.75, true);
-    m_layout.place(Label1, 3960, 6360, 4815, 1455);
+    // Its four phrases stand on lines of their own; the label takes their height.
+    m_layout.placeAutoSize(Label1, 3960, 6360);
 
     Timer1.setInterval(3500);
     connect(&Timer1, &QTimer::timeout, this, &frmEinde::Timer1_Timer);
@@ -63,7 +64,7 @@ QString frmEinde::afscheidRegels()
 void frmEinde::Form_Load()
 {
     lblNaam->setText(m_naam.isEmpty() ? QStringLiteral("vriendje") : m_naam);
-    lblNaam->adjustSize();
+    fitNaam();
     imgEinde->setPicture(m_stoomloc);
 }
 
@@ -78,10 +79,11 @@ void frmEinde::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), twips::color(0x00E0E0E0));
     if (!m_achtergrond.isNull()) {
-        const QSize size(qRound(m_achtergrond.width() * m_layout.scale()),
-                         qRound(m_achtergrond.height() * m_layout.scale()));
+        // The sky from the top of the content (the locomotive's chimney) to its foot.
+        const QRect sky = m_layout.rect(Content.x(), Content.y(), Content.width(),
+                                        m_achtergrond.height() * twips::perPixel - Content.y());
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(QRect(QPoint(0, 0), size), m_achtergrond);
+        p.drawImage(sky.translated(m_layout.offset()), m_achtergrond);
     }
 }
 
@@ -89,4 +91,49 @@ void frmEinde::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_layout.fitTo(size());
+    fitNaam();
+}
+
+void frmEinde::fitNaam()
+{
+    // The name grows to the right up to the window's edge; a longer one takes a smaller font,
+    // down to 60 %, to stay on one line. Longer still, it breaks over lines (the closing text
+    // moves down) in the largest font with which name and closing text stay in the window.
+    m_layout.apply();
+    const QRect at = lblNaam->geometry();
+    const int margin = m_layout.px(120);
+    const int room = std::max(1, width() - at.left() - margin);
+    const int gap = m_layout.px(60);
+    const int roomDown = std::max(1, height() - at.top() - gap - Label1->height() - margin);
+    const QFont full = twips::font(QStringLiteral("Arial"), 20.25, true, false, m_layout.scale());
+    auto fits = [&](int pixels) {
+        QFont font = full;
+        font.setPixelSize(pixels);
+        return QFontMetrics(font)
+                   .boundingRect(QRect(0, 0, room, INT_MAX / 2), Qt::TextWrapAnywhere, lblNaam->text())
+                   .height() <= roomDown;
+    };
+    int pixels = full.pixelSize();
+    const int oneLine = QFontMetrics(full).horizontalAdvance(lblNaam->text());
+    if (oneLine > room && pixels * room / oneLine >= pixels * 3 / 5)
+        pixels = pixels * room / oneLine;
+    else if (!fits(pixels)) {
+        int low = 1, high = pixels; // the largest size that fits, by halving
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (fits(mid))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        pixels = low;
+    }
+    QFont font = full;
+    font.setPixelSize(pixels);
+    lblNaam->setFont(font);
+    const int width = std::min(QFontMetrics(font).horizontalAdvance(lblNaam->text()) + 2, room);
+    lblNaam->setGeometry(at.left(), at.top(), width, lblNaam->heightForWidth(width));
+    const int below = lblNaam->geometry().bottom() + gap;
+    if (Label1->y() < below)
+        Label1->move(Label1->x(), below);
 }

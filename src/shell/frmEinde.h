@@ -17,12 +17,17 @@ public:
 
     static constexpr int DesignWidth = 15630;
     static constexpr int DesignHeight = 10905;
+    /// The sky picture (850 x 580 pixels from the corner) with the locomotive, whose chimney
+    /// stands 120 twips above it: scaled to fill the window and centred.
+    static constexpr QRect Content{0, -120, 850 * twips::perPixel, 580 * twips::perPixel + 120};
     /// The closing text (134 characters; its runs of spaces break it into four lines).
     static QString afscheidTekst();
     /// The closing text as shown: each phrase on a line of its own.
     static QString afscheidRegels();
 
     void Form_Load();
+    /// Fits the name beside "Bedankt," within the window (see the .cpp).
+    void fitNaam();
     TwipsLayout& layout() { return m_layout; }
 
     PictureBox* imgEinde = nullptr;

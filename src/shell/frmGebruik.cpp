@@ -29,6 +29,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("   DUKAVO - Uw partner in educatieve software"));
     setBackColor(this, 0x00E0E0E0);
+    m_layout.setContent(this, QRect(240, 120, 11775, 8055)); // the controls, with a margin
     resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
 
     imgDukavo = new PictureBox(this);

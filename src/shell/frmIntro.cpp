@@ -10,12 +10,13 @@
 #include <QScreen>
 
 
-frmIntro::frmIntro(Dialogs& dialogs, QWidget* parent)
+frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
     : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint), m_dialogs(dialogs)
 {
     setObjectName("frmIntro");
     setAttribute(Qt::WA_DeleteOnClose);
     setBackColor(this, 0x00E0E0E0);
+    m_layout.setScale(scale);
     setFixedSize(m_layout.px(6765), m_layout.px(5385));
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());

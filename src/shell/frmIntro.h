@@ -13,7 +13,8 @@ class QLabel;
 class frmIntro : public QWidget {
     Q_OBJECT
 public:
-    explicit frmIntro(Dialogs& dialogs, QWidget* parent = nullptr);
+    /// `scale` sizes the window and its fonts (1.0: 15 twips per pixel).
+    explicit frmIntro(Dialogs& dialogs, double scale = 1.0, QWidget* parent = nullptr);
 
     QTimer Timer1;
     FrameBox* FrameIntro = nullptr;

@@ -29,8 +29,13 @@ wait_window() { # name regex, seconds
   done
   return 1
 }
-px() { echo $(( ($1 + 7) / 15 )); }          # twips to pixels at the reference scale
-centre() { echo $(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 )); }
+# The game's content (12270 x 8415 twips) is scaled to fill the 1272x916 screen and centred.
+centre() { # left top width height (twips) -> x y (pixels)
+  awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" 'BEGIN {
+    s = 1272 * 15 / 12270; if (916 * 15 / 8415 < s) s = 916 * 15 / 8415
+    ox = int((1272 - int(12270 * s / 15 + 0.5)) / 2); oy = int((916 - int(8415 * s / 15 + 0.5)) / 2)
+    printf "%d %d\n", ox + (l + w / 2) * s / 15, oy + (t + h / 2) * s / 15 }'
+}
 
 # Started from another folder: every data file must still be found.
 (cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" SDL_AUDIODRIVER=dummy \
@@ -38,7 +43,7 @@ centre() { echo $(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 )); }
 app_pid=$!
 
 sleep 1.5
-xwininfo -root -tree | grep -q "451x359" || fail "no splash window"
+xwininfo -root -tree | grep -q "701x558" || fail "no splash window"
 xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && fail "name question before the splash time"
 wait_window "JE NAAM IS" 10 || fail "no name question"
 xdotool type --delay 40 "Robin"
@@ -64,6 +69,8 @@ touch "$work/marker"; sleep 1.1                # the check writes the score file
 read -r x y < <(centre 9120 6480 1815 855)      # "Juist ?"
 xdotool mousemove "$x" "$y" click 1
 wait_window "OEPS !|PRIMA !" 10 || fail "no result box"
+title="$(xdotool getwindowname "$(xdotool search --onlyvisible --name "OEPS !|PRIMA !" | head -n1)")"
+[ "$title" = "OEPS !" ] || [ "$title" = "PRIMA !" ] || fail "result box caption is \"$title\""
 import -window root "$work/result.png" && cp "$work/result.png" ./e2e_result.png
 xdotool key Return
 sleep 1

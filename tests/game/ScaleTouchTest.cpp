@@ -13,40 +13,88 @@
 
 using namespace driver;
 
-TEST(Layout, EveryControlIsItsTwipsRectangleTimesOneFactor)
+TEST(Layout, ContentFillsTheWindowCentredAndDropsLandWhereTheWagonIsSeen)
 {
     const struct {
+        const char* what;
         QSize client;
         double factor;
-    } cases[] = {{{1272, 916}, 1.0}, {{1920, 1080}, 1080.0 / 916}, {{1024, 768}, 1024.0 / 1272}};
+        QRect content; // pixels: the station picture to the toolbar and counters, with margin
+    } cases[] = {
+        {"reference 1272x916", {1272, 916}, 1272 * 15.0 / 12270, {0, 22, 1272, 872}},
+        {"laptop 1366x768", {1366, 768}, 768 * 15.0 / 8415, {123, 0, 1120, 768}},
+        {"full HD", {1920, 1080}, 1080 * 15.0 / 8415, {172, 0, 1575, 1080}},
+        {"4K", {3840, 2160}, 2160 * 15.0 / 8415, {345, 0, 3150, 2160}},
+        {"4:3 1024x768", {1024, 768}, 1024 * 15.0 / 12270, {0, 33, 1024, 702}},
+    };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
         TestProgram t;
         frmWagonella* g = t.program->createGame();
         g->showNormal();
         g->resize(c.client);
         EXPECT_DOUBLE_EQ(g->layout().scale(), c.factor);
-        const QWidget* controls[] = {g->img01, g->cmdStarten, g->imgTreintjeB[3], g->imgWagen[27],
-                                     g->imgSluiten, g->lbl2, g->fraWagens, g->fraMuziek};
+        EXPECT_EQ(g->layout().offset(), c.content.topLeft());
+        // The station picture stands one margin inside the content; so does the counter.
+        EXPECT_NEAR(g->img01->x(), c.content.x() + 120 * c.factor / 15, 1.0);
+        EXPECT_NEAR(g->img01->y(), c.content.y() + 120 * c.factor / 15, 1.0);
+        EXPECT_NEAR(g->lblAantalOef->geometry().right() + 1, c.content.right() + 1 - 120 * c.factor / 15, 1.5);
+        EXPECT_NEAR(g->shp1->geometry().bottom() + 1, c.content.bottom() + 1 - 120 * c.factor / 15, 1.5);
+        const QWidget* controls[] = {g->img01, g->cmdStarten, g->imgTreintjeB[3], g->imgSluiten,
+                                     g->lbl2, g->fraWagens, g->fraMuziek};
         for (const QWidget* w : controls) {
             const QRect tw = g->layout().twipsRect(w);
-            const QRect px = w->geometry();
+            const QRect px = w->geometry().translated(-c.content.topLeft());
             EXPECT_NEAR(px.left(), tw.left() * c.factor / 15, 1.0) << w->metaObject()->className();
             EXPECT_NEAR(px.top(), tw.top() * c.factor / 15, 1.0);
             EXPECT_NEAR(px.width(), tw.width() * c.factor / 15, 1.0);
             EXPECT_NEAR(px.height(), tw.height() * c.factor / 15, 1.0);
         }
-        // Nothing is cut off: the whole play area and toolbar lie inside the window.
-        EXPECT_LE(g->imgWagen[27]->mapTo(g, QPoint(0, 0)).x() + g->imgWagen[27]->width(),
-                  c.client.width());
-        EXPECT_LE(g->lblAantalOef->geometry().bottom(), c.client.height());
-        // The drag still drops into the right slot.
+        // The wagon is taken near its right end and let go with the pointer over slot 3,
+        // while the wagon itself, seen under the pointer, covers slot 2 for the most part.
         g->cmdStarten_Click();
         g->model().tmrTijd_Timer();
-        dragToSlot(*g, poolIndexOf(*g, "11"), 2);
+        const int i = poolIndexOf(*g, "11");
+        const QPoint grip(g->imgWagen[i]->width() - 5, g->imgWagen[i]->height() / 2);
+        const QRect slot2 = g->slotRect(2);
+        dragTo(*g, i, QPoint(slot2.right() + 10, slot2.center().y()), Qt::LeftButton, grip);
         EXPECT_EQ(g->model().geplaatst(2), 11);
+        EXPECT_EQ(g->model().geplaatst(3), GameModel::Leeg);
         EXPECT_FALSE(g->shpTreintjeB[2]->isVisibleTo(g));
-        EXPECT_TRUE(g->shpTreintjeB[1]->isVisibleTo(g));
     }
+}
+
+TEST(Layout, CountersShowSixDigitsWhole)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    g->showNormal();
+    g->resize(1366, 768);
+    g->cmdStarten_Click();
+    for (qint64 n : {100, 4567, 999999}) {
+        SCOPED_TRACE(n);
+        g->model().Punten = n;
+        g->model().Oefening = n;
+        g->model().NieuweOefening();
+        for (QLabel* counter : {g->lblScore, g->lblAantalOef}) {
+            EXPECT_EQ(counter->text(), QString::number(n));
+            EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
+            EXPECT_LE(counter->geometry().right(), g->width());
+        }
+    }
+    // Seen on screen: the three digits of 100 stand whole in the counter's box.
+    g->model().Punten = 100;
+    g->model().NieuweOefening();
+    const QImage shot = g->lblScore->grab().toImage();
+    const QColor ink = g->lblScore->palette().color(QPalette::WindowText);
+    int lastInkColumn = -1;
+    for (int x = 0; x < shot.width(); ++x)
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(x, y) == ink)
+                lastInkColumn = x;
+    const QFontMetrics fm(g->lblScore->font());
+    EXPECT_GE(lastInkColumn, fm.horizontalAdvance("10")); // the last 0 is drawn
+    EXPECT_LT(lastInkColumn, shot.width() - 1);           // and not cut at the edge
 }
 
 TEST(Layout, AFingerDragsLikeTheMouse)

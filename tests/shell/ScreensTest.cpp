@@ -39,6 +39,34 @@ TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
     }
 }
 
+TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
+{
+    const QString names[] = {"Mila", QString(40, 'W'), QString(600, 'm'),
+                             QString("Anne-Sophie van den Berghe ").repeated(12)};
+    for (const QSize client : {QSize(1366, 768), QSize(1920, 1080), QSize(1024, 768)}) {
+        for (const QString& naam : names) {
+            SCOPED_TRACE((naam.left(20) + QString(" %1x%2").arg(client.width()).arg(client.height()))
+                             .toStdString());
+            TestProgram t;
+            t.program->Naam = naam;
+            frmEinde* einde = t.program->showEinde();
+            einde->showNormal();
+            einde->resize(client);
+            const QRect window = einde->rect();
+            EXPECT_EQ(einde->lblNaam->text(), naam); // whole, as typed
+            EXPECT_TRUE(window.contains(einde->lblNaam->geometry()));
+            // Every line of the name and of the closing text, descenders included.
+            EXPECT_GE(einde->lblNaam->height(),
+                      einde->lblNaam->heightForWidth(einde->lblNaam->width()));
+            const QFontMetrics fm(einde->Label1->font());
+            EXPECT_GE(einde->Label1->height(), 3 * fm.lineSpacing() + fm.height());
+            EXPECT_GE(einde->Label1->y(), einde->lblNaam->geometry().bottom());
+            EXPECT_TRUE(window.contains(einde->Label1->geometry()));
+            delete einde;
+        }
+    }
+}
+
 TEST(About, HidesTheGameAndReturnsToItUnchanged)
 {
     TestProgram t;

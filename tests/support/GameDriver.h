@@ -4,6 +4,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 /// Plays the game window as a child does: real mouse events from pool pictures to slots.
 namespace driver {
@@ -16,12 +17,13 @@ inline int poolIndexOf(frmWagonella& g, const QString& code)
     return -1;
 }
 
-/// Presses on pool picture `i`, moves over the window and releases at `windowPos`.
+/// Presses on pool picture `i` (at `grip`, its centre by default), moves over the window and
+/// releases at `windowPos`.
 inline void dragTo(frmWagonella& g, int i, QPoint windowPos,
-                   Qt::MouseButton button = Qt::LeftButton)
+                   Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> grip = {})
 {
     PictureBox* source = g.imgWagen[i];
-    QTest::mousePress(source, button, {}, source->rect().center());
+    QTest::mousePress(source, button, {}, grip.value_or(source->rect().center()));
     // During a drag every event goes to the pressed picture (the implicit mouse grab).
     const QPoint local = source->mapFrom(&g, windowPos);
     QMouseEvent move(QEvent::MouseMove, local, source->mapToGlobal(local), Qt::NoButton, button,
