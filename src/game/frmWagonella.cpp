@@ -3,6 +3,7 @@
 #include "animgif/AnimFrames.h"
 #include "animgif/AnimPlayer.h"
 #include "game/Controle.h"
+#include "game/Teken.h"
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
@@ -21,6 +22,7 @@ constexpr int SlotPitch = 1560;
 constexpr int SlotTop = 600;
 constexpr int SlotWidth = 1575;
 constexpr int SlotHeight = 945;
+constexpr int MarkSide = 540;
 
 /// The frame array imgAnimGif: element 0 is placed by the layout, the others are loaded
 /// at run time at their frame offsets (15 twips per pixel).
@@ -213,6 +215,13 @@ void frmWagonella::buildPlayArea()
     m_layout.place(cmdStarten, 2760, 4440, 1815, 855);
     connect(cmdStarten, &QPushButton::clicked, this, &frmWagonella::cmdStarten_Click);
 
+    // The marks of the check, over the child's own train.
+    for (int i = 0; i < 6; ++i) {
+        imgTeken[i] = new Teken(this);
+        m_layout.place(imgTeken[i], SlotLeft + SlotPitch * i + (SlotWidth - MarkSide) / 2,
+                       SlotTop + 30, MarkSide, MarkSide);
+    }
+
     cmdControleer = makeButton(QStringLiteral("Juist ?"), 0x0000FFFF, 21.75, false);
     m_layout.place(cmdControleer, 9120, 6480, 1815, 855);
     connect(cmdControleer, &QPushButton::clicked, this, &frmWagonella::cmdControleer_Click);
@@ -370,6 +379,10 @@ void frmWagonella::toon()
         if (!start)
             imgTreintjeB[k]->setPicture(wagenBeeld(m_model.inPlaats(k)));
         shpTreintjeB[k]->setVisible(m_model.leegInSpel(k));
+        const GameModel::Uitslag uitslag = m_model.plaatsUitslag(k);
+        imgTeken[k]->setSoort(uitslag == GameModel::Uitslag::Goed  ? Teken::Goed
+                              : uitslag == GameModel::Uitslag::Fout ? Teken::Fout
+                                                                    : Teken::Geen);
     }
     const bool bouwen = fase == Fase::Bouwen || fase == Fase::Gecontroleerd;
     lblOpgave2->setText(

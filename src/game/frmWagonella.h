@@ -23,6 +23,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QCheckBox;
+class Teken;
 
 /// The game window: draws what its GameModel holds (train, pool, answer frame, counters) and
 /// forwards clicks and drops to it; toolbar, panels, title marquee and the animated train are
@@ -103,6 +104,8 @@ public:
     PictureBox* imgTreintje0 = nullptr; // imgTreintje(0)
     std::array<PictureBox*, 6> imgTreintjeB{};
     std::array<DottedOutline*, 6> shpTreintjeB{};
+    /// The tick or cross over each place after the check.
+    std::array<Teken*, 6> imgTeken{};
     FrameBox* fraWagens = nullptr;
     std::array<PictureBox*, 28> imgWagen{};
     FrameBox* fraAntwoord = nullptr;

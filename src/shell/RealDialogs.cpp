@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStyle>
+#include <QTimer>
 #include <algorithm>
 
 namespace {
@@ -25,6 +26,34 @@ void grow(QWidget* box, double scale)
     box->setFont(font);
 }
 
+/// The window a box belongs to: the active one, or else the largest one on screen (without a
+/// window manager no window is active).
+QWidget* anchorWindow()
+{
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    QWidget* largest = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (!largest || w->width() * w->height() > largest->width() * largest->height()))
+            largest = w;
+    return largest;
+}
+
+/// Once shown, the box stands in the lower half of its window: the train in the upper half
+/// (the correct one after a mistake) stays in view while the box is open.
+void placeLow(QMessageBox& box)
+{
+    QWidget* window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
+    if (!window)
+        return;
+    QTimer::singleShot(0, &box, [&box, window] {
+        const QRect area = window->geometry();
+        QPoint at(area.center().x() - box.width() / 2, area.top() + area.height() * 11 / 20);
+        at.setY(std::min(at.y(), area.bottom() - box.height()));
+        box.move(at);
+    });
+}
+
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0x70) {
@@ -38,7 +67,7 @@ QMessageBox::Icon iconOf(int flags)
 
 int RealDialogs::messageBox(const QString& text, int flags, const QString& title)
 {
-    QMessageBox box(QApplication::activeWindow());
+    QMessageBox box(anchorWindow());
     box.setWindowTitle(titleOrDefault(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
@@ -59,6 +88,7 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
         box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box)
                               .pixmap(QSize(side, side) * factor, box.devicePixelRatioF()));
     }
+    placeLow(box);
     if ((flags & 0x7) == YesNo) {
         QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
         QPushButton* no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
@@ -74,7 +104,7 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
 
 QString RealDialogs::inputBox(const QString& prompt, const QString& title)
 {
-    QInputDialog dialog(QApplication::activeWindow());
+    QInputDialog dialog(anchorWindow());
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);

@@ -1,5 +1,6 @@
 #include "game/frmWagonella.h"
 #include "shell/FrameBox.h"
+#include "game/Teken.h"
 #include "shell/PictureBox.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
@@ -131,6 +132,29 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
         EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
         EXPECT_TRUE(g->model().tmrTijd.isActive());
     }
+}
+
+TEST(Exercise, EachWagonCarriesItsMarkWhileTheResultIsTold)
+{
+    TestProgram t;
+    frmWagonella* g = startGame(t, 4);
+    g->model().tmrTijd_Timer();
+    buildTrain(*g, 2); // two right, two wrong
+    QVector<Teken::Soort> seen;
+    t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
+        if (box.title != "OEPS !")
+            return;
+        for (Teken* teken : g->imgTeken) {
+            seen.append(teken->isVisibleTo(g) ? teken->soort() : Teken::Geen);
+            if (teken->isVisibleTo(g)) // drawn: not just a state
+                EXPECT_FALSE(teken->grab().toImage().allGray());
+        }
+    };
+    click(g->cmdControleer);
+    EXPECT_EQ(seen, (QVector<Teken::Soort>{Teken::Goed, Teken::Goed, Teken::Fout, Teken::Fout,
+                                           Teken::Geen, Teken::Geen}));
+    for (Teken* teken : g->imgTeken) // gone with the next exercise
+        EXPECT_FALSE(teken->isVisibleTo(g));
 }
 
 TEST(Exercise, HintBoxComesBeforeTheButton)
