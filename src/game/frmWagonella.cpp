@@ -590,6 +590,7 @@ void frmWagonella::cmdControleer_Click()
         txtTotaal = QString::number(txtTotaal.toLongLong() + 1);
         ++Punten;
     }
+    m_program.history().recordCheck(m_program.Naam, n, juist, int(Oefening));
     txtKlaar = txtTotaal.toLongLong() == n ? QStringLiteral("1") : QStringLiteral("0");
     if (txtKlaar.toLongLong() != 1) {
         if (chkGeluid->isChecked())

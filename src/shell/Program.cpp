@@ -14,8 +14,10 @@
 #include <QDesktopServices>
 #include <QScreen>
 
-Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
-    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed)
+Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
+                 const QString& userFolder)
+    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed),
+      m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder)
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);

@@ -4,6 +4,7 @@
 #include "animgif/AnimGif.h"
 #include "audio/AudioService.h"
 #include "help/HelpVensters.h"
+#include "history/HistoryStore.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/RandomSource.h"
@@ -31,8 +32,10 @@ class frmMuziek;
 class Program : public QObject {
     Q_OBJECT
 public:
-    /// `seed` fixes the random source (tests).
-    Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt);
+    /// `seed` fixes the random source (tests); `userFolder` is the per-user data folder (empty:
+    /// QStandardPaths::AppDataLocation).
+    Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt,
+            const QString& userFolder = {});
     ~Program() override;
 
     /// The player name; "vriendje" once the name question gave an empty answer.
@@ -46,6 +49,8 @@ public:
     AnimGif& animGif() { return m_animGif; }
     /// Where the top-ten table is read and written.
     ScoreStore& scoreStore() { return m_scoreStore; }
+    /// Where every answer check is recorded.
+    HistoryStore& history() { return m_history; }
     /// The unique random sequence of the whole run.
     RandomGetallen& randomGetallen() { return m_randomGetallen; }
     /// A game picture from Beeld (decoded once per run; empty when missing).
@@ -101,7 +106,9 @@ private:
     AudioService m_audio;
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
-    ScoreStore m_scoreStore{m_paths.folder()};
+    QString m_userFolder;
+    ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
+    HistoryStore m_history{m_userFolder};
     AnimGif m_animGif{m_dialogs};
     HelpVensters m_help{m_paths};
     PictureCache m_pictures;
