@@ -1,6 +1,7 @@
 #include "history/HistoryStore.h"
 #include "history/frmVoortgang.h"
 #include "shell/AppPaths.h"
+#include "shell/Controls.h"
 #include "shell/Program.h"
 #include "shell/RealDialogs.h"
 
@@ -29,7 +30,7 @@ int main(int argc, char** argv)
     if (options.isSet(voortgang)) {
         HistoryStore history;
         frmVoortgang page(history);
-        page.showMaximized();
+        showMaximizedOnScreen(&page);
         return app.exec();
     }
 

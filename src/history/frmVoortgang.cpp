@@ -94,7 +94,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, QWidget* parent)
 {
     setObjectName("frmVoortgang");
     setWindowTitle(QStringLiteral("Voortgang"));
-    setMinimumSize(1200, 640);
+    setMinimumSize(960, 600);
     chooseFile = [this](const QString& suggested) { return defaultChooser(this, suggested); };
 
     lblTitel = new QLabel(QStringLiteral("Voortgang"), this);
@@ -240,8 +240,11 @@ void frmVoortgang::toonGrafieken()
     QChart* juist = newChart(QStringLiteral("Wagens juist per dag"));
     QBarCategoryAxis* x = dayAxis(days);
     auto* y = new QValueAxis;
-    y->setRange(0, 100);
-    y->setTickCount(6);
+    // A little room beyond 0 and 100 so points there show whole.
+    y->setRange(-5, 105);
+    y->setTickType(QValueAxis::TicksDynamic);
+    y->setTickAnchor(0);
+    y->setTickInterval(20);
     y->setLabelFormat(QStringLiteral("%d %%"));
     y->setLabelsFont(pageFont(11));
     juist->addAxis(x, Qt::AlignBottom);

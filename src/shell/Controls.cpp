@@ -4,7 +4,9 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QScreen>
 #include <QStringList>
+#include <QWidget>
 
 QLabel* plainLabel(QWidget* parent, const QString& text, quint32 bgr)
 {
@@ -41,4 +43,12 @@ QString wrapCaption(const QString& text, const QFont& font, int width)
     }
     lines.append(line);
     return lines.join('\n');
+}
+
+void showMaximizedOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+    window->activateWindow();
 }

@@ -5,6 +5,7 @@
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "scores/frmScores1.h"
+#include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -12,7 +13,6 @@
 
 #include <QApplication>
 #include <QDesktopServices>
-#include <QScreen>
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
                  const QString& userFolder)
@@ -39,17 +39,6 @@ Program::~Program()
 QImage Program::beeld(const QString& file)
 {
     return m_pictures.load(m_paths.beeld(file));
-}
-
-namespace {
-/// Maximised, and filling the screen also where no window manager maximises it.
-void showMaximizedOnScreen(QWidget* window)
-{
-    if (QScreen* screen = window->screen())
-        window->setGeometry(screen->availableGeometry());
-    window->showMaximized();
-    window->activateWindow();
-}
 }
 
 frmIntro* Program::intro() const
