@@ -50,20 +50,26 @@ read -r x y < <(centre 2760 4440 1815 855)       # "Starten"
 xdotool mousemove "$x" "$y" click 1
 sleep 10.5                                      # the memorize time, 9 s
 
-for slot in 0 1 2 3; do                         # any four pool wagons into the four slots
-  read -r fx fy < <(centre $((240 + 1680 * slot)) 2160 1575 945)
-  read -r sx sy < <(centre $((2520 + 1560 * slot)) 600 1575 945)
-  xdotool mousemove "$fx" "$fy" mousedown 1 sleep 0.1 mousemove $((fx + 15)) $((fy - 20)) \
-          sleep 0.1 mousemove "$sx" "$sy" sleep 0.1 mouseup 1
-  sleep 0.3
-done
+drag_four() { # four pool wagons from pool column $1 on into the four slots
+  for slot in 0 1 2 3; do
+    read -r fx fy < <(centre $((240 + 1680 * ($1 + slot))) 2160 1575 945)
+    read -r sx sy < <(centre $((2520 + 1560 * slot)) 600 1575 945)
+    xdotool mousemove "$fx" "$fy" mousedown 1 sleep 0.1 mousemove $((fx + 15)) $((fy - 20)) \
+            sleep 0.1 mousemove "$sx" "$sy" sleep 0.1 mouseup 1
+    sleep 0.3
+  done
+}
+drag_four 0
 wait_window "HET TREINTJE IS AF" 5 || fail "no completion hint after four drops"
 xdotool key Return
 sleep 0.5
 touch "$work/marker"; sleep 1.1                # the check writes the score file after this
-read -r x y < <(centre 9120 6480 1815 855)      # "Juist ?"
-xdotool mousemove "$x" "$y" click 1
-wait_window "OEPS !|PRIMA !" 10 || fail "no result box"
+check_train() { # clicks "Juist ?" and waits for the result box
+  read -r x y < <(centre 9120 6480 1815 855)
+  xdotool mousemove "$x" "$y" click 1
+  wait_window "OEPS !|PRIMA !" 10 || fail "no result box $1"
+}
+check_train "after the first exercise"
 import -window root "$work/result.png" && cp "$work/result.png" ./e2e_result.png
 xdotool key Return
 sleep 1
@@ -75,16 +81,8 @@ kill -0 "$app_pid" || fail "the program stopped"
 
 # A second exercise (the next train came by itself after the box), then the progress page.
 sleep 9.5                                       # the rest of the memorize time
-for slot in 0 1 2 3; do
-  read -r fx fy < <(centre $((240 + 1680 * (slot + 3))) 2160 1575 945)
-  read -r sx sy < <(centre $((2520 + 1560 * slot)) 600 1575 945)
-  xdotool mousemove "$fx" "$fy" mousedown 1 sleep 0.1 mousemove $((fx + 15)) $((fy - 20)) \
-          sleep 0.1 mousemove "$sx" "$sy" sleep 0.1 mouseup 1
-  sleep 0.3
-done
-read -r x y < <(centre 9120 6480 1815 855)      # "Juist ?"
-xdotool mousemove "$x" "$y" click 1
-wait_window "OEPS !|PRIMA !" 10 || fail "no result box after the second exercise"
+drag_four 3
+check_train "after the second exercise"
 xdotool key Return
 sleep 0.5
 history="$work/home/.local/share/wagonella/geschiedenis.sqlite"
