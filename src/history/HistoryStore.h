@@ -33,8 +33,9 @@ struct HistoryRow {
 ///
 /// The file opens on first use, in WAL mode. Problems never reach the caller and never take
 /// long: a busy file is waited for at most BusyTimeoutMs and the check then goes unrecorded; a
-/// damaged file is set aside (renamed with a time suffix) and a fresh one started; a file that
-/// vanished is made anew. Each run of failures is logged with one line.
+/// damaged file, or someone else's database, is set aside untouched (renamed with a time
+/// suffix) and a fresh one started; a file that vanished is made anew. Each run of failures is
+/// logged with one line.
 class HistoryStore {
 public:
     static constexpr int SchemaVersion = 2;
@@ -53,8 +54,8 @@ public:
     /// How a time is stored: ISO 8601 local time with its UTC offset, to the second.
     static QString timeText(const QDateTime& when);
 
-    /// Records one check in a transaction of its own; an empty name counts as "vriendje".
-    /// True when the row is on disk.
+    /// Records one check in a transaction of its own. The name is trimmed, and an empty one
+    /// counts as "vriendje". True when the row is on disk.
     bool recordCheck(const QString& naam, int wagens, int juist, int oefening,
                      const QDateTime& when = QDateTime::currentDateTime());
     /// The names in the history, the one who played last first.
