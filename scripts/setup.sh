@@ -8,6 +8,8 @@ build="${1:-$here/build}"
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev libgl-dev
+  # The Charts CMake files need Qt6OpenGL's, which qt6-charts-dev does not pull in.
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation
   libgtest-dev

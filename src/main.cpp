@@ -1,8 +1,12 @@
-#include "shell/AppPaths.h"
 #include "app/Program.h"
+#include "history/HistoryStore.h"
+#include "history/frmVoortgang.h"
+#include "shell/AppPaths.h"
+#include "shell/Controls.h"
 #include "shell/RealDialogs.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QIcon>
 
 int main(int argc, char** argv)
@@ -11,6 +15,23 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("wagonella"));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.Wagonella"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wagonella.png")));
+
+    // Unknown options are ignored, as they always were.
+    QCommandLineParser options;
+    const QCommandLineOption help = options.addHelpOption();
+    const QCommandLineOption voortgang(
+        QStringLiteral("voortgang"),
+        QStringLiteral("Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten."));
+    options.addOption(voortgang);
+    options.parse(QApplication::arguments());
+    if (options.isSet(help))
+        options.showHelp();
+    if (options.isSet(voortgang)) {
+        HistoryStore history;
+        frmVoortgang page(history);
+        showMaximizedOnScreen(&page);
+        return app.exec();
+    }
 
     RealDialogs dialogs;
     Program program(AppPaths::detect(), dialogs);

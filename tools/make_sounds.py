@@ -4,7 +4,10 @@
 Writes data/Geluid/goed.wav (a short rising bell/marimba jingle for a train
 built right) and data/Geluid/fout.wav (a soft, friendly "uh-oh").
 Both are 16-bit PCM mono WAVE at 44100 Hz with a plain 44-byte header,
-peak normalised to about -6 dBFS (the uh-oh a dB lower) and faded in/out so they never click.
+faded in/out so they never click. They are levelled by loudness (RMS), not by
+peak: the bell jingle is peaky and the uh-oh sustained, so equal peaks made the
+reproach about 5 dB louder than the praise. Now the praise is a dB louder, and
+no peak comes within 1 dB of full scale.
 
 The output is fully deterministic. Rerun from the project root with:
 
@@ -41,10 +44,13 @@ def write_wav(path, samples):
         f.write(frames)
 
 
-def finish(buf, fade_in=0.004, fade_out=0.06, peak_db=-6.0):
-    """Normalise to peak_db and apply raised-cosine fades at both ends."""
-    peak = max(abs(s) for s in buf) or 1.0
-    g = 10 ** (peak_db / 20.0) / peak
+GOED_RMS_DB = -15.5
+FOUT_RMS_DB = GOED_RMS_DB - 1.0  # the praise never quieter than the reproach
+PEAK_LIMIT_DB = -1.0
+
+
+def finish(buf, rms_db, fade_in=0.004, fade_out=0.06):
+    """Apply raised-cosine fades at both ends, then level to rms_db (dBFS RMS)."""
     n = len(buf)
     fi = int(fade_in * RATE)
     fo = int(fade_out * RATE)
@@ -55,9 +61,14 @@ def finish(buf, fade_in=0.004, fade_out=0.06, peak_db=-6.0):
             w *= 0.5 - 0.5 * math.cos(math.pi * i / fi)
         if i >= n - fo:
             w *= 0.5 - 0.5 * math.cos(math.pi * (n - 1 - i) / fo)
-        out.append(s * g * w)
+        out.append(s * w)
     out[0] = 0.0
     out[-1] = 0.0
+    rms = math.sqrt(sum(s * s for s in out) / n)
+    g = 10 ** (rms_db / 20.0) / rms
+    out = [s * g for s in out]
+    peak_db = 20 * math.log10(max(abs(s) for s in out))
+    assert peak_db <= PEAK_LIMIT_DB, "peak %.2f dBFS too close to clipping" % peak_db
     return out
 
 
@@ -90,7 +101,7 @@ def make_goed():
     add_bell(buf, 0.30, 76, 0.35, 0.40)
     add_bell(buf, 0.30, 79, 0.35, 0.40)
     add_bell(buf, 0.42, 91, 0.18, 0.25)  # little sparkle on top
-    return finish(buf, fade_out=0.12)
+    return finish(buf, GOED_RMS_DB, fade_out=0.12)
 
 
 def make_fout():
@@ -123,7 +134,7 @@ def make_fout():
             env = (0.5 - 0.5 * math.cos(math.pi * att)) * (0.5 - 0.5 * math.cos(math.pi * rel))
             env *= math.exp(-t / 0.5)  # soft diminuendo, keeps it gentle
             buf[i0 + k] += env * s
-    return finish(buf, fade_out=0.03, peak_db=-7.0)  # a touch below the jingle
+    return finish(buf, FOUT_RMS_DB, fade_out=0.03)
 
 
 def main():

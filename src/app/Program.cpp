@@ -6,6 +6,7 @@
 #include "game/frmWagonella.h"
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
+#include "shell/Controls.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -15,8 +16,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
-    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed)
+Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
+                 const QString& userFolder)
+    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed),
+      m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder)
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
@@ -38,17 +41,6 @@ Program::~Program()
 QImage Program::beeld(const QString& file)
 {
     return m_pictures.load(m_paths.beeld(file));
-}
-
-namespace {
-/// Maximised, and filling the screen also where no window manager maximises it.
-void showMaximizedOnScreen(QWidget* window)
-{
-    if (QScreen* screen = window->screen())
-        window->setGeometry(screen->availableGeometry());
-    window->showMaximized();
-    window->activateWindow();
-}
 }
 
 frmIntro* Program::intro() const
@@ -114,6 +106,10 @@ frmWagonella* Program::createGame()
         // The top ten is listed after every check; its window is created hidden the first time.
         connect(&m_game->model(), &GameModel::scoresGelezen, this,
                 [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
+        connect(&m_game->model(), &GameModel::gecontroleerd, this,
+                [this](int wagens, int juist, qint64 oefening) {
+                    m_history.recordCheck(Naam, wagens, juist, int(oefening));
+                });
         connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
         connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
         connect(m_game, &frmWagonella::closeHelpRequested, this,

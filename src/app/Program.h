@@ -2,6 +2,7 @@
 #include "animgif/AnimGif.h"
 #include "audio/AudioService.h"
 #include "help/HelpVensters.h"
+#include "history/HistoryStore.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/AppPaths.h"
@@ -32,8 +33,10 @@ class QWidget;
 class Program : public QObject {
     Q_OBJECT
 public:
-    /// `seed` fixes the random source (tests).
-    Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt);
+    /// `seed` fixes the random source (tests); `userFolder` is the per-user data folder (empty:
+    /// QStandardPaths::AppDataLocation).
+    Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt,
+            const QString& userFolder = {});
     ~Program() override;
 
     /// The player name; "vriendje" once the name question gave an empty answer.
@@ -44,6 +47,8 @@ public:
     /// A game picture from Beeld (decoded once per run; empty when missing).
     QImage beeld(const QString& file);
     HelpVensters& help() { return m_help; }
+    /// Where every answer check is recorded.
+    HistoryStore& history() { return m_history; }
 
     /// The game window's factor (twips to pixels / 15), which the small windows and the boxes
     /// share: that of the game window, or before it exists the one it gets on the screen.
@@ -83,7 +88,9 @@ private:
     AudioService m_audio;
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
-    ScoreStore m_scoreStore{m_paths.folder()};
+    QString m_userFolder;
+    ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
+    HistoryStore m_history{m_userFolder};
     AnimGif m_animGif{m_dialogs};
     HelpVensters m_help{m_paths};
     PictureCache m_pictures;

@@ -140,6 +140,7 @@ void GameModel::cmdControleer_Click()
     const bool klaar = juist == m_wagens;
     m_uitslag = klaar ? Uitslag::Goed : Uitslag::Fout;
     emit changed();
+    emit gecontroleerd(m_wagens, juist, Oefening);
 
     if (m_geluidAan)
         m_s.playSync(klaar ? GeluidGoed : GeluidFout);

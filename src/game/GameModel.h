@@ -123,6 +123,8 @@ signals:
     void meldingNodig(int wagens);
     /// Show the result of the check; returns when the box is closed.
     void uitslagNodig(bool goed, int juist);
+    /// A check was counted: `juist` of `wagens` wagons right in exercise `oefening`.
+    void gecontroleerd(int wagens, int juist, qint64 oefening);
     /// The top ten after a merge (read back from the file).
     void scoresGelezen(const ScoreTable& table);
     /// The scores cannot be kept on disk (told once).

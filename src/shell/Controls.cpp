@@ -5,7 +5,9 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QScreen>
 #include <QStringList>
+#include <QWidget>
 #include <climits>
 
 int WrapAnywhereLabel::heightForWidth(int width) const
@@ -69,4 +71,12 @@ QString wrapCaption(const QString& text, const QFont& font, int width)
     }
     lines.append(line);
     return lines.join('\n');
+}
+
+void showMaximizedOnScreen(QWidget* window)
+{
+    if (QScreen* screen = window->screen())
+        window->setGeometry(screen->availableGeometry());
+    window->showMaximized();
+    window->activateWindow();
 }

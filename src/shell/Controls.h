@@ -30,3 +30,5 @@ void setTextColor(QWidget* widget, quint32 bgr);
 /// `text` broken at spaces into lines no wider than `width` pixels in `font`, as a button
 /// caption wraps (an '&' access-key marker takes no room).
 QString wrapCaption(const QString& text, const QFont& font, int width);
+/// Shows the window maximised, filling the screen also where no window manager maximises it.
+void showMaximizedOnScreen(QWidget* window);

@@ -4,6 +4,9 @@
 #include "shell/AppPaths.h"
 
 #include <QDir>
+#include <QFile>
+#include <QtEndian>
+#include <cmath>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -54,4 +57,52 @@ TEST(AudioGeluid, UnreadableGivesEmpty)
     EXPECT_TRUE(LaadGeluid(f.paths, "fout.wav").isEmpty());       // missing
     EXPECT_TRUE(LaadGeluid(f.paths, "").isEmpty());               // the folder itself
     EXPECT_TRUE(LaadGeluid(AppPaths(f.dir.filePath("nergens")), "goed.wav").isEmpty());
+}
+
+namespace {
+/// The samples of a 16-bit PCM mono WAVE file; empty when it is not one.
+QVector<qint16> waveSamples(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray riff = file.readAll();
+    if (!riff.startsWith("RIFF") || riff.mid(8, 4) != "WAVE")
+        return {};
+    bool pcm16Mono = false;
+    for (qsizetype at = 12; at + 8 <= riff.size();) {
+        const QByteArray id = riff.mid(at, 4);
+        const auto size = qsizetype(qFromLittleEndian<quint32>(riff.constData() + at + 4));
+        const char* body = riff.constData() + at + 8;
+        if (at + 8 + size > riff.size())
+            return {};
+        if (id == "fmt " && size >= 16)
+            pcm16Mono = qFromLittleEndian<quint16>(body) == 1 && qFromLittleEndian<quint16>(body + 2) == 1
+                        && qFromLittleEndian<quint16>(body + 14) == 16;
+        if (id == "data" && pcm16Mono) {
+            QVector<qint16> samples(size / 2);
+            for (qsizetype i = 0; i < samples.size(); ++i)
+                samples[i] = qFromLittleEndian<qint16>(body + 2 * i);
+            return samples;
+        }
+        at += 8 + size + (size & 1);
+    }
+    return {};
+}
+} // namespace
+
+// The shipped effects: the praise is at least as loud (RMS) as the reproach, neither clips.
+TEST(AudioGeluid, PraiseIsNotQuieterThanTheReproach)
+{
+    const AppPaths shipped(WAGONELLA_SOURCE_DATA);
+    const QVector<qint16> goed = waveSamples(shipped.geluid("goed.wav"));
+    const QVector<qint16> fout = waveSamples(shipped.geluid("fout.wav"));
+    ASSERT_GT(goed.size(), audiotest::kRate / 2);
+    ASSERT_GT(fout.size(), audiotest::kRate / 2);
+    const double goedRms = audiotest::rms(goed), foutRms = audiotest::rms(fout);
+    EXPECT_GT(foutRms, 1000); // about -30 dBFS: really sounding
+    EXPECT_GE(goedRms, foutRms) << "goed " << 20 * std::log10(goedRms / 32768) << " dBFS, fout "
+                                << 20 * std::log10(foutRms / 32768) << " dBFS";
+    EXPECT_LT(audiotest::peak(goed), 32000);
+    EXPECT_LT(audiotest::peak(fout), 32000);
 }

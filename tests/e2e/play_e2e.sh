@@ -55,22 +55,28 @@ read -r x y < <(centre 2760 4440 1815 855)       # "Starten"
 xdotool mousemove "$x" "$y" click 1
 sleep 10.5                                      # the memorize time, 9 s
 
-for slot in 0 1 2 3; do                         # any four pool wagons into the four slots
-  read -r fx fy < <(centre $((240 + 1680 * slot)) 2160 1575 945)
-  read -r sx sy < <(centre $((2520 + 1560 * slot)) 600 1575 945)
-  xdotool mousemove "$fx" "$fy" mousedown 1 sleep 0.1 mousemove $((fx + 15)) $((fy - 20)) \
-          sleep 0.1 mousemove "$sx" "$sy" sleep 0.1 mouseup 1
-  sleep 0.3
-done
+drag_four() { # four pool wagons from pool column $1 on into the four slots
+  for slot in 0 1 2 3; do
+    read -r fx fy < <(centre $((240 + 1680 * ($1 + slot))) 2160 1575 945)
+    read -r sx sy < <(centre $((2520 + 1560 * slot)) 600 1575 945)
+    xdotool mousemove "$fx" "$fy" mousedown 1 sleep 0.1 mousemove $((fx + 15)) $((fy - 20)) \
+            sleep 0.1 mousemove "$sx" "$sy" sleep 0.1 mouseup 1
+    sleep 0.3
+  done
+}
+drag_four 0
 wait_window "HET TREINTJE IS AF" 5 || fail "no completion hint after four drops"
 xdotool key Return
 sleep 0.5
 touch "$work/marker"; sleep 1.1                # the check writes the score file after this
-read -r x y < <(centre 9120 6480 1815 855)      # "Juist ?"
-xdotool mousemove "$x" "$y" click 1
-wait_window "OEPS !|PRIMA !" 10 || fail "no result box"
-title="$(xdotool getwindowname "$(xdotool search --onlyvisible --name "OEPS !|PRIMA !" | head -n1)")"
-[ "$title" = "OEPS !" ] || [ "$title" = "PRIMA !" ] || fail "result box caption is \"$title\""
+check_train() { # clicks "Juist ?" and waits for the result box, whose caption is exact
+  read -r x y < <(centre 9120 6480 1815 855)
+  xdotool mousemove "$x" "$y" click 1
+  wait_window "OEPS !|PRIMA !" 10 || fail "no result box $1"
+  title="$(xdotool getwindowname "$(xdotool search --onlyvisible --name "OEPS !|PRIMA !" | head -n1)")"
+  [ "$title" = "OEPS !" ] || [ "$title" = "PRIMA !" ] || fail "result box caption is \"$title\""
+}
+check_train "after the first exercise"
 import -window root "$work/result.png" && cp "$work/result.png" ./e2e_result.png
 xdotool key Return
 sleep 1
@@ -79,4 +85,30 @@ scores="$work/app/Data/scores1.dat"
 [ -n "$(find "$scores" -newer "$work/marker")" ] || fail "score file not written after the check"
 [ "$(grep -c $'\r$' "$scores")" = 10 ] || fail "score file is not ten CRLF lines"
 kill -0 "$app_pid" || fail "the program stopped"
+
+# A second exercise (the next train came by itself after the box), then the progress page.
+sleep 9.5                                       # the rest of the memorize time
+drag_four 3
+check_train "after the second exercise"
+xdotool key Return
+sleep 0.5
+history="$work/home/.local/share/wagonella/geschiedenis.sqlite"
+[ -f "$history" ] || fail "no history file"
+if [ -x /usr/bin/python3 ]; then
+  rows="$(/usr/bin/python3 -c 'import sqlite3, sys
+print(";".join("%s,%d,%d" % r for r in sqlite3.connect(sys.argv[1]).execute(
+    "SELECT naam, wagens, oefening FROM controle ORDER BY id")))' "$history")"
+  [ "$rows" = "Robin,4,1;Robin,4,2" ] || fail "history holds '$rows'"
+fi
+
+(cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" SDL_AUDIODRIVER=dummy \
+  exec "$work/app/wagonella" --voortgang) >"$work/page.log" 2>&1 &
+page_pid=$!
+app_pid="$app_pid $page_pid"                     # ended by the trap as well
+wait_window "^Voortgang" 10 || fail "no progress page"
+sleep 1
+[ "$(xdotool search --all --onlyvisible --pid "$page_pid" --class . 2>/dev/null | wc -l)" = 1 ] \
+  || fail "with --voortgang more than the page opened"
+import -window root "$work/page.png" && cp "$work/page.png" ./e2e_voortgang.png
+echo "E2E OK: a second exercise recorded in the history; the progress page opened"
 echo "E2E OK: splash, name, exercise with drags and result box"

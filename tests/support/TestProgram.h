@@ -23,7 +23,7 @@ struct TestProgram {
     {
         if (copyData)
             copyTree(QStringLiteral(WAGONELLA_SOURCE_DATA), dir.path());
-        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed);
+        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed, userFolder());
         program->onEnd = [this] { ++ends; };
         program->openUrl = [this](const QUrl& url) {
             urls.append(url);
@@ -32,6 +32,8 @@ struct TestProgram {
     }
 
     QString path(const QString& relative) const { return dir.filePath(relative); }
+    /// The program's per-user data folder (inside the private folder, never the real one).
+    QString userFolder() const { return dir.filePath(QStringLiteral("gebruiker")); }
 
     static void copyTree(const QString& from, const QString& to)
     {

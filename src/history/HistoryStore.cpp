@@ -1,0 +1,275 @@
+#include "history/HistoryStore.h"
+
+#include "shell/Log.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+#include <optional>
+
+namespace {
+QAtomicInt s_connections;
+
+// Step i brings the schema from version i to version i + 1.
+const char* const kSteps[HistoryStore::SchemaVersion] = {
+    "CREATE TABLE controle (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijdstip TEXT NOT NULL,"
+    " wagens INTEGER NOT NULL, juist INTEGER NOT NULL, oefening INTEGER NOT NULL)",
+    // The progress page reads one child at a time.
+    "CREATE INDEX controle_naam ON controle (naam, id)",
+};
+
+// SQLite's primary result codes that decide what happens next.
+constexpr int kError = 1, kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADatabase = 26;
+} // namespace
+
+HistoryStore::HistoryStore(QString folder)
+    : m_folder(std::move(folder)),
+      m_path(QDir(m_folder).filePath(QString::fromLatin1(FileName))),
+      m_connection(QStringLiteral("wagonella-geschiedenis-%1").arg(s_connections.fetchAndAddRelaxed(1)))
+{
+}
+
+HistoryStore::~HistoryStore()
+{
+    close();
+}
+
+QString HistoryStore::timeText(const QDateTime& when)
+{
+    return when.toOffsetFromUtc(when.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+QString HistoryStore::defaultFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+HistoryStore::Result HistoryStore::failure(const QSqlQuery& query, bool ours)
+{
+    const QSqlError e = query.lastError();
+    const int code = e.nativeErrorCode().toInt() & 0xff;
+    Outcome outcome = Outcome::Failed;
+    if (code == kBusy || code == kLocked)
+        outcome = Outcome::Busy;
+    else if (code == kCorrupt || code == kNotADatabase || (ours && code == kError))
+        outcome = Outcome::Damaged;
+    return {outcome, e.text()};
+}
+
+HistoryStore::Result HistoryStore::open()
+{
+    if (!QDir().mkpath(m_folder))
+        return {Outcome::Failed, QStringLiteral("cannot make the folder")};
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_connection);
+    if (!db.isValid()) {
+        m_givenUp = true;
+        return {Outcome::Failed, QStringLiteral("no SQLite driver")};
+    }
+    db.setDatabaseName(m_path);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    if (!db.open())
+        return {Outcome::Failed, db.lastError().text()};
+    // Only read until the file is known to be ours: a foreign one is set aside untouched.
+    const Result ours = inspect();
+    if (ours.outcome != Outcome::Ok)
+        return ours;
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+        return failure(q);
+    // In WAL mode a commit then waits for no disk flush; only a power cut can lose a last row.
+    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    const Result upgraded = upgrade();
+    m_open = upgraded.outcome == Outcome::Ok;
+    return upgraded;
+}
+
+namespace {
+std::optional<int> readVersion(QSqlQuery& q)
+{
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
+        return std::nullopt;
+    return q.value(0).toInt();
+}
+} // namespace
+
+HistoryStore::Result HistoryStore::inspect()
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    const std::optional<int> v = readVersion(q);
+    if (!v)
+        return failure(q);
+    if (*v == 0) { // new and empty, or someone else's
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next())
+            return failure(q);
+        if (q.value(0).toInt() > 0)
+            return {Outcome::Damaged, QStringLiteral("not a history file")};
+        return {};
+    }
+    // The columns this program reads and writes; a newer file without them is left alone.
+    if (!q.exec(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening FROM controle LIMIT 0")))
+        return failure(q, *v <= SchemaVersion);
+    return {};
+}
+
+HistoryStore::Result HistoryStore::upgrade()
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    std::optional<int> v = readVersion(q);
+    if (!v)
+        return failure(q);
+    if (*v >= SchemaVersion)
+        return {};
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failure(q);
+    v = readVersion(q); // another program may have upgraded it meanwhile
+    for (int step = v.value_or(SchemaVersion); step < SchemaVersion; ++step) {
+        if (!q.exec(QString::fromLatin1(kSteps[step]))) {
+            const Result r = failure(q, true);
+            q.exec(QStringLiteral("ROLLBACK"));
+            return r;
+        }
+    }
+    if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))
+        || !q.exec(QStringLiteral("COMMIT"))) {
+        const Result r = failure(q);
+        q.exec(QStringLiteral("ROLLBACK"));
+        return r;
+    }
+    if (v.value_or(0) > 0)
+        qCInfo(lcWagonella, "History %s upgraded from version %d to %d", qPrintable(m_path), *v,
+               SchemaVersion);
+    return {};
+}
+
+void HistoryStore::close()
+{
+    m_open = false;
+    if (!QSqlDatabase::contains(m_connection))
+        return;
+    QSqlDatabase::database(m_connection, false).close();
+    QSqlDatabase::removeDatabase(m_connection);
+}
+
+bool HistoryStore::setAside()
+{
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    QString target = m_path + QStringLiteral(".beschadigd-") + stamp;
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = m_path + QStringLiteral(".beschadigd-%1-%2").arg(stamp).arg(n);
+    if (!QFile::rename(m_path, target))
+        return false;
+    // Its journal belongs to it: a fresh file must not pick it up.
+    for (const QString& side : {QStringLiteral("-wal"), QStringLiteral("-shm")})
+        if (QFileInfo::exists(m_path + side))
+            QFile::rename(m_path + side, target + side);
+    qCWarning(lcWagonella, "The history %s was damaged; it is kept as %s and a new one is started",
+              qPrintable(m_path), qPrintable(target));
+    return true;
+}
+
+void HistoryStore::warn(const QString& message)
+{
+    if (m_warned)
+        return;
+    m_warned = true;
+    qCWarning(lcWagonella).noquote() << message;
+}
+
+bool HistoryStore::run(const char* what, const Work& work)
+{
+    if (m_givenUp)
+        return false;
+    if (m_open && !QFileInfo::exists(m_path)) {
+        qCInfo(lcWagonella, "The history %s is gone; a new one is started", qPrintable(m_path));
+        close();
+    }
+    for (int attempt = 0;; ++attempt) {
+        Result r = m_open ? Result{} : open();
+        if (!m_open)
+            close();
+        else
+            r = work();
+        if (r.outcome == Outcome::Ok) {
+            m_warned = false;
+            return true;
+        }
+        if (r.outcome == Outcome::Damaged && attempt == 0) {
+            close();
+            if (setAside())
+                continue;
+            m_givenUp = true;
+        }
+        const char* why = r.outcome == Outcome::Busy ? "busy, " : "";
+        warn(QStringLiteral("History %1: cannot %2 (%3%4); play goes on")
+                 .arg(m_path, QLatin1String(what), QLatin1String(why), r.error));
+        return false;
+    }
+}
+
+bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int oefening,
+                               const QDateTime& when)
+{
+    const QString name = naam.trimmed().isEmpty() ? QStringLiteral("vriendje") : naam.trimmed();
+    const QString stamp = timeText(when);
+    return run("record a check", [&]() -> Result {
+        const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery tx(db);
+        if (!tx.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return failure(tx);
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening)"
+                                      " VALUES (?, ?, ?, ?, ?)"));
+        insert.addBindValue(name);
+        insert.addBindValue(stamp);
+        insert.addBindValue(wagens);
+        insert.addBindValue(juist);
+        insert.addBindValue(oefening);
+        if (!insert.exec() || !tx.exec(QStringLiteral("COMMIT"))) {
+            const Result r = insert.lastError().isValid() ? failure(insert)
+                                                          : failure(tx);
+            tx.exec(QStringLiteral("ROLLBACK"));
+            return r;
+        }
+        return {};
+    });
+}
+
+QStringList HistoryStore::names()
+{
+    QStringList result;
+    run("read the names", [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!q.exec(QStringLiteral("SELECT naam FROM controle GROUP BY naam ORDER BY max(id) DESC")))
+            return failure(q);
+        while (q.next())
+            result << q.value(0).toString();
+        return {};
+    });
+    return result;
+}
+
+QVector<HistoryRow> HistoryStore::rows(const QString& naam)
+{
+    QVector<HistoryRow> result;
+    run("read the rows", [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening FROM controle"
+                                 " WHERE naam = ? ORDER BY id"));
+        q.addBindValue(naam);
+        if (!q.exec())
+            return failure(q);
+        result.clear();
+        while (q.next())
+            result.append({q.value(0).toString(),
+                           QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
+                           q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+        return {};
+    });
+    return result;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include "history/HistoryStore.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QMap>
+#include <QVector>
+
+/// Wagons in their right place out of the wagons to place.
+struct Share {
+    int juist = 0;
+    int wagens = 0;
+    /// 0..100; 0 when there were no wagons.
+    double percent() const { return wagens > 0 ? 100.0 * juist / wagens : 0.0; }
+};
+
+/// One day a child played.
+struct ProgressDay {
+    QDate dag;
+    int oefeningen = 0;
+    QMap<int, Share> perWagens; // by the number of wagons in the train
+};
+
+/// One game: a run of a child's checks whose exercise numbers go up. A number that is not
+/// above the one before (normally a 1 again) starts the next game; a check that went
+/// unrecorded leaves a gap but does not split the game.
+struct ProgressGame {
+    QDateTime begin;
+    QList<int> wagens; // the wagon counts played, ascending (normally one)
+    int oefeningen = 0;
+    Share share;
+};
+
+/// The figures of one child's history (rows in the order they were recorded).
+namespace progress {
+/// Every day played, oldest first; the day is the local calendar day of the check.
+QVector<ProgressDay> days(const QVector<HistoryRow>& rows);
+/// Every game, oldest first.
+QVector<ProgressGame> games(const QVector<HistoryRow>& rows);
+/// The wagon counts played on `days`, ascending.
+QList<int> wagonCounts(const QVector<ProgressDay>& days);
+/// The rows as CSV (RFC 4180, UTF-8, CRLF) with the header naam,tijdstip,wagens,juist,oefening;
+/// tijdstip as stored (ISO 8601 with the UTC offset).
+QByteArray toCsv(const QVector<HistoryRow>& rows);
+}

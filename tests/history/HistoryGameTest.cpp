@@ -1,0 +1,123 @@
+#include "game/frmWagonella.h"
+#include "history/HistoryStore.h"
+
+#include "audio/AudioTestSupport.h"
+#include "support/GameDriver.h"
+#include "support/TestProgram.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <gtest/gtest.h>
+#include <optional>
+
+using namespace driver;
+
+namespace {
+/// Drags a train with `right` wagons right and clicks "Juist ?".
+void playExercise(frmWagonella& g, int right)
+{
+    g.model().tmrTijd_Timer();
+    buildTrain(g, right);
+    click(g.cmdControleer);
+}
+
+frmWagonella* startGame(TestProgram& t, const QString& naam, int wagons)
+{
+    t.program->onPlay = [](const QByteArray&) {};
+    t.program->Naam = naam;
+    frmWagonella* g = t.program->createGame();
+    (wagons == 4 ? g->opt1 : g->opt2)->setChecked(true);
+    g->cmdInstellen_Click();
+    g->cmdStarten_Click();
+    return g;
+}
+} // namespace
+
+TEST(HistoryGame, EveryCheckIsARowWithItsExerciseNumber)
+{
+    TestProgram t;
+    const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+    frmWagonella* g = startGame(t, "Mila", 4);
+    playExercise(*g, 2);
+    playExercise(*g, 4);
+    g = startGame(t, "Mila", 6); // the settings start a new game
+    playExercise(*g, 5);
+    const QDateTime after = QDateTime::currentDateTime().addSecs(1);
+
+    HistoryStore& history = t.program->history();
+    EXPECT_EQ(history.path(), QDir(t.userFolder()).filePath("geschiedenis.sqlite"));
+    const QVector<HistoryRow> rows = history.rows("Mila");
+    ASSERT_EQ(rows.size(), 3);
+    const int expected[3][3] = {{4, 2, 1}, {4, 4, 2}, {6, 5, 1}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].wagens, expected[i][0]);
+        EXPECT_EQ(rows[i].juist, expected[i][1]);
+        EXPECT_EQ(rows[i].oefening, expected[i][2]);
+        EXPECT_GE(rows[i].tijdstip, before);
+        EXPECT_LE(rows[i].tijdstip, after);
+    }
+}
+
+TEST(HistoryGame, NoNameIsRecordedAsVriendje)
+{
+    TestProgram t;
+    frmWagonella* g = startGame(t, "", 4);
+    playExercise(*g, 1);
+    EXPECT_EQ(t.program->history().names(), QStringList{"vriendje"});
+}
+
+// A history that cannot be written neither stops nor slows the game.
+TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
+{
+    for (bool busy : {true, false}) {
+        SCOPED_TRACE(busy ? "busy" : "unwritable");
+        TestProgram t;
+        frmWagonella* g = startGame(t, "Mila", 4);
+        playExercise(*g, 4); // opens the file
+        const QString path = t.program->history().path();
+        QSqlDatabase other;
+        std::optional<QSqlQuery> lock;
+        if (busy) {
+            other = QSqlDatabase::addDatabase("QSQLITE", "spel-ander");
+            other.setDatabaseName(path);
+            ASSERT_TRUE(other.open());
+            lock.emplace(other);
+            ASSERT_TRUE(lock->exec("BEGIN EXCLUSIVE"));
+        } else {
+            for (const char* side : {"", "-wal", "-shm"})
+                QFile::remove(path + side);
+            ASSERT_TRUE(QDir().rmdir(t.userFolder()));
+            ASSERT_TRUE(audiotest::writeFile(t.userFolder(), "geen map"));
+        }
+        audiotest::WarningCatcher warnings;
+        g->model().tmrTijd_Timer();
+        buildTrain(*g, 3);
+        QElapsedTimer clock;
+        clock.start();
+        click(g->cmdControleer);
+        EXPECT_LT(clock.elapsed(), 1500); // the wait is at most 200 ms
+        EXPECT_EQ(g->model().Oefening, 3);
+        EXPECT_EQ(g->model().Punten, 7);
+        EXPECT_EQ(g->lblAantalOef->text(), "3");
+        EXPECT_TRUE(g->model().tmrTijd.isActive());
+        EXPECT_EQ(t.dialogs.shown.back().title, "OEPS !");
+        EXPECT_EQ(warnings.warnings().size(), 1);
+        if (busy) {
+            lock->exec("ROLLBACK");
+            lock.reset();
+            other = QSqlDatabase();
+            QSqlDatabase::removeDatabase("spel-ander");
+        }
+        if (busy) {
+            playExercise(*g, 1);
+            QVector<int> numbers;
+            for (const HistoryRow& r : t.program->history().rows("Mila"))
+                numbers << r.oefening;
+            EXPECT_EQ(numbers, QVector<int>({1, 3})); // the busy check went unrecorded
+        }
+    }
+}

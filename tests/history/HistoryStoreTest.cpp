@@ -1,0 +1,265 @@
+#include "history/HistoryStore.h"
+
+#include "audio/AudioTestSupport.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QVariant>
+#include <gtest/gtest.h>
+
+using audiotest::WarningCatcher;
+
+namespace {
+const QDateTime kTijd(QDate(2026, 12, 15), QTime(10, 23, 45), Qt::OffsetFromUTC, 3600);
+
+/// A connection of its own to `path`, as another program would hold it.
+class OtherConnection {
+public:
+    explicit OtherConnection(const QString& path)
+        : m_name(QStringLiteral("ander-%1").arg(quintptr(this)))
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
+        db.setDatabaseName(path);
+        m_ok = db.open();
+    }
+    ~OtherConnection()
+    {
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+    }
+    bool exec(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        return m_ok && q.exec(sql);
+    }
+    QVariant value(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_name, false));
+        return m_ok && q.exec(sql) && q.next() ? q.value(0) : QVariant();
+    }
+
+private:
+    QString m_name;
+    bool m_ok = false;
+};
+
+/// The schema as the first version of the program wrote it, with two rows.
+void writeVersion1(const QString& path)
+{
+    OtherConnection v1(path);
+    ASSERT_TRUE(v1.exec("CREATE TABLE controle (id INTEGER PRIMARY KEY, naam TEXT NOT NULL,"
+                        " tijdstip TEXT NOT NULL, wagens INTEGER NOT NULL, juist INTEGER NOT NULL,"
+                        " oefening INTEGER NOT NULL)"));
+    ASSERT_TRUE(v1.exec("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening) VALUES"
+                        " ('Mila', '2026-11-02T09:00:00+01:00', 4, 3, 1),"
+                        " ('Mila', '2026-11-02T09:01:10+01:00', 4, 4, 2)"));
+    ASSERT_TRUE(v1.exec("PRAGMA user_version = 1"));
+}
+
+QStringList setAside(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList({"geschiedenis.sqlite.beschadigd-*"}, QDir::Files);
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+TEST(HistoryStore, RecordsChecksInOrderPerChild)
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.filePath("nieuw/map")); // made on first use
+    EXPECT_TRUE(store.names().isEmpty());
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 2, 1, kTijd));
+    ASSERT_TRUE(store.recordCheck("Jan", 6, 6, 1, kTijd.addSecs(30)));
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 4, 2, kTijd.addSecs(60)));
+    ASSERT_TRUE(store.recordCheck("  ", 4, 0, 1, kTijd.addSecs(90)));
+
+    EXPECT_EQ(store.names(), QStringList({"vriendje", "Mila", "Jan"}));
+    const QVector<HistoryRow> mila = store.rows("Mila");
+    ASSERT_EQ(mila.size(), 2);
+    EXPECT_EQ(mila[0], (HistoryRow{"Mila", kTijd, 4, 2, 1}));
+    EXPECT_EQ(mila[1], (HistoryRow{"Mila", kTijd.addSecs(60), 4, 4, 2}));
+    EXPECT_EQ(mila[0].tijdstip.offsetFromUtc(), 3600); // the child's own clock is kept
+
+    OtherConnection look(store.path());
+    EXPECT_EQ(look.value("PRAGMA journal_mode").toString(), "wal");
+    EXPECT_EQ(look.value("PRAGMA user_version").toInt(), HistoryStore::SchemaVersion);
+    EXPECT_EQ(look.value("SELECT tijdstip FROM controle WHERE id = 1").toString(),
+              "2026-12-15T10:23:45+01:00");
+}
+
+TEST(HistoryStore, UpgradesAVersion1FileAndKeepsItsRows)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geschiedenis.sqlite");
+    writeVersion1(path);
+    WarningCatcher warnings;
+    {
+        HistoryStore store(dir.path());
+        ASSERT_TRUE(store.recordCheck("Mila", 6, 5, 1, kTijd));
+        const QVector<HistoryRow> rows = store.rows("Mila");
+        ASSERT_EQ(rows.size(), 3);
+        EXPECT_EQ(rows[1].tijdstip,
+                  QDateTime(QDate(2026, 11, 2), QTime(9, 1, 10), Qt::OffsetFromUTC, 3600));
+        EXPECT_EQ(rows[1].juist, 4);
+        EXPECT_EQ(rows[2], (HistoryRow{"Mila", kTijd, 6, 5, 1}));
+    }
+    OtherConnection look(path);
+    EXPECT_EQ(look.value("PRAGMA user_version").toInt(), 2);
+    EXPECT_EQ(look.value("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
+                         " AND name = 'controle_naam'").toInt(), 1);
+    EXPECT_EQ(look.value("SELECT max(id) FROM controle").toInt(), 3);
+    EXPECT_TRUE(setAside(dir).isEmpty());
+    EXPECT_TRUE(warnings.warnings().isEmpty()) << warnings.warnings().join('\n').toStdString();
+}
+
+TEST(HistoryStore, NewerFileIsUsedAsItIs)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geschiedenis.sqlite");
+    writeVersion1(path);
+    {
+        OtherConnection later(path);
+        ASSERT_TRUE(later.exec("ALTER TABLE controle ADD COLUMN duur INTEGER DEFAULT 0"));
+        ASSERT_TRUE(later.exec("PRAGMA user_version = 7"));
+    }
+    HistoryStore store(dir.path());
+    EXPECT_TRUE(store.recordCheck("Mila", 4, 1, 3, kTijd));
+    EXPECT_EQ(store.rows("Mila").size(), 3);
+    EXPECT_EQ(OtherConnection(path).value("PRAGMA user_version").toInt(), 7);
+    EXPECT_TRUE(setAside(dir).isEmpty());
+}
+
+// Whatever is wrong with the file, it is kept aside byte for byte and a fresh one records.
+TEST(HistoryStore, DamagedFileIsSetAsideAndStartedAfresh)
+{
+    struct Case {
+        const char* what;
+        std::function<void(const QString& path)> damage;
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](const QString& path) {
+             QByteArray junk;
+             for (int i = 0; i < 5000; ++i)
+                 junk += char((i * 7919) % 251);
+             ASSERT_TRUE(audiotest::writeFile(path, junk));
+         }},
+        {"truncated database",
+         [](const QString& path) {
+             {
+                 HistoryStore full(QFileInfo(path).path());
+                 for (int i = 1; i <= 400; ++i)
+                     ASSERT_TRUE(full.recordCheck(QString("Kind met een lange naam %1").arg(i),
+                                                  4, 2, i, kTijd));
+             }
+             QFile f(path);
+             ASSERT_GT(f.size(), 16384);
+             ASSERT_TRUE(f.resize(f.size() / 2));
+         }},
+        {"someone else's database",
+         [](const QString& path) {
+             OtherConnection other(path);
+             ASSERT_TRUE(other.exec("CREATE TABLE adressen (naam, straat)"));
+             ASSERT_TRUE(other.exec("INSERT INTO adressen VALUES ('Mila', 'Dorpsstraat 1')"));
+         }},
+        {"our version without our table",
+         [](const QString& path) {
+             OtherConnection other(path);
+             ASSERT_TRUE(other.exec("CREATE TABLE iets (x)"));
+             ASSERT_TRUE(other.exec("PRAGMA user_version = 2"));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("geschiedenis.sqlite");
+        c.damage(path);
+        const QByteArray damaged = readAll(path);
+        WarningCatcher warnings;
+        HistoryStore store(dir.path());
+        EXPECT_TRUE(store.recordCheck("Mila", 4, 3, 1, kTijd));
+        EXPECT_EQ(store.rows("Mila"), QVector<HistoryRow>({{"Mila", kTijd, 4, 3, 1}}));
+        const QStringList aside = setAside(dir);
+        ASSERT_EQ(aside.size(), 1);
+        EXPECT_EQ(readAll(dir.filePath(aside[0])), damaged);
+        EXPECT_EQ(warnings.warnings().size(), 1) << warnings.warnings().join('\n').toStdString();
+    }
+}
+
+// Another program holds the file: the check waits no more than the short timeout, goes
+// unrecorded with one log line, the file is left alone, and later checks are recorded again.
+TEST(HistoryStore, BusyFileIsSkippedQuicklyAndLeftAlone)
+{
+    struct Case {
+        const char* what;
+        bool openedBefore; // the store had the file open (WAL) before the lock was taken
+    };
+    for (const Case& c : {Case{"busy while open", true}, Case{"locked version 1 file", false}}) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("geschiedenis.sqlite");
+        HistoryStore store(dir.path());
+        if (c.openedBefore)
+            ASSERT_TRUE(store.recordCheck("Mila", 4, 4, 1, kTijd));
+        else
+            writeVersion1(path);
+        WarningCatcher warnings;
+        {
+            OtherConnection other(path);
+            ASSERT_TRUE(other.exec("BEGIN EXCLUSIVE"));
+            ASSERT_TRUE(other.exec("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening)"
+                                   " VALUES ('Jan', '2026-12-15T10:00:00+01:00', 4, 1, 1)"));
+            for (int oefening : {2, 3}) {
+                QElapsedTimer clock;
+                clock.start();
+                EXPECT_FALSE(store.recordCheck("Mila", 4, 2, oefening, kTijd));
+                EXPECT_LT(clock.elapsed(), 1000); // the timeout is 200 ms
+            }
+            EXPECT_TRUE(other.exec("COMMIT"));
+        }
+        EXPECT_EQ(warnings.warnings().size(), 1) << warnings.warnings().join('\n').toStdString();
+        EXPECT_TRUE(store.recordCheck("Mila", 4, 3, 4, kTijd));
+        const QVector<HistoryRow> rows = store.rows("Mila");
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.last().oefening, 4);
+        EXPECT_EQ(rows.size(), c.openedBefore ? 2 : 3);
+        EXPECT_EQ(store.names().size(), 2); // Jan's row went in
+        EXPECT_TRUE(setAside(dir).isEmpty());
+    }
+}
+
+TEST(HistoryStore, FileThatVanishedIsMadeAnew)
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 4, 1, kTijd));
+    for (const char* side : {"", "-wal", "-shm"})
+        QFile::remove(store.path() + side);
+    EXPECT_TRUE(store.recordCheck("Mila", 4, 2, 2, kTijd));
+    EXPECT_TRUE(QFileInfo::exists(store.path()));
+    EXPECT_EQ(store.rows("Mila"), QVector<HistoryRow>({{"Mila", kTijd, 4, 2, 2}}));
+}
+
+TEST(HistoryStore, NoPlaceToWriteLogsOnceAndGoesOn)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(audiotest::writeFile(dir.filePath("bestand"), "geen map"));
+    HistoryStore store(dir.filePath("bestand/wagonella"));
+    WarningCatcher warnings;
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(store.recordCheck("Mila", 4, 4, 1, kTijd));
+    EXPECT_FALSE(store.recordCheck("Mila", 4, 4, 2, kTijd));
+    EXPECT_TRUE(store.rows("Mila").isEmpty());
+    EXPECT_LT(clock.elapsed(), 1000);
+    EXPECT_EQ(warnings.warnings().size(), 1);
+}
