@@ -11,7 +11,7 @@ AppPaths AppPaths::detect()
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (QFileInfo(exeDir + "/Beeld").isDir())
         return AppPaths(exeDir);
-    const QString installed = QDir(exeDir).filePath("../share/wagonella");
+    const QString installed = QDir(exeDir).filePath(QStringLiteral(WAGONELLA_DATA_FROM_BIN));
     if (QFileInfo(installed + "/Beeld").isDir())
         return AppPaths(installed);
     return AppPaths(exeDir);
