@@ -17,12 +17,12 @@ annotate() { # extra reuse options, then the files from stdin
     --license GPL-3.0-or-later "$@" "${files[@]}"
 }
 
-# Tracked and new files, without those licensed in .reuse/dep5 or written with their header
-# by tools/make_texts.py.
+# Tracked and new files, without those licensed in .reuse/dep5 (keep the two lists in step).
 files="$(git ls-files --cached --others --exclude-standard | while read -r f; do
   [ -f "$f" ] || continue
   case "$f" in
-    LICENSES/*|.reuse/*|debian/*|data/*|packaging/icons/*|packaging/*.desktop|packaging/*.xml) ;;
+    LICENSES/*|.reuse/*|debian/*|data/*|packaging/icons/*|packaging/*.desktop) ;;
+    packaging/*.metainfo.xml|packaging/wagonella.6.in) ;;
     resources/*.png|resources/*.gif|resources/*.txt) ;;
     *) echo "$f" ;;
   esac
