@@ -29,6 +29,10 @@ files="$(git ls-files --cached --others --exclude-standard | while read -r f; do
 done)"
 
 pick() { grep "$@" <<<"$files" || true; }
-pick -E '\.qrc$' | annotate --style html
-pick -E '(^|/)[^./]+$' | annotate --style python        # scripts without an extension
-pick -vE '\.qrc$|(^|/)[^./]+$' | annotate
+# In one block, read whole before it runs: this script gets its own header on the way.
+{
+  pick -E '\.qrc$' | annotate --style html
+  pick -E '(^|/)[^./]+$' | annotate --style python      # scripts without an extension
+  pick -vE '\.qrc$|(^|/)[^./]+$' | annotate
+  exit
+}
