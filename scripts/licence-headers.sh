@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Adds a copyright and licence header to every file of the repository that can carry one and
 # has none yet; files that cannot (pictures, sounds, the game's texts, debian/) are licensed in
 # .reuse/dep5. Safe to run again. Then check with: reuse lint

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Wagonella needs (only those missing) and builds it.
 # Usage: scripts/setup.sh [build-folder]
 #        scripts/setup.sh --tools    only installs what the scripts in tools/ need

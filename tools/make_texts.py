@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes Wagonella's text files: help text, usage agreement, empty score
 table, about-screen settings and the packaging metadata.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/Dialogs.h"
 
 int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs into a temporary prefix with a read-only share folder, starts the installed
 # program under Xvfb, and checks it found its data and keeps scores in the user's folder.
 # Usage: install_e2e.sh <build folder> [<bin folder> <data folder>, relative to the prefix]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a copy of the source tree, checks it with lintian, unpacks it
 # into a scratch root and starts the unpacked program under Xvfb: it must find its data through
 # its relative path and ask the child's name. Usage: package_e2e.sh <source folder>
