@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Time of splitting and decoding the shipped animated train, as "Starten" does.
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"

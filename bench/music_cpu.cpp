@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Measures what the background music costs: the soundfont's load time and the process's
 // CPU time while the default tune plays for a while, against the same time without music.
 // Usage: music_cpu [seconds=20] [tune=data/Geluid/cooleys.mid]. The audio driver is SDL's

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The deal of one exercise, a set-up for a large prime range, and one score merge on disk.
 #include "random/RandomGetallen.h"
 #include "scores/ScoreTable.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Fuzzes the GIF splitter and the decoding of every frame file it makes, as "Starten"
 // does with the decoration file, and checks what the splitter promises.
 #include "animgif/AnimGif.h"

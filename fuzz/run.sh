@@ -1,4 +1,9 @@
 #!/bin/bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the GIF splitter fuzz target with clang in build-fuzz and runs it.
 # Usage: fuzz/run.sh [seconds]   (default 60). Exits non-zero when the fuzzer finds a crash.
 set -euo pipefail

@@ -1,8 +1,16 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages Wagonella needs (only those missing) and builds it.
 # Usage: scripts/setup.sh [build-folder]
+#        scripts/setup.sh --tools    only installs what the scripts in tools/ need
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+tools=0
+[ "${1:-}" = --tools ] && { tools=1; shift; }
 build="${1:-$here/build}"
 
 packages=(
@@ -16,7 +24,11 @@ packages=(
 )
 if [ "${WAGONELLA_TEST_PACKAGES:-0}" = 1 ]; then
   packages+=(xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
-             clang libclang-rt-14-dev libbenchmark-dev)
+             clang libclang-rt-14-dev libbenchmark-dev
+             debhelper dpkg-dev lintian reuse)
+fi
+if [ "$tools" = 1 ]; then
+  packages=(python3 python3-pil python3-numpy python3-mido fonts-liberation fonts-dejavu-core)
 fi
 
 missing=()
@@ -27,9 +39,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"
-  $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt=(apt-get -o DPkg::Lock::Timeout=900)
+  $sudo "${apt[@]}" update -qq
+  $sudo env DEBIAN_FRONTEND=noninteractive "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
 fi
+[ "$tools" = 1 ] && exit 0
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WAGONELLA_CMAKE_ARGS:-}
 cmake --build "$build" --parallel "$(nproc)"

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Synthesise the two feedback sounds of the game.
 
 Writes data/Geluid/goed.wav (a short rising bell/marimba jingle for a train

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes Wagonella's text files: help text, usage agreement, empty score
 table, about-screen settings and the packaging metadata.
 
@@ -88,58 +93,60 @@ Tuut tuut !
 
 # ---------------------------------------------------------------------------
 # Usage agreement: one paragraph or heading per line, shown in a word-wrapping
-# text box. Exactly 50 lines and about 5,200 characters.
+# text box. Exactly 50 lines and about 5,200 characters. It tells parents and
+# teachers in plain words what the licences allow; keep it in step with them
+# (code GPL-3.0-or-later; pictures, sounds, tunes and texts CC-BY-SA-4.0).
 AGREEMENT_LINES = 50
 AGREEMENT_CHARS = (5150, 5250)   # whole file, CRLF line ends included
 
 AGREEMENT = """\
 GEBRUIKSOVEREENKOMST VOOR DE SOFTWARE VAN DUKAVO
-Freeware - lees deze tekst goed door voor je de software gebruikt.
+Vrije software - in gewone woorden uitgelegd voor ouders en leerkrachten.
 
 1. Waarover gaat deze overeenkomst ?
-Deze overeenkomst regelt het downloaden van software van de websites van DUKAVO en het gebruik van de e-mailadressen van DUKAVO.
-DUKAVO maakt educatieve software: kleine programma's waarmee kinderen spelenderwijs leren, thuis of op school. In deze tekst noemen we DUKAVO ook "de maker". Wie de software downloadt, installeert of gebruikt, noemen we "de gebruiker".
+Deze tekst zegt wat je mag doen met de software van DUKAVO, of je ze nu van de websites van DUKAVO haalt of installeert vanuit je Linux-distributie, en hoe je de e-mailadressen van DUKAVO gebruikt.
+DUKAVO maakt educatieve software: kleine programma's waarmee kinderen spelenderwijs leren, thuis of op school. In deze tekst noemen we DUKAVO "de maker". Wie de software downloadt, installeert of gebruikt, noemen we "de gebruiker".
+Deze overeenkomst geldt voor dit programma en ook voor latere versies ervan.
 
-2. Het recht om de software te gebruiken
-De maker geeft de gebruiker het recht om de software gratis te gebruiken, zo vaak en zo lang als hij wil, alleen of samen met anderen, thuis, in de klas of elders.
-Software is "in gebruik" zodra ze in het werkgeheugen van een computer geladen is of op een harde schijf, een USB-stick of een andere drager geïnstalleerd staat. Een kopie die alleen op een server bewaard wordt om ze binnen een school te verdelen, en die daar niet gestart wordt, geldt niet als in gebruik.
+2. Vrij gebruiken
+Je mag de software gratis gebruiken, zo vaak en zo lang als je wil en voor elk doel: alleen of samen met anderen, thuis, in de klas, in een speel-o-theek of elders. Je hoeft niemand iets te vragen of te betalen, en er zit geen reclame of verborgen kost in. Dat geldt ook voor scholen, verenigingen en bedrijven.
 
-3. Eigendom en vrij kopiëren
-De software blijft altijd eigendom van de maker. Dat geldt voor de programma's en ook voor de tekeningen, de geluiden, de muziek en de teksten die erbij horen. Wie een kopie heeft, krijgt een recht om ze te gebruiken, geen eigendom.
-De software is freeware. Binnen de grenzen van deze overeenkomst mag de gebruiker ze vrij kopiëren en aan anderen doorgeven, op voorwaarde dat hij daar niets voor vraagt, dat alle bestanden samen blijven en dat deze overeenkomst er ongewijzigd bij zit. Wie zo een kopie krijgt, is op zijn beurt aan deze overeenkomst gebonden.
+3. Wie is de eigenaar, en wat mag je kopiëren ?
+De maker heeft de software gemaakt en houdt het auteursrecht. Maar hij geeft iedereen vrije licenties. Het programma valt onder de GNU General Public License, versie 3 of later (GPL-3.0-or-later). De tekeningen, de geluiden, de muziek en de teksten vallen onder Creative Commons Naamsvermelding-GelijkDelen 4.0 Internationaal (CC BY-SA 4.0).
+Daardoor mag je de software vrij kopiëren en doorgeven: aan familie, aan vrienden, aan andere ouders of aan de hele school. Geef de licenties mee en laat de naam van de maker staan.
+Je mag ook een tekening van een wagen op een werkblad zetten of een liedje in de klas laten horen, als je erbij zegt dat het van DUKAVO komt en onder CC BY-SA 4.0 valt.
 
-4. Niet verkopen, verhuren, uitlenen of publiceren
-Het is niet toegestaan de software of een deel ervan te verkopen, te verhuren of tegen een vergoeding uit te lenen, ook niet als onderdeel van een pakket of een dienst.
-De software mag ook niet gepubliceerd worden, bijvoorbeeld op een andere website, in een tijdschrift, op een cd-rom of in een verzameling van programma's, tenzij de maker daar vooraf schriftelijk toestemming voor gegeven heeft.
-Wie de software op een andere manier wil verspreiden, vraagt het eerst aan de maker.
+4. Doorgeven en verspreiden
+Je mag de software verspreiden, bijvoorbeeld op een website, op een USB-stick of in een verzameling van programma's, en je mag er zelfs geld voor vragen, bijvoorbeeld voor de USB-stick of voor je werk.
+Wie de software van jou krijgt, krijgt dezelfde vrijheden als jij. Je mag er geen extra voorwaarden aan verbinden, en je geeft de broncode mee of zegt waar die te vinden is. Zo blijft de software vrij voor iedereen.
 
 5. Geen aansprakelijkheid en geen waarborg
-De maker werkt met veel zorg, maar geeft op de software geen enkele waarborg. Hij belooft niet dat de software zonder fouten werkt, dat ze geschikt is voor een bepaald doel of dat ze aan de verwachtingen van de gebruiker voldoet. De software wordt geleverd zoals ze is.
-De maker is niet aansprakelijk voor schade die rechtstreeks of onrechtstreeks ontstaat door het downloaden, installeren of gebruiken van de software, of doordat ze niet gebruikt kan worden. Denk aan verlies van gegevens, schade aan een computer of verloren werktijd. Dat geldt ook als de maker wist dat die schade mogelijk was.
-De gebruiker gebruikt de software volledig op eigen risico.
+De maker werkt met veel zorg, maar geeft op de software geen enkele waarborg. Hij belooft niet dat ze zonder fouten werkt of dat ze geschikt is voor een bepaald doel. De software, met haar tekeningen, geluiden en muziek, wordt geleverd zoals ze is.
+De maker is niet aansprakelijk voor schade door het downloaden, installeren of gebruiken van de software, of doordat ze niet gebruikt kan worden, zoals verlies van gegevens, verloren werktijd of schade aan een computer.
+Je gebruikt de software dus op eigen risico.
 
-6. Wijzigen en vertalen
-De gebruiker mag de software aanpassen of vertalen, bijvoorbeeld om ze in een andere taal te gebruiken of beter te laten passen bij een klas. Hij doet dat op eigen risico.
-Een gewijzigde of vertaalde versie valt nog altijd onder deze overeenkomst. Ze mag niet voorgesteld worden als een versie die door de maker gemaakt of nagekeken is.
+6. Aanpassen en vertalen
+Je mag de software aanpassen of vertalen: eigen tekeningen in de map Beeld zetten, de helptekst in een andere taal schrijven of het programma zelf veranderen.
+Een tekening, geluid of liedje vervang je door een ander bestand met dezelfde naam in de map Beeld of Geluid. Zo kan een leerkracht het spel laten aansluiten bij een thema in de klas.
+Geef je een aangepaste versie door, dan valt ze onder dezelfde licenties, zeg je wat je veranderd hebt en geef je de broncode mee. Stel ze niet voor als een versie die door de maker gemaakt of nagekeken is: geef ze liever een eigen naam.
 
 7. De computers waarop de software werkt
-De gebruiker mag de software op zoveel computers installeren als hij wil, zolang hij deze overeenkomst naleeft. Dat kan een computer thuis zijn, een laptop of de computers van een school.
-De software is gemaakt voor gewone computers met een scherm, een muis of een aanraakscherm. De maker garandeert niet dat ze op elke computer, met elk besturingssysteem of op elk scherm goed werkt. De gebruiker gaat zelf na of zijn computer geschikt is.
+Je mag de software op zoveel computers installeren als je wil: thuis, op een laptop of op alle computers van een school.
+De software is gemaakt voor gewone computers met een scherm en een muis of een aanraakscherm, en voor kinderen vanaf ongeveer vier jaar.
+De maker garandeert niet dat ze op elke computer, met elk besturingssysteem of op elk scherm goed werkt. Probeer ze gerust eerst uit voor je ze op veel computers zet.
 
 8. De e-mailadressen van de maker
-De e-mailadressen van de maker zijn er voor persoonlijke berichten: een vraag, een opmerking, een idee of het melden van een fout. Ze zijn alleen bedoeld voor persoonlijk gebruik.
-Het is niet toegestaan deze e-mailadressen te gebruiken voor reclame, kettingbrieven, spam of andere berichten die naar veel mensen tegelijk gaan. Ze mogen ook niet voor zulke doelen doorgegeven of op lijsten gezet worden.
-Het is verboden om naar deze adressen bestanden te sturen met virussen, wormen of andere schadelijke inhoud. De maker mag berichten die deze regels niet volgen zonder antwoord verwijderen.
+De e-mailadressen van de maker zijn er voor persoonlijke berichten: een vraag, een idee of het melden van een fout. We lezen ze graag en antwoorden zo snel als we kunnen.
+Gebruik ze niet voor reclame, kettingbrieven of spam, en zet ze niet op lijsten. Stuur geen bestanden met virussen of andere schadelijke inhoud.
+De maker mag berichten die deze regels niet volgen zonder antwoord verwijderen.
 
-9. Aanvaarding van deze overeenkomst
-Door software van de maker te downloaden, te installeren of te gebruiken, aanvaardt de gebruiker deze overeenkomst in haar geheel.
-Deze overeenkomst geldt voor elk programma van de maker en ook voor latere versies ervan.
-Wie niet akkoord gaat, mag de software niet gebruiken en verwijdert alle kopieën ervan van zijn computers en andere dragers.
+9. Moet je iets aanvaarden ?
+Om de software te gebruiken hoef je niets te ondertekenen of te aanvaarden. Wie ze aan anderen doorgeeft, al dan niet aangepast, aanvaardt daarmee de licenties: alleen zij geven je dat recht.
+Wie de licenties niet wil volgen, mag de software nog altijd gebruiken en voor zichzelf aanpassen, maar niet aan anderen doorgeven.
 
-10. Welk recht geldt er ?
-Op deze overeenkomst is het Belgisch recht van toepassing. Geschillen worden voorgelegd aan de bevoegde rechtbanken in België.
-Als een deel van deze overeenkomst niet geldig zou zijn, blijven de andere delen gewoon gelden. De nieuwste versie staat altijd op de website van de maker.
-Vragen over deze overeenkomst ? Stuur gerust een bericht naar de maker.
+10. Welke tekst geldt er ?
+Deze overeenkomst is een samenvatting. Wat echt geldt, zijn de licenties zelf. Hun volledige teksten zitten bij de broncode, in de map LICENSES, en staan op www.gnu.org/licenses/gpl-3.0.html en op creativecommons.org/licenses/by-sa/4.0/deed.nl. Zeggen deze samenvatting en de licenties iets anders, dan gelden de licenties.
+Vragen over deze overeenkomst of over de licenties ? Stuur gerust een bericht naar de maker.
 
 Bedankt om onze software te gebruiken. Veel leerplezier !
 DUKAVO - educatieve software - www.dukavo.be
@@ -182,8 +189,8 @@ METAINFO = f"""\
 <?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
   <id>{APP_ID}</id>
-  <metadata_license>FSFAP</metadata_license>
-  <project_license>GPL-3.0-or-later</project_license>
+  <metadata_license>CC0-1.0</metadata_license>
+  <project_license>GPL-3.0-or-later AND CC-BY-SA-4.0</project_license>
 
   <name>Wagonella</name>
   <summary>Memory game with little trains for young children</summary>

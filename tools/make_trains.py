@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws the train pictures of Wagonella into data/Beeld/.
 
   wagen1..28.gif   wagons, 240x144, transparent

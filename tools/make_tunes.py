@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Write the background tunes of the game as General MIDI files.
 
 Makes eight Standard MIDI Files (format 1, tempo track first) in

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Draws Wagonella's window art: toolbar icons, right/wrong signs, the hand
 cursor, the maker's logo, the end-screen background, the desktop icon (SVG and
 PNG sizes) and the station scene.

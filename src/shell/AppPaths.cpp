@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "shell/AppPaths.h"
 
 #include <QCoreApplication>
@@ -11,7 +15,7 @@ AppPaths AppPaths::detect()
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (QFileInfo(exeDir + "/Beeld").isDir())
         return AppPaths(exeDir);
-    const QString installed = QDir(exeDir).filePath("../share/wagonella");
+    const QString installed = QDir(exeDir).filePath(QStringLiteral(WAGONELLA_DATA_FROM_BIN));
     if (QFileInfo(installed + "/Beeld").isDir())
         return AppPaths(installed);
     return AppPaths(exeDir);

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 #include <QString>
 
@@ -5,7 +9,8 @@
 class AppPaths {
 public:
     explicit AppPaths(QString folder);
-    /// Beside the program (build tree), else <prefix>/share/wagonella relative to it.
+    /// Beside the program (build tree), else the installed data folder, found by its path
+    /// relative to the program's folder as laid out at configure time.
     static AppPaths detect();
 
     /// The application folder, without a trailing separator except at a root ("/").

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Plays the real program under Xvfb as a child would: splash, name, one exercise with real
 # mouse drags, the result box, and the score file written. Usage: play_e2e.sh <wagonella binary>
 set -euo pipefail

@@ -1,7 +1,12 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs into a temporary prefix with a read-only share folder, starts the installed
 # program under Xvfb, and checks it found its data and keeps scores in the user's folder.
-# Usage: install_e2e.sh <build folder>
+# Usage: install_e2e.sh <build folder> [<bin folder> <data folder>, relative to the prefix]
 set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
@@ -9,11 +14,15 @@ app_pid=""; xvfb_pid=""
 trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
 fail() { echo "INSTALL TEST FAILED: $*"; exit 1; }
 
+# The layout the build was configured with: GNU's bin + share/wagonella or Debian's games one.
+bindir="${2:-bin}"
+data="${3:-share}/wagonella"
+
 cmake --install "$build" --prefix "$work/prefix" >/dev/null
 prefix="$work/prefix"
-[ -x "$prefix/bin/wagonella" ] || fail "no program"
-for f in share/wagonella/Beeld/station.jpg share/wagonella/Geluid/cooleys.mid \
-         share/wagonella/Data/scores1.dat share/wagonella/Data/Help.txt \
+[ -x "$prefix/$bindir/wagonella" ] || fail "no program"
+for f in "$data/Beeld/station.jpg" "$data/Geluid/cooleys.mid" \
+         "$data/Data/scores1.dat" "$data/Data/Help.txt" \
          share/applications/be.dukavo.Wagonella.desktop share/metainfo/be.dukavo.Wagonella.metainfo.xml \
          share/icons/hicolor/scalable/apps/wagonella.svg share/icons/hicolor/48x48/apps/wagonella.png; do
   [ -f "$prefix/$f" ] || fail "missing $f"
@@ -25,7 +34,7 @@ appstreamcli validate --no-net "$prefix/share/metainfo/be.dukavo.Wagonella.metai
 # A relocated prefix must work too, and a system-wide data folder is read-only.
 mv "$prefix" "$work/elders"
 prefix="$work/elders"
-chmod -R a-w "$prefix/share/wagonella"
+chmod -R a-w "$prefix/$data"
 
 exec 5>"$work/display"
 Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
@@ -35,7 +44,7 @@ export DISPLAY=":$(head -n1 "$work/display")"
 
 home="$work/home"; mkdir -p "$home"
 (cd / && HOME="$home" XDG_DATA_HOME="$home/.local/share" SDL_AUDIODRIVER=dummy \
-  exec "$prefix/bin/wagonella") >"$work/app.log" 2>&1 &
+  exec "$prefix/$bindir/wagonella") >"$work/app.log" 2>&1 &
 app_pid=$!
 for _ in $(seq 100); do
   xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break
