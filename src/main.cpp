@@ -1,5 +1,6 @@
 #include "shell/AppPaths.h"
 #include "shell/Program.h"
+#include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
 
 #include <QApplication>
@@ -12,6 +13,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Wagonella"));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.Wagonella"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wagonella.png")));
+    // Before the audio starts: a quit signal ends the loop, and the program object below
+    // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
+    QuitSignals quitSignals;
 
     RealDialogs dialogs;
     Program program(AppPaths::detect(), dialogs);
