@@ -6,7 +6,7 @@ set -euo pipefail
 binary="$1"
 work="$(mktemp -d)"
 app_pid=""; xvfb_pid=""
-trap 'kill -9 $app_pid 2>/dev/null; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'kill -9 $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 trap 'exit 1' TERM INT
 mkdir -p "$work/app" "$work/home"
 cp "$binary" "$work/app/"
