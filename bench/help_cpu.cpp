@@ -1,0 +1,80 @@
+// CPU time of one open help window scrolling for a while, against a bare window with a 100 ms
+// timer that draws nothing. Run it on a real display or under Xvfb (QT_QPA_PLATFORM=xcb):
+// offscreen does no flushing to a screen. Usage: help_cpu [seconds=30] [folder=shipped data]
+#include "help/frmHelp.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QTextStream>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+// utime + stime of all threads of this process, in seconds.
+double cpuSeconds()
+{
+    QFile stat(QStringLiteral("/proc/self/stat"));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray line = stat.readAll();
+    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+}
+
+// A local loop: quitting the application would close the windows.
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Percent of one core spent while the event loop runs for `seconds`.
+double cpuPercent(int seconds)
+{
+    QElapsedTimer wall;
+    const double before = cpuSeconds();
+    wall.start();
+    runFor(seconds * 1000);
+    return 100.0 * (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
+}
+
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 30;
+    const QString folder = argc > 2 ? QString::fromLocal8Bit(argv[2])
+                                    : QStringLiteral(WAGONELLA_SOURCE_DATA);
+    QTextStream out(stdout);
+    out << "platform " << QGuiApplication::platformName() << ", " << seconds << " s each\n";
+
+    double bare = 0;
+    {
+        QWidget w;
+        w.resize(561, 328);
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, &w, [] {});
+        tick.start(100);
+        w.show();
+        runFor(1000);
+        bare = cpuPercent(seconds);
+    }
+    double help = 0;
+    {
+        frmHelp w{AppPaths(folder)};
+        w.show();
+        runFor(1000);
+        help = cpuPercent(seconds);
+    }
+    out << "bare window, 100 ms timer: " << QString::number(bare, 'f', 2) << " % of a core\n"
+        << "help window:               " << QString::number(help, 'f', 2) << " % of a core ("
+        << QString::number(help - bare, 'f', 2) << " above the bare window)\n";
+    return 0;
+}
