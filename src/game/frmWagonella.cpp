@@ -111,7 +111,10 @@ frmWagonella::frmWagonella(Program& program, QWidget* parent)
     connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
 
     m_animFrames = std::make_unique<ImgAnimGif>(this, imgAnimGif, m_layout);
-    m_animPlayer = std::make_unique<AnimPlayer>(m_program.animGif(), *m_animFrames, tmrAnimGif);
+    m_animPlayer = std::make_unique<AnimPlayer>(
+        m_program.animGif(), *m_animFrames, tmrAnimGif, [this](const AnimGif::LoadResult& r) {
+            m_program.dialogs().messageBox(r.message(), Dialogs::Error);
+        });
 
     Form_Load();
     tmrTitel.start();

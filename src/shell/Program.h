@@ -102,7 +102,7 @@ private:
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
     ScoreStore m_scoreStore{m_paths.folder()};
-    AnimGif m_animGif{m_dialogs};
+    AnimGif m_animGif;
     HelpVensters m_help{m_paths};
     PictureCache m_pictures;
     QPointer<frmIntro> m_intro;
