@@ -3,6 +3,7 @@
 #include "animgif/AnimFrames.h"
 #include "animgif/AnimPlayer.h"
 #include "game/Controle.h"
+#include "scores/ScoreStore.h"
 #include "scores/frmScores1.h"
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
@@ -614,35 +615,17 @@ void frmWagonella::cmdControleer_Click()
     imgControle->show();
     lblScore->setText(QString::number(Punten));
     ++Oefening;
-    LeesScores();
-    RangschikScore();
-    SchrijfScores();
-    LeesScores();
-    NieuweOefening();
-}
-
-void frmWagonella::LeesScores()
-{
-    frmScores1* scores = m_program.scores(true);
-    scores->lstScores->clear();
-    m_program.scoreStore().LeesScores(Top);
-    scores->toonRijen(Top.rijen());
-}
-
-void frmWagonella::RangschikScore()
-{
-    Top.RangschikScore(m_program.Naam, lblScore->text().toDouble(), Niveau);
-}
-
-void frmWagonella::SchrijfScores()
-{
-    ScoreStore& store = m_program.scoreStore();
-    store.SchrijfScores(Top);
-    if (store.takeMemoryOnlyNotice())
+    // The merge of the running score into the file, the caption of lblScore as the score.
+    const ScoreStore::Merge merge =
+        m_program.scoreStore().merge(m_program.Naam, lblScore->text().toDouble(), Niveau);
+    Top = merge.table;
+    m_program.scores(true)->toonRijen(Top.rijen());
+    if (merge.memoryOnlyNotice)
         m_program.dialogs().messageBox(
             QStringLiteral("Je punten kunnen op deze computer niet bewaard worden.\r\n"
                            "Geen nood: je kunt gewoon verder spelen!"),
             Dialogs::Information);
+    NieuweOefening();
 }
 
 void frmWagonella::imgInstellen_Click()

@@ -159,12 +159,6 @@ private:
     void laadWagen(PictureBox* box, int n);
     void showDragImage(const QPoint& globalPos);
     void endDrag(const QPoint& globalPos);
-    /// Reads the score file into the table and lists it in the top-ten window.
-    void LeesScores();
-    /// Offers the running score (the caption of lblScore) to the table.
-    void RangschikScore();
-    /// Writes the table back (says once, kindly, when it can only be kept in memory).
-    void SchrijfScores();
 
     Program& m_program;
     TwipsLayout m_layout;
