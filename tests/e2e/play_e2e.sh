@@ -14,13 +14,6 @@ cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool xwininfo import
 
 fail() { echo "E2E FAILED: $*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" ./e2e_fail.png; exit 1; }
-wait_window() { # name regex, seconds
-  for _ in $(seq $(($2 * 10))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 px() { echo $(( ($1 + 7) / 15 )); }          # twips to pixels at the reference scale
 centre() { echo $(( $(px $1) + $(px $3) / 2 )) $(( $(px $2) + $(px $4) / 2 )); }
 

@@ -14,13 +14,6 @@ cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool
 
 fail() { echo "SIGNAL TEST FAILED: $*"; cat "$work/app.log"; exit 1; }
-wait_window() { # name regex, seconds
-  for _ in $(seq $(($2 * 10))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 
 # Starts the program, brings it to the state named by $2, sends signal $1 and checks the end.
 stop_with() {

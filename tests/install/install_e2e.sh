@@ -33,11 +33,7 @@ home="$work/home"; mkdir -p "$home"
 (cd / && HOME="$home" XDG_DATA_HOME="$home/.local/share" SDL_AUDIODRIVER=dummy \
   exec "$prefix/bin/wagonella") >"$work/app.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 || fail "no name question"
+wait_window "JE NAAM IS" 10 || fail "no name question"
 xdotool type "Sam"; xdotool key Return
 sleep 1
 kill -0 "$app_pid" || fail "program stopped"
