@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // CPU time of one open help window scrolling for a while, against a bare window with a 100 ms
 // timer that draws nothing. Run it on a real display or under Xvfb (QT_QPA_PLATFORM=xcb):
 // offscreen does no flushing to a screen. Usage: help_cpu [seconds=30] [folder=shipped data]

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The system asks the real program to stop: SIGTERM, SIGINT and SIGHUP each end it within
 # a second, cleanly (its own exit status 128 + signal, its log says so, the score file is
 # whole), also while a modal box is open. Usage: signals_e2e.sh <wagonella binary>

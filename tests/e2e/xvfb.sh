@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sourced by the tests that start the real program: a private X server of the reference size.
 # Usage: source xvfb.sh <work folder> <tool>...
 # Exits with 77 (skipped) when Xvfb or one of the tools is missing. Afterwards DISPLAY names

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "../animgif/TestGif.h"
 #include "game/frmWagonella.h"
 #include "shell/PictureBox.h"

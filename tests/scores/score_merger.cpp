@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One pupil's computer in a class sharing one folder: merges `count` scores into the score file
 // of `appFolder`, as after every check, then offers what is still pending until none is left.
 // Usage: score_merger <appFolder> <userFolder> <name> <first> <step> <count> <level>
