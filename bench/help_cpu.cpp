@@ -3,7 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // CPU time of one open help window scrolling for a while, against a bare window with a 100 ms
-// timer that draws nothing. Run it on a real display or under Xvfb (QT_QPA_PLATFORM=xcb):
+// timer that draws nothing, and one that repaints a picture of the same size at each tick
+// (the least any animation of that surface costs). Run it on a real display or under Xvfb (QT_QPA_PLATFORM=xcb):
 // offscreen does no flushing to a screen. Usage: help_cpu [seconds=30] [folder=shipped data]
 #include "help/frmHelp.h"
 
@@ -11,6 +12,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTextStream>
+#include <QPainter>
 #include <QTimer>
 
 #include <sys/resource.h>
@@ -44,7 +46,25 @@ double cpuPercent(int seconds)
     return 100.0 * (cpuSeconds() - before) / (wall.nsecsElapsed() / 1e9);
 }
 
+// Shows a fixed picture and repaints all of it at each tick.
+class Repainter : public QWidget {
+public:
+    Repainter() : m_picture(561, 281, QImage::Format_RGB32)
+    {
+        m_picture.fill(Qt::darkBlue);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        resize(561, 328);
+        connect(&m_tick, &QTimer::timeout, this, [this] { update(m_picture.rect()); });
+        m_tick.start(100);
+    }
 
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawImage(0, 0, m_picture); }
+
+private:
+    QImage m_picture;
+    QTimer m_tick;
+};
 } // namespace
 
 int main(int argc, char** argv)
@@ -67,6 +87,13 @@ int main(int argc, char** argv)
         runFor(1000);
         bare = cpuPercent(seconds);
     }
+    double repaint = 0;
+    {
+        Repainter w;
+        w.show();
+        runFor(1000);
+        repaint = cpuPercent(seconds);
+    }
     double help = 0;
     {
         frmHelp w{AppPaths(folder)};
@@ -75,6 +102,7 @@ int main(int argc, char** argv)
         help = cpuPercent(seconds);
     }
     out << "bare window, 100 ms timer: " << QString::number(bare, 'f', 2) << " % of a core\n"
+        << "repainting the surface:    " << QString::number(repaint, 'f', 2) << " % of a core\n"
         << "help window:               " << QString::number(help, 'f', 2) << " % of a core ("
         << QString::number(help - bare, 'f', 2) << " above the bare window)\n";
     return 0;
