@@ -89,6 +89,17 @@ TEST_F(HelpWindow, RestartsOnTheFirstTickWithTheLastLineBelowMinus25)
     EXPECT_EQ(w.Verschuiving, 281 - 2);
 }
 
+// A restart reads the help file again when it changed (and only then: it may be large).
+TEST_F(HelpWindow, RestartReadsAChangedText)
+{
+    frmHelp w(folder("een\r\n"));
+    folder("twee\r\ndrie\r\n");
+    lastLineAt(w, -26);
+    w.tmrVeld_Timer();
+    EXPECT_EQ(w.Regels, (QStringList{"twee", "drie"}));
+    EXPECT_EQ(w.AantalRegels, 2);
+}
+
 // A missing text, and one with nothing to read, show the one-line text instead: it scrolls
 // and restarts, so "Sluiten" comes after one pass.
 TEST_F(HelpWindow, MissingOrBlankTextShowsOneLineThatScrollsAndRestarts)
