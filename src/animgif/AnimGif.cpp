@@ -88,6 +88,9 @@ AnimGif::LoadResult AnimGif::loadFromBytes(const QByteArray& file, AnimFrames& b
         return {LoadResult::NotGif, {}, 0};
 
     const qint64 framePixels = screenPixels(header);
+    // Not even one frame of that size is decoded: it would take a quarter of a second or more.
+    if (framePixels > MaxPixels)
+        return readError({}, InvalidPicture);
     int f = 0;
     qint64 pixels = 0;
     bool cut = false;

@@ -28,7 +28,8 @@ public:
     /// 500 frames run 25 s at the usual delay of 50 ms.
     static constexpr int MaxBeelden = 500;
     /// Decoded pixels of all frames together (16 MB at 4 bytes a pixel); every frame fills
-    /// the file's logical screen, so this is 170 frames of the size the window shows.
+    /// the file's logical screen, so this is 170 frames of the size the window shows. A
+    /// larger screen is a picture that cannot be loaded (InvalidPicture).
     static constexpr qint64 MaxPixels = 4 * 1024 * 1024;
     /// Bytes read from the file: enough for MaxPixels of pixels that do not compress.
     static constexpr qint64 MaxBytes = 4 * 1024 * 1024;

@@ -168,6 +168,11 @@ TEST_F(AnimGifLoad, LimitsCutTheAnimationWithOneLogLine)
         EXPECT_FALSE(frames.elements.last().picture.isNull());
         EXPECT_EQ(log.warnings().size(), 1) << log.warnings().join('\n').toStdString();
     }
+    // A screen of more pixels than all frames may have is not decoded at all.
+    QByteArray hugeScreen = wideScreen;
+    hugeScreen[7] = 32; // 8192 x 1024
+    expectError(animGif.LaadAnimGif(write(hugeScreen), frames), AnimGif::LoadResult::ReadError,
+                "Error No. 481 when reading file");
 }
 
 TEST(AnimGifData, ShippedTreintjeSplitsIntoFrames)
