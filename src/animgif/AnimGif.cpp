@@ -88,9 +88,6 @@ AnimGif::LoadResult AnimGif::loadFromBytes(const QByteArray& file, AnimFrames& b
         return {LoadResult::NotGif, {}, 0};
 
     const qint64 framePixels = screenPixels(header);
-    // Not even one frame of that size is decoded: it would take a quarter of a second or more.
-    if (framePixels > MaxPixels)
-        return readError({}, InvalidPicture);
     int f = 0;
     qint64 pixels = 0;
     bool cut = false;
@@ -132,6 +129,9 @@ bool AnimGif::loadFrame(int f, const QByteArray& header, const QByteArray& part,
     }
     beelden.setTag(f, QString::number(fields.delayMs()));
 
+    // Not even one frame of a screen that size is decoded: that alone could take seconds.
+    if (screenPixels(header) > MaxPixels)
+        return false;
     // The frame file: the whole header and one frame, without trailer; Qt decodes it as is.
     QImage picture = QImage::fromData(header + part, "GIF");
     if (picture.isNull())
