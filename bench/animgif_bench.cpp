@@ -2,13 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Time of splitting and decoding the shipped animated train, as "Starten" does.
+// Time of splitting and decoding the shipped animated train, as "Starten" does, and of a
+// hostile file of many frames.
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
-#include "support/ScriptedDialogs.h"
+#include "../tests/animgif/TestGif.h"
 
 #include <QFile>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QVector>
 #include <benchmark/benchmark.h>
 
@@ -54,12 +56,11 @@ BENCHMARK(BM_GifSplit);
 // The whole load: read, split, decode every frame from memory.
 void BM_LaadAnimGif(benchmark::State& state)
 {
-    ScriptedDialogs dialogs;
-    AnimGif animGif(dialogs);
+    AnimGif animGif;
     animGif.setPendingEvents({});
     Frames frames;
     for (auto _ : state) {
-        if (!animGif.LaadAnimGif(kPad, frames)) {
+        if (!animGif.LaadAnimGif(kPad, frames).ok()) {
             state.SkipWithError("load failed");
             return;
         }
@@ -67,11 +68,27 @@ void BM_LaadAnimGif(benchmark::State& state)
     state.counters["frames"] = frames.count();
 }
 BENCHMARK(BM_LaadAnimGif)->Unit(benchmark::kMillisecond);
+
+// A hostile file: 500 KB of 20,000 tiny frames, of which the load keeps MaxBeelden.
+void BM_LaadAnimGif20000Frames(benchmark::State& state)
+{
+    AnimGif animGif;
+    animGif.setPendingEvents({});
+    Frames frames;
+    const QByteArray bytes = testgif::gif(QVector<testgif::Frame>(20000));
+    for (auto _ : state) {
+        frames.unloadExtra();
+        animGif.loadFromBytes(bytes, frames);
+    }
+    state.counters["frames"] = frames.count();
+}
+BENCHMARK(BM_LaadAnimGif20000Frames)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
+    QLoggingCategory::setFilterRules(QStringLiteral("wagonella.warning=false")); // the cut line
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     return 0;

@@ -8,6 +8,10 @@
 #include "shell/Twips.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -30,6 +34,51 @@ void BM_HelpTick(benchmark::State& state)
     }
 }
 BENCHMARK(BM_HelpTick)->Arg(0)->Arg(1);
+
+// Resident memory of this process in MiB.
+double residentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024;
+    return 0;
+}
+
+// A help text of one line of 10 MB: ticks through whole passes, restarts included; the
+// longest tick and the memory after the window was made and after the ticks.
+void BM_HelpTickTenMegabyteLine(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath(QStringLiteral("Data"));
+    {
+        QFile help(dir.filePath(QStringLiteral("Data/Help.txt")));
+        help.open(QIODevice::WriteOnly);
+        const QByteArray zin = "Sleep de wagentjes naar het treintje. ";
+        for (qint64 n = 0; n < (10 << 20); n += zin.size())
+            help.write(zin);
+    }
+    const double before = residentMiB();
+    frmHelp w{AppPaths(dir.path())};
+    w.tmrVeld.stop();
+    w.show();
+    w.repaint(); // the first paint of the whole window is not a tick
+    const double made = residentMiB();
+    qint64 longest = 0;
+    QElapsedTimer clock;
+    for (auto _ : state) {
+        clock.start();
+        w.tmrVeld_Timer();
+        w.picEinde->repaint();
+        longest = std::max(longest, clock.nsecsElapsed());
+    }
+    state.counters["longest_us"] = double(longest) / 1000;
+    state.counters["window_MiB"] = made - before;
+    state.counters["after_ticks_MiB"] = residentMiB() - before;
+}
+BENCHMARK(BM_HelpTickTenMegabyteLine)->Iterations(2000);
 
 // Printing alone, mid-scroll: visible lines only (0) against every line (1).
 void BM_HelpPrint(benchmark::State& state)

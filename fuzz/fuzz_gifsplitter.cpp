@@ -6,7 +6,6 @@
 // does with the decoration file, and checks what the splitter promises.
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QImageReader>
 #include <cstdint>
@@ -83,18 +82,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(file.startsWith(joined));
     FUZZ_CHECK(!GifSplitter::isGif(split.header) || joined.size() >= file.size() - 2);
 
-    ScriptedDialogs dialogs;
-    AnimGif animGif(dialogs);
+    AnimGif animGif;
     animGif.setPendingEvents({});
     Frames frames;
     frames.elements[0].tag = "old";
-    const bool loaded = animGif.loadFromBytes(file, frames);
+    const AnimGif::LoadResult result = animGif.loadFromBytes(file, frames);
 
-    if (loaded) {
-        FUZZ_CHECK(dialogs.shown.isEmpty());
-        FUZZ_CHECK(frames.count() == qMax<qsizetype>(1, split.parts.size()));
-        FUZZ_CHECK(animGif.LaatsteBeeld() == frames.count() - 1);
-        for (int f = 0; f < split.parts.size(); ++f) {
+    if (result.ok()) {
+        const int n = frames.count();
+        FUZZ_CHECK(result.message().isEmpty());
+        FUZZ_CHECK(n <= qMax<qsizetype>(1, split.parts.size()) && n <= AnimGif::MaxBeelden);
+        // Fewer frames than parts only at a limit.
+        const auto u16 = [&](int i) { return quint8(file[i]) | quint8(file[i + 1]) << 8; };
+        const qint64 screen = split.header.size() >= 10 ? qint64(u16(6)) * u16(8) : 0;
+        FUZZ_CHECK(n == qMax<qsizetype>(1, split.parts.size()) || n == AnimGif::MaxBeelden
+                   || (n + 1) * screen > AnimGif::MaxPixels);
+        FUZZ_CHECK(animGif.LaatsteBeeld() == n - 1);
+        for (int f = 0; f < qMin<qsizetype>(n, split.parts.size()); ++f) {
             const GifSplitter::FrameFields fields = GifSplitter::readFields(split.parts[f]);
             FUZZ_CHECK(frames.elements[f].pictured);
             FUZZ_CHECK(frames.elements[f].tag == QString::number(fields.delayMs()));
@@ -102,9 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                                   && frames.elements[f].top == fields.top));
         }
     } else {
-        FUZZ_CHECK(dialogs.shown.size() == 1);
-        const QString text = dialogs.shown[0].text;
-        FUZZ_CHECK(dialogs.shown[0].flags == Dialogs::Error);
+        const QString text = result.message();
         if (!GifSplitter::isGif(split.header))
             FUZZ_CHECK(text == "This file is not a *.gif file" && frames.count() == 1);
         else

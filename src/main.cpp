@@ -7,6 +7,7 @@
 #include "history/frmVoortgang.h"
 #include "shell/AppPaths.h"
 #include "shell/Controls.h"
+#include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
 
 #include <QApplication>
@@ -19,6 +20,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("wagonella"));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.Wagonella"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wagonella.png")));
+    // Before the audio starts: a quit signal ends the loop, and the program object below
+    // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
+    QuitSignals quitSignals;
 
     // Unknown options are ignored, as they always were.
     QCommandLineParser options;

@@ -5,72 +5,122 @@
 #include "animgif/AnimGif.h"
 
 #include "animgif/GifSplitter.h"
-#include "shell/Dialogs.h"
+#include "shell/Log.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
-AnimGif::AnimGif(Dialogs& dialogs)
-    : m_dialogs(dialogs), m_pendingEvents([] { QCoreApplication::processEvents(); })
+namespace {
+constexpr qint64 kEventsEveryMs = 20;
+
+AnimGif::LoadResult readError(const QString& pad, int number)
 {
+    return {AnimGif::LoadResult::ReadError, pad, number};
 }
+
+// Width x height of the GIF's logical screen, which every decoded frame fills.
+qint64 screenPixels(const QByteArray& header)
+{
+    if (header.size() < 10)
+        return 0;
+    const auto u16 = [&header](int i) { return quint8(header[i]) | quint8(header[i + 1]) << 8; };
+    return qint64(u16(6)) * u16(8);
+}
+} // namespace
+
+QString AnimGif::LoadResult::message() const
+{
+    switch (error) {
+    case None:
+        return {};
+    case NotFound:
+        return "File " + path + " not found";
+    case NotGif:
+        return QStringLiteral("This file is not a *.gif file");
+    case ReadError:
+        return "Error No. " + QString::number(number) + " when reading file";
+    }
+    return {};
+}
+
+AnimGif::AnimGif() : m_pendingEvents([] { QCoreApplication::processEvents(); }) {}
 
 void AnimGif::setPendingEvents(std::function<void()> pendingEvents)
 {
     m_pendingEvents = std::move(pendingEvents);
 }
 
-bool AnimGif::LaadAnimGif(const QString& pad, AnimFrames& beelden)
+void AnimGif::pendingEvents()
+{
+    if (m_pendingEvents && m_sinceEvents.elapsed() >= kEventsEveryMs) {
+        m_pendingEvents();
+        m_sinceEvents.start();
+    }
+}
+
+AnimGif::LoadResult AnimGif::LaadAnimGif(const QString& pad, AnimFrames& beelden)
 {
     // A folder counts as not found, like a missing file.
-    if (pad.isEmpty() || !QFileInfo(pad).isFile()) {
-        m_dialogs.messageBox("File " + pad + " not found", Dialogs::Error);
-        return false;
-    }
+    if (pad.isEmpty() || !QFileInfo(pad).isFile())
+        return {LoadResult::NotFound, pad, 0};
     beelden.unloadExtra();
 
     QFile file(pad);
-    if (!file.open(QIODevice::ReadOnly)) {
-        readError(file.exists() ? FileAccess : FileVanished);
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        readError(FileAccess);
-        return false;
-    }
-    return loadFromBytes(bytes, beelden);
+    if (!file.open(QIODevice::ReadOnly))
+        return readError(pad, file.exists() ? FileAccess : FileVanished);
+    const QByteArray bytes = file.read(MaxBytes);
+    if (file.error() != QFileDevice::NoError)
+        return readError(pad, FileAccess);
+    const bool complete = file.atEnd();
+    if (!complete)
+        qCWarning(lcWagonella, "%s: only its first %lld bytes are read", qPrintable(pad),
+                  MaxBytes);
+    LoadResult result = loadFromBytes(bytes, beelden, complete);
+    result.path = pad;
+    return result;
 }
 
-bool AnimGif::loadFromBytes(const QByteArray& file, AnimFrames& beelden)
+AnimGif::LoadResult AnimGif::loadFromBytes(const QByteArray& file, AnimFrames& beelden,
+                                           bool complete)
 {
+    m_sinceEvents.start();
     qsizetype p = GifSplitter::findMarker(file, 0);
     const QByteArray header = GifSplitter::headerPart(file, p);
     // Without a marker the header is one byte, so it never passes as "GIF".
-    if (p == GifSplitter::NoMarker || !GifSplitter::isGif(header)) {
-        m_dialogs.messageBox("This file is not a *.gif file", Dialogs::Error);
-        return false;
-    }
+    if (p == GifSplitter::NoMarker || !GifSplitter::isGif(header))
+        return {LoadResult::NotGif, {}, 0};
 
+    const qint64 framePixels = screenPixels(header);
     int f = 0;
+    qint64 pixels = 0;
+    bool cut = false;
+    // Frame f may be loaded while the limits allow it; frame 0 always is.
+    const auto roomFor = [&]() {
+        cut = f > 0 && (f >= MaxBeelden || pixels + framePixels > MaxPixels);
+        if (cut)
+            qCWarning(lcWagonella, "The animation is cut after %d frames", f);
+        return !cut;
+    };
     for (;;) {
         const qsizetype next = GifSplitter::findMarker(file, p + 3);
-        if (m_pendingEvents)
-            m_pendingEvents();
-        if (next == GifSplitter::NoMarker)
+        pendingEvents();
+        if (next == GifSplitter::NoMarker || !roomFor())
             break;
         if (!loadFrame(f, header, GifSplitter::framePart(file, p, next), beelden))
-            return false;
+            return readError({}, InvalidPicture);
+        pixels += framePixels;
         ++f;
         p = next;
     }
-    const QByteArray last = GifSplitter::lastPart(file, p);
-    if (!last.isEmpty() && !loadFrame(f, header, last, beelden))
-        return false;
-
+    // The part after the last marker is a frame only when the file was read to its end.
+    if (!cut && complete) {
+        const QByteArray last = GifSplitter::lastPart(file, p);
+        if (!last.isEmpty() && roomFor() && !loadFrame(f, header, last, beelden))
+            return readError({}, InvalidPicture);
+    }
     m_laatsteBeeld = beelden.count() - 1;
-    return true;
+    return {};
 }
 
 bool AnimGif::loadFrame(int f, const QByteArray& header, const QByteArray& part,
@@ -83,24 +133,20 @@ bool AnimGif::loadFrame(int f, const QByteArray& header, const QByteArray& part,
     }
     beelden.setTag(f, QString::number(fields.delayMs()));
 
+    // Not even one frame of a screen that size is decoded: that alone could take seconds.
+    if (screenPixels(header) > MaxPixels)
+        return false;
     // The frame file: the whole header and one frame, without trailer; Qt decodes it as is.
     QImage picture = QImage::fromData(header + part, "GIF");
-    if (picture.isNull()) {
-        readError(InvalidPicture);
+    if (picture.isNull())
         return false;
-    }
     // Qt returns the whole logical screen with the frame at its own position. Element f
     // is already moved by that position, so its picture starts at the frame's corner;
     // element 0 stays in place and keeps the whole screen.
-    if (f >= 1 && fields.left < picture.width() && fields.top < picture.height())
+    if (f >= 1 && (fields.left || fields.top) && fields.left < picture.width()
+        && fields.top < picture.height())
         picture = picture.copy(fields.left, fields.top, picture.width() - fields.left,
                                picture.height() - fields.top);
     beelden.setPicture(f, picture);
     return true;
-}
-
-void AnimGif::readError(int number)
-{
-    m_dialogs.messageBox("Error No. " + QString::number(number) + " when reading file",
-                         Dialogs::Error);
 }

@@ -5,13 +5,14 @@
 #include "animgif/AnimPlayer.h"
 
 #include "animgif/AnimFrames.h"
-#include "animgif/AnimGif.h"
 #include "shell/AppPaths.h"
 
 #include <QTimer>
 
-AnimPlayer::AnimPlayer(AnimGif& animGif, AnimFrames& imgAnimGif, QTimer& tmrAnimGif)
-    : m_animGif(animGif), m_frames(imgAnimGif), m_timer(tmrAnimGif)
+AnimPlayer::AnimPlayer(AnimGif& animGif, AnimFrames& imgAnimGif, QTimer& tmrAnimGif,
+                       LoadError onLoadError)
+    : m_animGif(animGif), m_frames(imgAnimGif), m_timer(tmrAnimGif),
+      m_onLoadError(std::move(onLoadError))
 {
 }
 
@@ -26,7 +27,10 @@ bool AnimPlayer::start(const QString& pad)
     for (int f = 1; f < m_frames.count(); ++f)
         m_frames.setVisible(f, false);
     m_timer.stop();
-    const bool loaded = m_animGif.LaadAnimGif(pad, m_frames);
+    const AnimGif::LoadResult result = m_animGif.LaadAnimGif(pad, m_frames);
+    const bool loaded = result.ok();
+    if (!loaded && m_onLoadError)
+        m_onLoadError(result);
     if (loaded) {
         m_beeldNr = 0;
         setInterval(delayOf(0));

@@ -3,10 +3,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "animgif/AnimGif.h"
+
 #include <QString>
+#include <functional>
 
 class AnimFrames;
-class AnimGif;
 class AppPaths;
 class QTimer;
 
@@ -16,7 +18,11 @@ class QTimer;
 /// The largest delay, 65535 hundredths = 655350 ms, fits a QTimer interval as it is.
 class AnimPlayer {
 public:
-    AnimPlayer(AnimGif& animGif, AnimFrames& imgAnimGif, QTimer& tmrAnimGif);
+    /// Called when a load fails, before the frames are shown: the window shows its box.
+    using LoadError = std::function<void(const AnimGif::LoadResult&)>;
+
+    AnimPlayer(AnimGif& animGif, AnimFrames& imgAnimGif, QTimer& tmrAnimGif,
+               LoadError onLoadError = {});
 
     /// Path of the animated decoration: application folder, a separator unless it ends in
     /// one, "Beeld", a separator, "treintje1.gif".
@@ -24,7 +30,8 @@ public:
 
     /// The animation lines of "Starten" with `pad` = the text of txtAnimGif: hides the
     /// extra frames, stops the timer, loads the file, on success starts the timer at
-    /// frame 0's delay, then shows the extra frames. Returns LaadAnimGif's result.
+    /// frame 0's delay (after a failure: tells onLoadError), then shows the extra frames.
+    /// True when the load succeeded.
     bool start(const QString& pad);
     /// One tick: hides the frame on show and shows the next (after the last: frame 0,
     /// hiding all others); the interval becomes that frame's delay.
@@ -41,5 +48,6 @@ private:
     AnimGif& m_animGif;
     AnimFrames& m_frames;
     QTimer& m_timer;
+    LoadError m_onLoadError;
     int m_beeldNr = 0;
 };

@@ -95,7 +95,7 @@ private:
     QString m_userFolder;
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
-    AnimGif m_animGif{m_dialogs};
+    AnimGif m_animGif;
     HelpVensters m_help{m_paths};
     PictureCache m_pictures;
     QPointer<frmIntro> m_intro;

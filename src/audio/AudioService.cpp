@@ -69,6 +69,7 @@ bool AudioService::open()
         qCWarning(lcWagonella, "the sound device is already in use by another audio service");
         return false;
     }
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // quit signals are the program's own
     m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     bool opened = m_subsystem && openMixer();
     if (!opened) {

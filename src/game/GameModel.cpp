@@ -164,14 +164,12 @@ void GameModel::cmdControleer_Click()
 
 void GameModel::mergeScores()
 {
-    ScoreStore& store = m_s.scores;
-    store.LeesScores(Top);
-    Top.RangschikScore(m_s.naam, double(m_puntenGetoond), Niveau);
-    store.SchrijfScores(Top);
-    if (store.takeMemoryOnlyNotice())
-        emit scoresNietBewaard();
-    store.LeesScores(Top);
+    // The score the counter shows, with the level of the exercise that earned it.
+    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(m_puntenGetoond), Niveau);
+    Top = merge.table;
     emit scoresGelezen(Top);
+    if (merge.memoryOnlyNotice)
+        emit scoresNietBewaard();
 }
 
 int GameModel::inPlaats(int k) const

@@ -127,7 +127,9 @@ frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget
     connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
 
     m_animFrames = std::make_unique<ImgAnimGif>(this, imgAnimGif, m_layout, fraWagens);
-    m_animPlayer = std::make_unique<AnimPlayer>(m_s.animGif, *m_animFrames, tmrAnimGif);
+    m_animPlayer = std::make_unique<AnimPlayer>(
+        m_s.animGif, *m_animFrames, tmrAnimGif,
+        [this](const AnimGif::LoadResult& r) { m_s.dialogs.messageBox(r.message(), Dialogs::Error); });
 
     Form_Load();
     tmrTitel.start();

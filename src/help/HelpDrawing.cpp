@@ -6,6 +6,7 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -48,6 +49,39 @@ void TekenVerloop(QImage& surface, double unitsPerPixel)
     }
 }
 
+namespace {
+// Which lines a tick prints: lines first..last before the last one, then the last one, which
+// carries the restart check and is printed after it when `laatsteZichtbaar`.
+struct Plan {
+    int first = 1;
+    int last = 0;
+    int laatsteY = 0;
+    bool herstart = false;
+    bool laatsteZichtbaar = false;
+};
+
+Plan plan(int height, int margin, int n, int verschuiving, Regelkeuze keuze)
+{
+    Plan plan;
+    plan.last = n - 1;
+    if (keuze == Regelkeuze::Zichtbaar) {
+        // Only lines whose cell, with `margin` for overhanging glyphs, can reach the surface:
+        // y > -margin  <=>  i > (-margin - verschuiving) / RegelAfstand
+        plan.first = std::max(1, int(std::floor(double(-margin - verschuiving) / RegelAfstand)) + 1);
+        // y < height + margin
+        plan.last = std::min(plan.last, int(std::ceil(double(height + margin - verschuiving)
+                                                      / RegelAfstand)) - 1);
+    }
+    plan.laatsteY = regelY(n, verschuiving);
+    plan.herstart = isHerstart(plan.laatsteY, n, n);
+    plan.laatsteZichtbaar = keuze == Regelkeuze::Alle
+        || (plan.laatsteY > -margin && plan.laatsteY < height + margin);
+    return plan;
+}
+
+int marge(const QFontMetrics& fm) { return 2 * fm.height(); }
+}
+
 bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, int aantalRegels,
                  int verschuiving, const std::function<void()>& herstart, Regelkeuze keuze)
 {
@@ -55,37 +89,120 @@ bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, i
     if (n <= 0)
         return false;
     const QFontMetrics fm(font);
-    const int width = buffer.width();
-    const int margin = 2 * fm.height();
-
-    // Lines 1..n-1 first; with Zichtbaar only those whose cell (with a line of margin for
-    // overhanging glyphs) can reach the surface.
-    int first = 1, last = n - 1;
-    if (keuze == Regelkeuze::Zichtbaar) {
-        // y > -margin  <=>  i > (-margin - verschuiving) / RegelAfstand
-        first = std::max(first, int(std::floor(double(-margin - verschuiving) / RegelAfstand)) + 1);
-        // y < height + margin
-        last = std::min(last, int(std::ceil(double(buffer.height() + margin - verschuiving)
-                                            / RegelAfstand)) - 1);
+    const Plan p = plan(buffer.height(), marge(fm), n, verschuiving, keuze);
+    if (p.first <= p.last) {
+        QPainter painter(&buffer);
+        painter.setFont(font);
+        for (int i = p.first; i <= p.last; ++i)
+            printRegel(painter, fm, buffer.width(), regels.at(i - 1), regelY(i, verschuiving));
     }
-    if (first <= last) {
-        QPainter p(&buffer);
-        p.setFont(font);
-        for (int i = first; i <= last; ++i)
-            printRegel(p, fm, width, regels.at(i - 1), regelY(i, verschuiving));
-    }
-
-    // The last line carries the restart check, so it is always handled.
-    const int y = regelY(n, verschuiving);
-    const QString text = regels.at(n - 1);
-    const bool restart = isHerstart(y, n, n);
-    if (restart && herstart)
+    const QString text = regels.at(n - 1); // herstart may replace `regels`
+    if (p.herstart && herstart)
         herstart();
-    if (keuze == Regelkeuze::Alle || (y > -margin && y < buffer.height() + margin)) {
-        QPainter p(&buffer);
-        p.setFont(font);
-        printRegel(p, fm, buffer.width(), text, y);
+    if (p.laatsteZichtbaar) {
+        QPainter painter(&buffer);
+        painter.setFont(font);
+        printRegel(painter, fm, buffer.width(), text, p.laatsteY);
     }
-    return restart;
+    return p.herstart;
+}
+
+RegelDrukker::RegelDrukker(const QFont& font) : m_font(font) {}
+
+const RegelDrukker::Regel& RegelDrukker::regel(int i, const QString& text, int width)
+{
+    auto it = m_regels.find(i);
+    if (it != m_regels.end())
+        return it->second;
+    Regel r;
+    const QFontMetrics fm(m_font);
+    r.x = regelX(width, fm.horizontalAdvance(text));
+    QTextLayout layout(text, m_font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    // Glyphs far outside the buffer print nothing: a cut long line keeps about what shows.
+    const double left = -r.x - marge(fm), right = width - r.x + marge(fm);
+    QRectF inkt;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        const QVector<quint32> glyphs = run.glyphIndexes();
+        const QVector<QPointF> positions = run.positions();
+        QVector<quint32> keptGlyphs;
+        QVector<QPointF> keptPositions;
+        for (qsizetype g = 0; g < glyphs.size(); ++g) {
+            if (positions[g].x() > left && positions[g].x() < right) {
+                keptGlyphs << glyphs[g];
+                keptPositions << positions[g];
+            }
+        }
+        if (keptGlyphs.isEmpty())
+            continue;
+        QGlyphRun kept = run;
+        kept.setGlyphIndexes(keptGlyphs);
+        kept.setPositions(keptPositions);
+        kept.setBoundingRect({}); // computed anew from the glyphs kept
+        inkt |= kept.boundingRect();
+        r.runs << kept;
+    }
+    // Antialiasing may reach a pixel past the outlines.
+    r.inkt = inkt.toAlignedRect().adjusted(-2, -2, 2, 2).translated(r.x, 0);
+    return m_regels.emplace(i, std::move(r)).first->second;
+}
+
+QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringList& regels,
+                            int aantalRegels, int verschuiving,
+                            const std::function<void()>& herstart)
+{
+    const QRect alle = buffer.rect();
+    const int n = std::min<int>(aantalRegels, regels.size());
+    const Plan p = n > 0 ? plan(buffer.height(), marge(QFontMetrics(m_font)), n, verschuiving,
+                                Regelkeuze::Zichtbaar)
+                         : Plan{};
+    // Lines that left the view: above it they only come back after a restart.
+    m_regels.erase(m_regels.begin(), m_regels.lower_bound(p.first));
+    m_regels.erase(m_regels.upper_bound(std::max(p.last, 0)), m_regels.lower_bound(n));
+    m_regels.erase(m_regels.upper_bound(n), m_regels.end());
+
+    // Where lines stand now.
+    const QString laatste = n > 0 ? regels.at(n - 1) : QString(); // herstart may replace regels
+    QRegion nu;
+    for (int i = p.first; i <= p.last; ++i)
+        nu += regel(i, regels.at(i - 1), buffer.width()).inkt.translated(0, regelY(i, verschuiving));
+    if (p.laatsteZichtbaar)
+        nu += regel(n, laatste, buffer.width()).inkt.translated(0, p.laatsteY);
+    nu &= alle;
+
+    // The gradient where lines stood or stand.
+    const QRegion herstel = m_alles || back.size() != buffer.size() ? QRegion(alle) : m_vorige | nu;
+    m_alles = false;
+    {
+        QPainter painter(&buffer);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        for (const QRect& r : herstel)
+            painter.drawImage(r.topLeft(), back, r);
+    }
+
+    QPainter painter(&buffer);
+    const auto teken = [&](int i, const QString& text, int y) {
+        const Regel& r = regel(i, text, buffer.width());
+        painter.setPen(regelKleur(y));
+        for (const QGlyphRun& run : r.runs)
+            painter.drawGlyphRun(QPointF(r.x, y), run);
+    };
+    for (int i = p.first; i <= p.last; ++i)
+        teken(i, regels.at(i - 1), regelY(i, verschuiving));
+    if (p.herstart && herstart) {
+        painter.end();
+        herstart();
+        painter.begin(&buffer);
+    }
+    if (p.laatsteZichtbaar)
+        teken(n, laatste, p.laatsteY);
+    if (p.herstart)
+        m_regels.erase(n); // laid out from the text before the restart
+    if (m_alles) // cleared by the restart
+        return alle;
+    m_vorige = nu;
+    return herstel;
 }
 }

@@ -5,9 +5,15 @@
 #pragma once
 #include <QColor>
 #include <QFont>
+#include <QGlyphRun>
 #include <QImage>
+#include <QList>
+#include <QRegion>
 #include <QStringList>
 #include <functional>
+#include <map>
+
+class QPainter;
 
 namespace help {
 /// Pixels from the top of one line to the next: the work buffer's font size 12, plus 6.
@@ -43,4 +49,38 @@ enum class Regelkeuze {
 bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, int aantalRegels,
                  int verschuiving, const std::function<void()>& herstart,
                  Regelkeuze keuze = Regelkeuze::Zichtbaar);
+
+/// Prints the lines tick after tick to the same picture as the tick's block copy of the
+/// gradient followed by printRegels, for less work: a line is laid out once, when it comes
+/// into view, keeping only its glyphs that can reach the buffer, and only the pixels that the
+/// lines covered at the last print or cover now are copied from the gradient again.
+class RegelDrukker {
+public:
+    explicit RegelDrukker(const QFont& font);
+    /// Forgets the lines laid out: the next print lays them out anew (the text changed).
+    void wis() { m_regels.clear(); }
+    /// The buffer was changed elsewhere (cleared): the next print copies all of the gradient.
+    void alles() { m_alles = true; }
+    /// One tick onto `buffer`, whose pixels are those of the last print (or changed since, as
+    /// told by alles()): the gradient from `back` (same size) where needed, then lines
+    /// 1..aantalRegels as printRegels prints them; `herstart` may clear the buffer, and calls
+    /// alles() then. Returns the region of `buffer` that may have changed.
+    QRegion print(QImage& buffer, const QImage& back, const QStringList& regels,
+                  int aantalRegels, int verschuiving, const std::function<void()>& herstart);
+    /// Lines laid out now.
+    int aantal() const { return int(m_regels.size()); }
+
+private:
+    struct Regel {
+        QList<QGlyphRun> runs;
+        int x = 0;
+        QRect inkt; // the pixels the line may touch, for its top at y = 0
+    };
+    const Regel& regel(int i, const QString& text, int width);
+
+    QFont m_font;
+    std::map<int, Regel> m_regels; // by line number
+    QRegion m_vorige;              // what the lines covered at the last print
+    bool m_alles = true;
+};
 }

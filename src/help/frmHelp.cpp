@@ -9,8 +9,11 @@
 #include "shell/Log.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+
 
 const char* const frmHelp::OntbrekendeTekst = "De helptekst is niet gevonden.";
 
@@ -19,17 +22,28 @@ HelpSurface::HelpSurface(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void HelpSurface::setPicture(const QImage& picture)
+void HelpSurface::setPicture(const QImage& picture, const QRegion& changed)
 {
-    m_picture = picture;
-    update();
+    if (m_picture.size() != picture.size() || m_picture.format() != picture.format()) {
+        m_picture = picture.copy(); // its own pixels: the next tick writes into `picture` again
+        update();
+        return;
+    }
+    QPainter p(&m_picture);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const QRect& r : changed)
+        p.drawImage(r.topLeft(), picture, r);
+    update(changed);
 }
 
-void HelpSurface::paintEvent(QPaintEvent*)
+void HelpSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.drawImage(0, 0, m_picture);
+    for (const QRect& r : event->region()) {
+        if (!m_picture.rect().contains(r))
+            p.fillRect(r, Qt::black);
+        p.drawImage(r.topLeft(), m_picture, r);
+    }
 }
 
 frmHelp::frmHelp(const AppPaths& paths, QWidget* parent)
@@ -56,6 +70,7 @@ frmHelp::frmHelp(const AppPaths& paths, QWidget* parent)
 
     // The work buffer's font; its size 12 is also the line pitch's base.
     m_font = twips::font("Arial", 12, true, false, m_layout.scale());
+    m_drukker = std::make_unique<help::RegelDrukker>(m_font);
     connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
     Form_Load();
 }
@@ -66,36 +81,54 @@ void frmHelp::Form_Load()
 {
     move(m_layout.px(3000), m_layout.px(2400));
 
+    // The buffers keep their pixels between set-ups: the same gradient is not drawn again.
     const QSize size = picEinde->size();
-    picBuffer = QImage(size, QImage::Format_RGB32);
+    const bool nieuw = picBuffer.size() != size;
+    if (nieuw)
+        picBuffer = QImage(size, QImage::Format_RGB32);
     picBuffer.fill(Qt::black);
+    m_drukker->alles();
 
-    const QString path = m_paths.data("Help.txt");
-    if (std::optional<QStringList> regels = help::leesHelpTekst(path)) {
-        Regels = *regels;
-    } else {
-        qCWarning(lcWagonella, "Help text %s cannot be read", qPrintable(path));
-        Regels = QStringList{QString::fromLatin1(OntbrekendeTekst)};
-    }
+    leesTekst();
     AantalRegels = qint16(Regels.size());
 
     Verschuiving = picBuffer.height();
 
-    picBackBuffer = QImage(size, QImage::Format_RGB32);
-    picBackBuffer.fill(twips::color(0x00C0C0C0));
-    help::TekenVerloop(picBackBuffer, twips::perPixel / m_layout.scale());
+    if (nieuw || picBackBuffer.size() != size) {
+        picBackBuffer = QImage(size, QImage::Format_RGB32);
+        picBackBuffer.fill(twips::color(0x00C0C0C0));
+        help::TekenVerloop(picBackBuffer, twips::perPixel / m_layout.scale());
+    }
 
     tmrVeld.setInterval(100);
     tmrVeld.start();
     cmdEinde->hide();
 }
 
+void frmHelp::leesTekst()
+{
+    const QString path = m_paths.data("Help.txt");
+    const QFileInfo info(path);
+    const Stempel stempel{info.exists(), info.size(), info.lastModified()};
+    if (m_gelezen && *m_gelezen == stempel)
+        return; // a restart: the file is as it was read
+    m_gelezen = stempel;
+    m_drukker->wis();
+    const std::optional<QStringList> regels = help::leesHelpTekst(path);
+    if (regels && !help::isLeeg(*regels)) {
+        Regels = *regels;
+    } else {
+        qCWarning(lcWagonella, "Help text %s is missing, unreadable or empty", qPrintable(path));
+        Regels = QStringList{QString::fromLatin1(OntbrekendeTekst)};
+    }
+}
+
 void frmHelp::tmrVeld_Timer()
 {
-    picBuffer = picBackBuffer; // block copy (shared until the first line is printed)
-    help::printRegels(picBuffer, m_font, Regels, AantalRegels, Verschuiving,
-                      [this] { herstart(); });
-    picEinde->setPicture(picBuffer);
+    // The block copy of the gradient and the printing, where lines were or are.
+    const QRegion changed = m_drukker->print(picBuffer, picBackBuffer, Regels, AantalRegels,
+                                             Verschuiving, [this] { herstart(); });
+    picEinde->setPicture(picBuffer, changed);
     --Verschuiving;
 }
 

@@ -3,13 +3,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "help/HelpDrawing.h"
 #include "shell/AppPaths.h"
 #include "shell/Twips.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <memory>
+#include <optional>
 
 class QPushButton;
 
@@ -18,8 +22,9 @@ class HelpSurface : public QWidget {
     Q_OBJECT
 public:
     explicit HelpSurface(QWidget* parent = nullptr);
-    /// Takes a copy of `picture` (a block copy) and schedules a repaint.
-    void setPicture(const QImage& picture);
+    /// Takes a copy of `picture` (a block copy) where it may differ from the last one, within
+    /// `changed`, and schedules a repaint of that region.
+    void setPicture(const QImage& picture, const QRegion& changed);
     const QImage& picture() const { return m_picture; }
 
 protected:
@@ -42,7 +47,7 @@ public:
     static constexpr int DesignWidth = 8415;
     static constexpr int DesignHeight = 4920;
     static constexpr int SurfaceHeight = 4215;
-    /// Shown instead of the help text when Help.txt is missing or unreadable.
+    /// Shown instead of the help text when Help.txt is missing, unreadable, empty or blank.
     static const char* const OntbrekendeTekst;
 
     /// The set-up: back to 3000,2400 on the screen, buffers cleared, help text re-read,
@@ -72,8 +77,21 @@ protected:
 
 private:
     void herstart();
+    /// Reads Help.txt into Regels, unless it is the same file as at the last read.
+    void leesTekst();
 
     AppPaths m_paths;
     TwipsLayout m_layout;
     QFont m_font;
+    std::unique_ptr<help::RegelDrukker> m_drukker;
+    struct Stempel {
+        bool bestaat = false;
+        qint64 grootte = -1;
+        QDateTime gewijzigd;
+        bool operator==(const Stempel& o) const
+        {
+            return bestaat == o.bestaat && grootte == o.grootte && gewijzigd == o.gewijzigd;
+        }
+    };
+    std::optional<Stempel> m_gelezen; // the help file as it was at the last read
 };

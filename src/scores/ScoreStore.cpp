@@ -6,12 +6,15 @@
 
 #include "shell/Log.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QLockFile>
+#include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QTemporaryFile>
+
+#include <algorithm>
 
 namespace {
 const QString kFileName = QStringLiteral("scores1.dat");
@@ -23,39 +26,67 @@ void copyEntries(const ScoreTable& from, ScoreTable& to)
     to.TopNiveaus = from.TopNiveaus;
 }
 
-// A fresh copy of the shipped table (written anew, so it does not inherit read-only rights).
-void seed(const QString& shipped, const QString& target)
+QByteArray readAll(const QString& path)
 {
-    if (QFileInfo::exists(target))
-        return;
-    QFile in(shipped);
-    if (!in.open(QIODevice::ReadOnly))
-        return;
-    QSaveFile out(target);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(in.readAll());
-        out.commit();
-    }
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 } // namespace
 
-ScoreStore::ScoreStore(const QString& appFolder, const QString& userFolder, WriteProbe canWrite)
+ScoreStore::ScoreStore(const QString& appFolder, const QString& userFolder, WriteFile write)
     : m_appFile(QDir(appFolder).filePath(QStringLiteral("Data/") + kFileName)),
       m_userFile(userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(kFileName)),
-      m_canWrite(std::move(canWrite))
+      m_write(std::move(write))
 {
-    if (m_canWrite(m_appFile)) {
+}
+
+void ScoreStore::choose()
+{
+    if (m_chosen)
+        return;
+    m_chosen = true;
+    if (canWrite(m_appFile)) {
         m_path = m_appFile;
         m_writable = true;
-    } else if (!m_userFile.isEmpty() && m_canWrite(m_userFile)) {
-        seed(m_appFile, m_userFile);
+        takeOverNewer(m_appFile, m_userFile);
+    } else if (!m_userFile.isEmpty() && canWrite(m_userFile)) {
         m_path = m_userFile;
         m_writable = true;
+        // A fresh copy of the shipped table (written anew, so it has no read-only rights).
+        if (!QFileInfo::exists(m_userFile) && QFileInfo(m_appFile).isFile())
+            m_write(m_userFile, readAll(m_appFile));
+        else
+            takeOverNewer(m_userFile, m_appFile);
         qCInfo(lcWagonella, "Scores kept in %s", qPrintable(m_path));
     } else {
         m_path = m_appFile; // the shipped table is still read once
         goMemoryOnly();
     }
+    LeesScores(m_table);
+}
+
+ScoreStore::~ScoreStore()
+{
+    if (!m_pending.isEmpty() && !mergePending(500))
+        qCWarning(lcWagonella, "%d scores could not be saved", int(m_pending.size()));
+}
+
+QString ScoreStore::path()
+{
+    choose();
+    return m_path;
+}
+
+bool ScoreStore::inMemoryOnly()
+{
+    choose();
+    return !m_writable;
+}
+
+int ScoreStore::pendingCount()
+{
+    choose();
+    return int(m_pending.size());
 }
 
 QString ScoreStore::defaultUserFolder()
@@ -63,7 +94,7 @@ QString ScoreStore::defaultUserFolder()
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
 }
 
-bool ScoreStore::canWriteFile(const QString& filePath)
+bool ScoreStore::canWrite(const QString& filePath) const
 {
     const QFileInfo info(filePath);
     if (info.exists() && (!info.isFile() || !info.isWritable()))
@@ -71,12 +102,101 @@ bool ScoreStore::canWriteFile(const QString& filePath)
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".scores-XXXXXX")));
-    return probe.open();
+    // An empty file can be made on a full disk: write a whole table and read it back.
+    const QString probe = QDir(folder).filePath(
+        QStringLiteral(".%1.probe-%2-%3")
+            .arg(info.fileName())
+            .arg(QCoreApplication::applicationPid())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    const QByteArray bytes = ScoreTable().fileBytes();
+    const bool ok = m_write(probe, bytes) && readAll(probe) == bytes;
+    QFile::remove(probe);
+    return ok;
+}
+
+void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
+{
+    const QFileInfo chosenInfo(chosen), otherInfo(other);
+    if (other.isEmpty() || !otherInfo.isFile()
+        || (chosenInfo.exists() && otherInfo.lastModified() <= chosenInfo.lastModified()))
+        return;
+    ScoreTable mine, theirs;
+    mine.LeesScores(chosen);
+    theirs.LeesScores(other);
+    // Entries both hold are kept once: each entry of `mine` cancels one equal entry of `theirs`.
+    std::array<bool, ScoreTable::Aantal + 1> used{};
+    for (int i = 1; i <= ScoreTable::Aantal; ++i) {
+        if (theirs.TopNamen[i].isEmpty() && theirs.TopScores[i] == 0 && theirs.TopNiveaus[i] == 0)
+            continue;
+        bool found = false;
+        for (int j = 1; j <= ScoreTable::Aantal && !found; ++j) {
+            found = !used[j] && mine.TopNamen[j] == theirs.TopNamen[i]
+                && mine.TopScores[j] == theirs.TopScores[i]
+                && mine.TopNiveaus[j] == theirs.TopNiveaus[i];
+            used[j] = used[j] || found;
+        }
+        if (!found)
+            m_pending.append({theirs.TopNamen[i], theirs.TopScores[i], theirs.TopNiveaus[i]});
+    }
+    if (!m_pending.isEmpty())
+        qCInfo(lcWagonella, "%d newer scores of %s are merged into %s", int(m_pending.size()),
+               qPrintable(other), qPrintable(chosen));
+}
+
+ScoreStore::Merge ScoreStore::merge(QString& Naam, double score, double niveau)
+{
+    choose();
+    if (Naam.isEmpty())
+        Naam = QStringLiteral("vriendje");
+    m_pending.append({Naam, score, niveau});
+    return mergeLocked(m_lockWaitMs);
+}
+
+bool ScoreStore::mergePending(int lockWaitMs)
+{
+    choose();
+    if (!m_pending.isEmpty())
+        mergeLocked(lockWaitMs);
+    return m_pending.isEmpty();
+}
+
+ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
+{
+    Merge result;
+    QLockFile lock(m_path + QStringLiteral(".lock"));
+    if (m_writable) {
+        lock.setStaleLockTime(StaleLockMs);
+        // Where no lock can be made, no file can be saved either: the write below falls back.
+        if (!lock.tryLock(lockWaitMs) && lock.error() == QLockFile::LockFailedError) {
+            qCWarning(lcWagonella, "%s is busy: %d scores wait for the next check",
+                      qPrintable(m_path), int(m_pending.size()));
+            result.table = m_table;
+            offerPending(result.table);
+            result.skipped = true;
+            return result;
+        }
+    }
+    LeesScores(m_table);
+    offerPending(m_table);
+    result.written = SchrijfScores(m_table);
+    m_pending.clear(); // on disk, or in the memory table
+    LeesScores(m_table);
+    result.table = m_table;
+    result.memoryOnlyNotice = takeMemoryOnlyNotice();
+    return result;
+}
+
+void ScoreStore::offerPending(ScoreTable& table) const
+{
+    for (const Entry& e : m_pending) {
+        QString naam = e.naam;
+        table.RangschikScore(naam, e.score, e.niveau);
+    }
 }
 
 bool ScoreStore::LeesScores(ScoreTable& table)
 {
+    choose();
     if (!m_writable && m_memoryValid) {
         copyEntries(m_memory, table);
         return true;
@@ -91,12 +211,13 @@ bool ScoreStore::LeesScores(ScoreTable& table)
 
 bool ScoreStore::SchrijfScores(const ScoreTable& table)
 {
+    choose();
     if (m_writable) {
-        if (table.SchrijfScores(m_path))
+        if (m_write(m_path, table.fileBytes()))
             return true;
         qCWarning(lcWagonella, "Cannot write the scores to %s", qPrintable(m_path));
-        if (m_path != m_userFile && !m_userFile.isEmpty() && m_canWrite(m_userFile)
-            && table.SchrijfScores(m_userFile)) {
+        if (m_path != m_userFile && !m_userFile.isEmpty() && canWrite(m_userFile)
+            && m_write(m_userFile, table.fileBytes())) {
             m_path = m_userFile;
             qCInfo(lcWagonella, "Scores kept in %s", qPrintable(m_path));
             return true;
@@ -110,6 +231,7 @@ bool ScoreStore::SchrijfScores(const ScoreTable& table)
 
 bool ScoreStore::takeMemoryOnlyNotice()
 {
+    choose();
     const bool pending = m_noticePending;
     m_noticePending = false;
     return pending;

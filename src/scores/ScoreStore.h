@@ -6,36 +6,71 @@
 #include "scores/ScoreTable.h"
 
 #include <QString>
+#include <QVector>
 #include <functional>
 
-/// Where the score file lives, and the table in memory when it can live nowhere.
+/// Where the score file lives, the merge of a score into it, and the table in memory when it
+/// can live nowhere.
 ///
-/// The file is the application folder's Data/scores1.dat when that can be written (or
-/// created); otherwise scores1.dat in the per-user data folder, seeded on first use with a
-/// copy of the shipped table. When neither can be written the game goes on with the table in
-/// memory: reads then give back what was last written, and the caller is told once.
+/// The file is chosen at the first use (not at start-up: the choice writes to the disk). It is
+/// the application folder's Data/scores1.dat when a real write there succeeds (write, flush,
+/// read back); otherwise scores1.dat in the per-user data folder, seeded on
+/// first use with a copy of the shipped table. When neither can be written the game goes on
+/// with the table in memory: reads then give back what was last written, and the caller is
+/// told once. Whichever file is chosen, the entries of the other one that are newer are merged
+/// in, so no score saved in an earlier run is lost.
 ///
-/// After every check: LeesScores(t); t.RangschikScore(...); SchrijfScores(t); LeesScores(t);
-/// then list t.rijen().
+/// Several programs may share the file (a class on one shared folder): every merge holds a
+/// lock file beside it (scores1.dat.lock). A lock left by a program that died is taken over
+/// when that program is gone from this computer or after StaleLockMs.
 class ScoreStore {
 public:
-    /// Whether a file could be written at `filePath` (its folder is created when missing).
-    using WriteProbe = std::function<bool(const QString& filePath)>;
+    /// Replaces the file at `path` by `bytes` as a whole, or leaves it as it was (false).
+    using WriteFile = std::function<bool(const QString& path, const QByteArray& bytes)>;
 
-    /// `appFolder` holds Data (AppPaths::folder()); `userFolder` is the per-user fallback.
+    /// The longest a merge waits for the lock.
+    static constexpr int LockWaitMs = 2000;
+    /// A lock older than this is taken over (a merge holds it for milliseconds).
+    static constexpr int StaleLockMs = 10000;
+
+    /// `appFolder` holds Data (AppPaths::folder()); `userFolder` is the per-user fallback;
+    /// `write` does every write, the choosing test included (tests inject a full disk there).
     explicit ScoreStore(const QString& appFolder, const QString& userFolder = defaultUserFolder(),
-                        WriteProbe canWrite = canWriteFile);
+                        WriteFile write = saveFileAtomically);
+    /// Offers the scores still pending once more, waiting at most half a second for the lock.
+    ~ScoreStore();
+    ScoreStore(const ScoreStore&) = delete;
+    ScoreStore& operator=(const ScoreStore&) = delete;
 
     /// QStandardPaths::AppDataLocation (needs the application name set first).
     static QString defaultUserFolder();
-    /// True when a save beside `filePath` can succeed: its folder exists or can be made, a new
-    /// file can be created there, and an existing `filePath` is a writable file.
-    static bool canWriteFile(const QString& filePath);
 
     /// The file in use: read and written, or only read while in memory only.
-    QString path() const { return m_path; }
+    QString path();
     /// True when no location can be written and the table lives in memory only.
-    bool inMemoryOnly() const { return !m_writable; }
+    bool inMemoryOnly();
+
+    /// What one merge did.
+    struct Merge {
+        ScoreTable table;              ///< the table as read back (or as kept, see below)
+        bool written = false;          ///< the file now holds every score offered so far
+        bool skipped = false;          ///< the lock stayed taken: nothing read or written, the
+                                       ///< scores stay pending and `table` is the last table
+                                       ///< with them ranked in
+        bool memoryOnlyNotice = false; ///< the store went to memory only: tell the player, once
+    };
+    /// The merge after every check, under the lock: read the file, offer the scores still
+    /// pending and then this one by the ranking rule (ScoreTable::RangschikScore; an empty
+    /// `Naam` becomes "vriendje", also for the caller), write it, read it back. When the lock
+    /// cannot be had within the wait, one line is logged and the score waits for the next
+    /// merge, which offers it before its own.
+    Merge merge(QString& Naam, double score, double niveau);
+    /// Offers the pending scores without a new one; true when none are left pending.
+    bool mergePending(int lockWaitMs);
+    /// Scores offered but not yet on disk (or in the memory table).
+    int pendingCount();
+    /// How long merges wait for the lock (tests shorten it).
+    void setLockWait(int ms) { m_lockWaitMs = ms; }
 
     /// Fills `table` from the file (entries the file does not reach keep their content), or,
     /// in memory only, with the table last written. False when the file could not be read.
@@ -47,14 +82,34 @@ public:
     bool takeMemoryOnlyNotice();
 
 private:
+    struct Entry {
+        QString naam;
+        double score = 0;
+        double niveau = 0;
+    };
+
+    /// Chooses the file, once.
+    void choose();
+    /// A real write test of a file beside `filePath`; an existing `filePath` must be a
+    /// writable file.
+    bool canWrite(const QString& filePath) const;
+    /// Queues the entries of `other` that `chosen` lacks, when `other` is the newer file.
+    void takeOverNewer(const QString& chosen, const QString& other);
+    /// The merge proper; `lockWaitMs` bounds the wait for the lock.
+    Merge mergeLocked(int lockWaitMs);
+    void offerPending(ScoreTable& table) const;
     void goMemoryOnly();
 
     QString m_appFile;
     QString m_userFile;
-    WriteProbe m_canWrite;
+    WriteFile m_write;
+    bool m_chosen = false;
     QString m_path;
     bool m_writable = false;
     bool m_noticePending = false;
     bool m_memoryValid = false;
     ScoreTable m_memory;
+    ScoreTable m_table; // the last table read by a merge
+    QVector<Entry> m_pending;
+    int m_lockWaitMs = LockWaitMs;
 };

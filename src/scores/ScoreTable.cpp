@@ -183,10 +183,14 @@ QByteArray ScoreTable::fileBytes() const
 
 bool ScoreTable::SchrijfScores(const QString& path) const
 {
+    return saveFileAtomically(path, fileBytes());
+}
+
+bool saveFileAtomically(const QString& path, const QByteArray& bytes)
+{
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = fileBytes();
     if (file.write(bytes) != bytes.size()) {
         file.cancelWriting();
         return false;

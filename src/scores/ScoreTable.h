@@ -43,6 +43,10 @@ public:
     QByteArray fileBytes() const;
 };
 
+/// Replaces the file at `path` by `bytes` through a scratch file beside it that is flushed to
+/// disk and renamed over it: the old file stays when anything fails (false).
+bool saveFileAtomically(const QString& path, const QByteArray& bytes);
+
 /// A list row: rank, ". " (". " for 1..9, "." for 10), the name padded with spaces to 25
 /// characters (none when longer), two spaces, the score, four spaces, the level.
 QString scoreRow(int rank, const QString& name, double score, double level);

@@ -4,9 +4,9 @@
 
 #include "FakeFrames.h"
 #include "TestGif.h"
+#include "../audio/AudioTestSupport.h"
 #include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,17 +30,16 @@ protected:
         file.write(bytes);
         return path;
     }
-    void expectOneError(const QString& text)
+    static void expectError(const AnimGif::LoadResult& r, AnimGif::LoadResult::Error error,
+                            const QString& text)
     {
-        ASSERT_EQ(dialogs.shown.size(), 1);
-        EXPECT_EQ(dialogs.shown[0].text, text);
-        EXPECT_EQ(dialogs.shown[0].flags, Dialogs::Error);
-        EXPECT_TRUE(dialogs.shown[0].title.isEmpty());
+        EXPECT_FALSE(r.ok());
+        EXPECT_EQ(r.error, error);
+        EXPECT_EQ(r.message(), text);
     }
 
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    AnimGif animGif{dialogs};
+    AnimGif animGif;
     FakeFrames frames;
 };
 
@@ -61,8 +60,9 @@ TEST_F(AnimGifLoad, LoadsEveryFrameWithDelayOffsetAndPixels)
     for (const QVector<testgif::Frame>& gif : cases) {
         SCOPED_TRACE(gif.size());
         frames.elements[0].offset = {7, 7};
-        ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif(gif)), frames));
-        EXPECT_TRUE(dialogs.shown.isEmpty());
+        const AnimGif::LoadResult r = animGif.LaadAnimGif(write(testgif::gif(gif)), frames);
+        ASSERT_TRUE(r.ok());
+        EXPECT_TRUE(r.message().isEmpty());
         ASSERT_EQ(frames.count(), gif.size());
         EXPECT_EQ(animGif.LaatsteBeeld(), gif.size() - 1);
         EXPECT_EQ(frames.elements[0].offset, QPoint(7, 7)); // frame 0 keeps its place
@@ -83,20 +83,19 @@ TEST_F(AnimGifLoad, LoadsEveryFrameWithDelayOffsetAndPixels)
 
 TEST_F(AnimGifLoad, DelaysAreReadUnsigned)
 {
-    ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{32768}, {65535}, {10}})), frames));
+    ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{32768}, {65535}, {10}})), frames).ok());
     EXPECT_EQ(frames.tags(), QStringList({"327680", "655350", "100"}));
 }
 
 TEST_F(AnimGifLoad, MissingFileChangesNothing)
 {
-    ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{5}, {6}})), frames));
+    ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{5}, {6}})), frames).ok());
     const QVector<FakeFrames::Element> before = frames.elements;
     const QString missing = dir.filePath("weg.gif");
     const QString paths[] = {missing, QString(), dir.path()};
     for (const QString& pad : paths) {
-        dialogs.shown.clear();
-        EXPECT_FALSE(animGif.LaadAnimGif(pad, frames));
-        expectOneError("File " + pad + " not found");
+        expectError(animGif.LaadAnimGif(pad, frames), AnimGif::LoadResult::NotFound,
+                    "File " + pad + " not found");
         EXPECT_EQ(frames.count(), 2);
         EXPECT_EQ(frames.tags(), QStringList({"50", "60"}));
         EXPECT_EQ(frames.elements[1].picture, before[1].picture);
@@ -109,10 +108,10 @@ TEST_F(AnimGifLoad, NoGifOrNoMarkerIsReportedAfterTheUnload)
     const QByteArray noMarker = testgif::header() + testgif::image({}) + '\x3B';
     const QByteArray lowerCase = "gif" + testgif::gif({{}}).mid(3);
     for (const QByteArray& bytes : {noMarker, lowerCase, QByteArray()}) {
-        ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{5}, {6}, {7}}), "good.gif"), frames));
-        dialogs.shown.clear();
-        EXPECT_FALSE(animGif.LaadAnimGif(write(bytes), frames));
-        expectOneError("This file is not a *.gif file");
+        ASSERT_TRUE(
+            animGif.LaadAnimGif(write(testgif::gif({{5}, {6}, {7}}), "good.gif"), frames).ok());
+        expectError(animGif.LaadAnimGif(write(bytes), frames), AnimGif::LoadResult::NotGif,
+                    "This file is not a *.gif file");
         EXPECT_EQ(frames.count(), 1);
         EXPECT_EQ(frames.elements[0].tag, "50");
         EXPECT_EQ(animGif.LaatsteBeeld(), 2);
@@ -125,8 +124,8 @@ TEST_F(AnimGifLoad, UndecodableFrameStopsWithTheFramesLoadedSoFar)
     QByteArray bytes = testgif::header() + testgif::controlExtension(10) + testgif::image({});
     bytes += testgif::controlExtension(20) + QByteArray("\x2C\x00", 2);
     bytes += testgif::controlExtension(30) + testgif::image({}) + '\x3B';
-    EXPECT_FALSE(animGif.LaadAnimGif(write(bytes), frames));
-    expectOneError("Error No. 481 when reading file");
+    expectError(animGif.LaadAnimGif(write(bytes), frames), AnimGif::LoadResult::ReadError,
+                "Error No. 481 when reading file");
     ASSERT_EQ(frames.count(), 2);
     EXPECT_FALSE(frames.elements[0].picture.isNull());
     EXPECT_EQ(frames.elements[1].tag, "200");
@@ -140,11 +139,44 @@ TEST_F(AnimGifLoad, WritesNoScratchFile)
     QTemporaryDir work;
     const QString before = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(work.path()));
-    const bool loaded = animGif.LaadAnimGif(path, frames);
+    const bool loaded = animGif.LaadAnimGif(path, frames).ok();
     QDir::setCurrent(before);
     EXPECT_TRUE(loaded);
     EXPECT_TRUE(QDir(work.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).isEmpty());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"anim.gif"}));
+}
+
+// Whatever the file holds, the load keeps to its limits, loads what fits as the animation and
+// says so in one log line.
+TEST_F(AnimGifLoad, LimitsCutTheAnimationWithOneLogLine)
+{
+    QByteArray wideScreen = testgif::gif(QVector<testgif::Frame>(5));
+    wideScreen[6] = 0, wideScreen[7] = 8, wideScreen[8] = 0, wideScreen[9] = 4; // 2048 x 1024
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        int frames;
+    } rows[] = {
+        {"20,000 tiny frames", testgif::gif(QVector<testgif::Frame>(20000)), AnimGif::MaxBeelden},
+        {"frames of two megapixels", wideScreen, int(AnimGif::MaxPixels / (2048 * 1024))},
+        // The part after the last marker is cut off by the read: not a frame.
+        {"a file larger than is read",
+         testgif::gif(QVector<testgif::Frame>(3)) + QByteArray(AnimGif::MaxBytes, '\x3B'), 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        audiotest::WarningCatcher log;
+        ASSERT_TRUE(animGif.LaadAnimGif(write(row.bytes), frames).ok());
+        EXPECT_EQ(frames.count(), row.frames);
+        EXPECT_EQ(animGif.LaatsteBeeld(), row.frames - 1);
+        EXPECT_FALSE(frames.elements.last().picture.isNull());
+        EXPECT_EQ(log.warnings().size(), 1) << log.warnings().join('\n').toStdString();
+    }
+    // A screen of more pixels than all frames may have is not decoded at all.
+    QByteArray hugeScreen = wideScreen;
+    hugeScreen[7] = 32; // 8192 x 1024
+    expectError(animGif.LaadAnimGif(write(hugeScreen), frames), AnimGif::LoadResult::ReadError,
+                "Error No. 481 when reading file");
 }
 
 TEST(AnimGifData, ShippedTreintjeSplitsIntoFrames)
@@ -157,12 +189,10 @@ TEST(AnimGifData, ShippedTreintjeSplitsIntoFrames)
     const GifSplitter::Split split = GifSplitter::split(file.readAll());
     EXPECT_GE(split.parts.size(), 8);
 
-    ScriptedDialogs dialogs;
-    AnimGif animGif(dialogs);
+    AnimGif animGif;
     animGif.setPendingEvents({});
     FakeFrames frames;
-    ASSERT_TRUE(animGif.LaadAnimGif(path, frames));
-    EXPECT_TRUE(dialogs.shown.isEmpty());
+    ASSERT_TRUE(animGif.LaadAnimGif(path, frames).ok());
     ASSERT_EQ(frames.count(), split.parts.size());
     for (int f = 0; f < frames.count(); ++f) {
         const FakeFrames::Element& e = frames.elements[f];

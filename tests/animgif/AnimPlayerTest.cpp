@@ -7,7 +7,6 @@
 #include "animgif/AnimGif.h"
 #include "animgif/AnimPlayer.h"
 #include "shell/AppPaths.h"
-#include "support/ScriptedDialogs.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -33,14 +32,18 @@ protected:
     }
 
     QTemporaryDir dir;
-    ScriptedDialogs dialogs;
-    AnimGif animGif{dialogs};
+    using Visible = QSet<int>;
+
+    AnimGif animGif;
     FakeFrames frames;
     QTimer tmrAnimGif;
-    AnimPlayer player{animGif, frames, tmrAnimGif};
+    QStringList boxes;          // what the window was told to show
+    QVector<Visible> atTheBox;  // the frames visible at that moment
+    AnimPlayer player{animGif, frames, tmrAnimGif, [this](const AnimGif::LoadResult& r) {
+                          boxes << r.message();
+                          atTheBox << frames.visible();
+                      }};
 };
-
-using Visible = QSet<int>;
 
 TEST_F(AnimGifPlayer, StartShowsAllFramesAndTicksCycleThem)
 {
@@ -101,7 +104,8 @@ TEST_F(AnimGifPlayer, FailedLoadLeavesTheTimerOffAndShowsTheFrames)
     ASSERT_EQ(frames.visible(), Visible({2}));
 
     EXPECT_FALSE(player.start(dir.filePath("weg.gif")));
-    ASSERT_EQ(dialogs.shown.size(), 1);
+    EXPECT_EQ(boxes, QStringList{"File " + dir.filePath("weg.gif") + " not found"});
+    EXPECT_EQ(atTheBox, QVector<Visible>{Visible()}); // the box comes before the frames show
     EXPECT_EQ(player.BeeldNr(), 0);
     EXPECT_FALSE(tmrAnimGif.isActive());
     EXPECT_EQ(frames.visible(), Visible({1, 2}));

@@ -8,10 +8,6 @@
 # mouse drags, the result box, and the score file written. Usage: play_e2e.sh <wagonella binary>
 set -euo pipefail
 binary="$1"
-for tool in Xvfb xdotool xwininfo import; do
-  command -v "$tool" >/dev/null || { echo "missing $tool"; exit 1; }
-done
-
 work="$(mktemp -d)"
 trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 app_pid=""; xvfb_pid=""
@@ -20,20 +16,9 @@ cp "$binary" "$work/app/"
 cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 
 # The reference screen: at 1272x916 one pixel is 15 twips.
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool xwininfo import
 
 fail() { echo "E2E FAILED: $*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" ./e2e_fail.png; exit 1; }
-wait_window() { # name regex, seconds
-  for _ in $(seq $(($2 * 10))); do
-    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  return 1
-}
 # The game's content (12270 x 8415 twips) is scaled to fill the 1272x916 screen and centred.
 centre() { # left top width height (twips) -> x y (pixels)
   awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" 'BEGIN {

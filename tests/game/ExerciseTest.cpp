@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/frmWagonella.h"
+#include "scores/frmScores1.h"
 #include "shell/FrameBox.h"
 #include "game/Teken.h"
 #include "shell/PictureBox.h"
@@ -11,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -263,4 +265,26 @@ TEST(Exercise, PicturesDecodeOnceHoweverLongWePlay)
     }
     // station, at most six locomotives and 28 wagons
     EXPECT_LE(t.program->pictures().decodeCount(), 1 + 6 + 28);
+}
+
+// After every check the running score is merged into the file, and the top-ten window lists
+// the table as read back, also when it was created hidden by that check.
+TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
+{
+    TestProgram t;
+    frmWagonella* g = startGame(t, 4);
+    for (int right : {4, 0}) {
+        g->model().tmrTijd_Timer();
+        buildTrain(*g, right);
+        g->cmdControleer_Click();
+    }
+    QFile file(t.path("Data/scores1.dat"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().startsWith("\"Mila\",4,1\r\n\"Mila\",4,1\r\n"));
+    frmScores1* top = t.program->scores(false);
+    ASSERT_NE(top, nullptr);
+    EXPECT_TRUE(top->isHidden());
+    ASSERT_EQ(top->lstScores->count(), 10);
+    EXPECT_EQ(top->lstScores->item(1)->text(), "2. Mila" + QString(21, u' ') + "  4    1");
+    EXPECT_EQ(g->model().Top.rijen().at(1), top->lstScores->item(1)->text());
 }

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
+#include <QPainter>
 #include <QStringDecoder>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -59,10 +60,11 @@ TEST(HelpText, Cp1252TableMatchesTheSystemCodec)
     }
 }
 
-TEST(HelpText, SplitsOnLineEndsKeepingEmptyLines)
+TEST(HelpText, SplitsOnLineEndsKeepingEmptyLinesAndCutsLongLines)
 {
+    const QString lang(help::MaxTekens, u'a');
     const struct {
-        const char* text;
+        QByteArray text;
         QStringList regels;
     } cases[] = {
         {"", {}},
@@ -73,22 +75,48 @@ TEST(HelpText, SplitsOnLineEndsKeepingEmptyLines)
         {"een\r\n\r\n", {"een", ""}},
         {"een\ntwee\r\ndrie\n", {"een", "twee", "drie"}},
         {"  ingesprongen \r\n", {"  ingesprongen "}},
+        {lang.toLatin1() + "\r\nb", {lang, "b"}},
+        {lang.toLatin1() + "xyz\r\nb", {lang, "b"}},
+        {lang.toLatin1() + "x", {lang}},
+        {lang.toLatin1().chopped(1) + "\r\r\n", {lang.chopped(1) + u'\r'}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(help::splitRegels(QString::fromLatin1(c.text)), c.regels) << c.text;
+        EXPECT_EQ(help::splitRegels(c.text), c.regels) << c.text.left(20).toStdString();
 }
 
-TEST(HelpText, ReadsAtMost3000Lines)
+TEST(HelpText, BlankIsOnlyWhiteSpace)
 {
-    QByteArray text;
+    EXPECT_TRUE(help::isLeeg({}));
+    EXPECT_TRUE(help::isLeeg({"", " \t", QString(1, QChar(0xA0))}));
+    EXPECT_FALSE(help::isLeeg({"", "  x"}));
+    EXPECT_FALSE(help::isLeeg({"."}));
+}
+
+TEST(HelpText, ReadingStopsAtItsLimits)
+{
+    QByteArray veel;
     for (int i = 1; i <= 3005; ++i)
-        text += "regel " + QByteArray::number(i) + "\r\n";
-    QTemporaryDir dir;
-    const auto regels = help::leesHelpTekst(writeFile(dir, text));
-    ASSERT_TRUE(regels);
-    ASSERT_EQ(regels->size(), help::MaxRegels);
-    EXPECT_EQ(regels->first(), "regel 1");
-    EXPECT_EQ(regels->last(), "regel 3000");
+        veel += "regel " + QByteArray::number(i) + "\r\n";
+    const QByteArray groot = "een\r\n" + QByteArray(help::MaxBytes, ' ') + "\r\ntwee\r\n";
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString eerste;
+        QString laatste;
+        int aantal;
+    } rows[] = {
+        {"3000 lines", veel, {"regel 1"}, "regel 3000", help::MaxRegels},
+        {"16 MB", groot, {"een"}, QString(help::MaxTekens, u' '), 2},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const auto regels = help::leesHelpTekst(writeFile(dir, row.bytes));
+        ASSERT_TRUE(regels);
+        ASSERT_EQ(regels->size(), row.aantal);
+        EXPECT_EQ(regels->first(), row.eerste);
+        EXPECT_EQ(regels->last(), row.laatste);
+    }
 }
 
 TEST(HelpText, ReadsCp1252AndFailsOnMissingOrUnreadable)
@@ -190,26 +218,45 @@ TEST(HelpDrawing, RestartRunsBeforeTheLastLineIsPrinted)
     }
 }
 
-TEST(HelpDrawing, VisibleLinesOnlyGiveTheSamePicture)
+// Printing only the lines in view gives the picture of printing every line; so does the
+// printer of the window, tick after tick, which changes nothing outside the region it returns.
+TEST(HelpDrawing, VisibleLinesAndTheTickPrinterGiveThePictureOfEveryLine)
 {
-    QStringList regels;
     QFile shipped(QStringLiteral(WAGONELLA_SOURCE_DATA) + "/Data/Help.txt");
     ASSERT_TRUE(shipped.open(QIODevice::ReadOnly));
-    regels = help::splitRegels(help::decodeCp1252(shipped.readAll()));
-    regels << QString::fromUtf16(u"\u00C9\u00C0\u00C7 gjpqy \u00D6\u00DC") << "" << "W";
+    QStringList regels = help::splitRegels(shipped.readAll());
+    regels << QString::fromUtf16(u"\u00C9\u00C0\u00C7 gjpqy \u00D6\u00DC AV To") << ""
+           << QString(help::MaxTekens, u'W') << QString(help::MaxTekens / 4, u'i') << "W";
     const int n = int(regels.size());
 
     QImage back(561, 281, QImage::Format_RGB32);
     help::TekenVerloop(back);
     const QFont font = helpFont();
-    // From the first tick until past the restart; a step of 11 meets every phase of the
-    // 18-pixel line pitch. Plus the offsets around the restart.
-    std::vector<int> offsets;
-    for (int v = 281; v >= -30 - help::RegelAfstand * n; v -= 11)
-        offsets.push_back(v);
-    for (int v : {-25, -26, -27})
-        offsets.push_back(v - help::RegelAfstand * n);
-    for (int v : offsets) {
+    help::RegelDrukker drukker(font);
+    QImage kept(back.size(), QImage::Format_RGB32);
+    kept.fill(Qt::black); // as the set-up leaves it
+    const int laatste = -30 - help::RegelAfstand * n;
+    for (int v = 281; v >= laatste; --v) {
+        const QImage before = kept.copy();
+        int restartsKept = 0;
+        const QRegion changed = drukker.print(kept, back, regels, n, v, [&] {
+            ++restartsKept;
+            kept.fill(Qt::black);
+            drukker.alles();
+        });
+        QImage outside = before;
+        {
+            QPainter p(&outside);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            for (const QRect& r : changed)
+                p.drawImage(r.topLeft(), kept, r);
+        }
+        ASSERT_TRUE(outside == kept) << "a change outside the region at Verschuiving " << v;
+        ASSERT_LE(drukker.aantal(), 281 / help::RegelAfstand + 6) << "Verschuiving " << v;
+
+        // A step of 11 meets every phase of the 18-pixel line pitch; and the restart.
+        if ((281 - v) % 11 != 0 && v > laatste + 6)
+            continue;
         QImage all = back, visible = back;
         int restartsAll = 0, restartsVisible = 0;
         help::printRegels(all, font, regels, n, v, [&] { ++restartsAll; all.fill(Qt::black); },
@@ -217,6 +264,8 @@ TEST(HelpDrawing, VisibleLinesOnlyGiveTheSamePicture)
         help::printRegels(visible, font, regels, n, v,
                           [&] { ++restartsVisible; visible.fill(Qt::black); });
         ASSERT_EQ(restartsVisible, restartsAll) << "Verschuiving " << v;
+        ASSERT_EQ(restartsKept, restartsAll) << "Verschuiving " << v;
         ASSERT_TRUE(all == visible) << "Verschuiving " << v;
+        ASSERT_TRUE(all == kept) << "Verschuiving " << v;
     }
 }

@@ -3,11 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "help/HelpDrawing.h"
+#include "help/HelpText.h"
 #include "help/HelpVensters.h"
 #include "help/frmHelp.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -91,33 +93,69 @@ TEST_F(HelpWindow, RestartsOnTheFirstTickWithTheLastLineBelowMinus25)
     EXPECT_EQ(w.Verschuiving, 281 - 2);
 }
 
-TEST_F(HelpWindow, EmptyTextShowsTheGradientAndNeverRestarts)
+// A restart reads the help file again when it changed (and only then: it may be large).
+TEST_F(HelpWindow, RestartReadsAChangedText)
 {
-    frmHelp w(folder(""));
-    w.show();
-    EXPECT_EQ(w.AantalRegels, 0);
-    for (int v : {281, 0, -26, -100000}) {
-        w.Verschuiving = v;
-        w.tmrVeld_Timer();
-        EXPECT_TRUE(w.picEinde->picture() == w.picBackBuffer);
-        EXPECT_EQ(w.Verschuiving, v - 1);
-        EXPECT_TRUE(w.cmdEinde->isHidden());
+    frmHelp w(folder("een\r\n"));
+    folder("twee\r\ndrie\r\n");
+    lastLineAt(w, -26);
+    w.tmrVeld_Timer();
+    EXPECT_EQ(w.Regels, (QStringList{"twee", "drie"}));
+    EXPECT_EQ(w.AantalRegels, 2);
+}
+
+// A missing text, and one with nothing to read, show the one-line text instead: it scrolls
+// and restarts, so "Sluiten" comes after one pass.
+TEST_F(HelpWindow, MissingOrBlankTextShowsOneLineThatScrollsAndRestarts)
+{
+    const struct {
+        const char* what;
+        const char* text;
+    } rows[] = {{"missing", nullptr}, {"empty", ""}, {"empty lines", "\r\n\r\n"},
+                {"white space", " \t \r\n\xA0\r\n   "}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QFile::remove(m_dir.filePath("Data/Help.txt"));
+        frmHelp w(folder(row.text));
+        w.show();
+        EXPECT_EQ(w.Regels, QStringList{"De helptekst is niet gevonden."});
+        EXPECT_EQ(w.AantalRegels, 1);
+        int ticks = 0;
+        while (w.cmdEinde->isHidden() && ticks < 1000) {
+            w.tmrVeld_Timer();
+            ++ticks;
+            ASSERT_TRUE(w.picEinde->picture() == w.picBuffer) << "tick " << ticks;
+            if (ticks == 200) { // the line at y = 299 - 199 = 100
+                EXPECT_FALSE(w.picBuffer == w.picBackBuffer);
+            }
+        }
+        // The line's top goes from 299 up by one a tick and restarts at -26.
+        EXPECT_EQ(ticks, 299 + 26 + 1);
+        EXPECT_TRUE(w.cmdEinde->isVisible());
     }
 }
 
-TEST_F(HelpWindow, MissingTextShowsOneLineThatScrollsAndRestarts)
+// A help text of one line of 10 MB: the line is cut when it is read, every tick stays short
+// (it took 6 s), and restarts do not read the file again.
+TEST_F(HelpWindow, TenMegabyteLineKeepsEveryTickShort)
 {
-    frmHelp w(folder(nullptr));
+    QByteArray text;
+    text.reserve(10 << 20);
+    while (text.size() < (10 << 20))
+        text += "Sleep de wagentjes naar het treintje. ";
+    frmHelp w(folder(text.constData()));
     w.show();
-    EXPECT_EQ(w.Regels, QStringList{frmHelp::OntbrekendeTekst});
-    EXPECT_EQ(w.Regels.first(), "De helptekst is niet gevonden.");
-    EXPECT_EQ(w.AantalRegels, 1);
-    lastLineAt(w, 100);
-    w.tmrVeld_Timer();
-    EXPECT_FALSE(w.picBuffer == w.picBackBuffer);
-    lastLineAt(w, -26);
-    w.tmrVeld_Timer();
+    ASSERT_EQ(w.AantalRegels, 1);
+    EXPECT_EQ(w.Regels.first().size(), help::MaxTekens);
+    qint64 langste = 0;
+    QElapsedTimer klok;
+    for (int tick = 0; tick < 2 * 326; ++tick) { // two passes, a restart in each
+        klok.start();
+        w.tmrVeld_Timer();
+        langste = std::max(langste, klok.nsecsElapsed());
+    }
     EXPECT_TRUE(w.cmdEinde->isVisible());
+    EXPECT_LT(langste, 100'000'000) << "longest tick " << langste / 1000 << " us"; // figure: bench/
 }
 
 TEST_F(HelpWindow, KeepsTheFirst3000Lines)

@@ -36,21 +36,13 @@ mv "$prefix" "$work/elders"
 prefix="$work/elders"
 chmod -R a-w "$prefix/$data"
 
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh" "$work" xdotool
 
 home="$work/home"; mkdir -p "$home"
 (cd / && HOME="$home" XDG_DATA_HOME="$home/.local/share" SDL_AUDIODRIVER=dummy \
   exec "$prefix/$bindir/wagonella") >"$work/app.log" 2>&1 &
 app_pid=$!
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break
-  sleep 0.1
-done
-xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 || fail "no name question"
+wait_window "JE NAAM IS" 10 || fail "no name question"
 xdotool type "Sam"; xdotool key Return
 sleep 1
 kill -0 "$app_pid" || fail "program stopped"

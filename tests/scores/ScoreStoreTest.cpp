@@ -2,10 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "../audio/AudioTestSupport.h"
 #include "scores/ScoreStore.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -39,15 +44,11 @@ protected:
     QString geleverd() const { return app.filePath("Data/scores1.dat"); }
     QString inGebruiker() const { return QDir(gebruiker).filePath("scores1.dat"); }
 
-    // One check of the game: read, offer, write, read again.
-    bool check(ScoreStore& store, ScoreTable& t, double punten)
+    // One check of the game by Mila.
+    static ScoreStore::Merge check(ScoreStore& store, double punten)
     {
         QString naam = "Mila";
-        store.LeesScores(t);
-        t.RangschikScore(naam, punten, 1);
-        const bool opSchijf = store.SchrijfScores(t);
-        store.LeesScores(t);
-        return opSchijf;
+        return store.merge(naam, punten, 1);
     }
 
     QTemporaryDir app;
@@ -55,10 +56,11 @@ protected:
     QString gebruiker;
 };
 
-ScoreStore::WriteProbe nietIn(const QString& folder)
+// Every write fails in `folder` (a full disk there) while `vol` says so.
+ScoreStore::WriteFile volIn(const QString& folder, const bool& vol = true)
 {
-    return [folder](const QString& file) {
-        return !file.startsWith(folder) && ScoreStore::canWriteFile(file);
+    return [folder, &vol](const QString& path, const QByteArray& bytes) {
+        return !(vol && path.startsWith(folder)) && saveFileAtomically(path, bytes);
     };
 }
 
@@ -69,11 +71,22 @@ TEST_F(ScoreStoreFolders, WritableApplicationFolderHoldsTheFile)
     ScoreStore store(app.path(), gebruiker);
     EXPECT_EQ(store.path(), geleverd());
     EXPECT_FALSE(store.inMemoryOnly());
-    ScoreTable t;
-    EXPECT_TRUE(check(store, t, 7));
+    const ScoreStore::Merge m = check(store, 7);
+    EXPECT_TRUE(m.written);
+    EXPECT_FALSE(m.skipped || m.memoryOnlyNotice);
+    EXPECT_EQ(m.table.TopNamen[1], "Mila");
     EXPECT_TRUE(lees(geleverd()).startsWith("\"Mila\",7,1\r\n\"juf\",3,1\r\n"));
     EXPECT_FALSE(QFileInfo::exists(inGebruiker()));
-    EXPECT_FALSE(store.takeMemoryOnlyNotice());
+    EXPECT_EQ(QDir(app.filePath("Data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"scores1.dat"}); // no probe or lock left behind
+}
+
+TEST_F(ScoreStoreFolders, EmptyNameIsMergedAsVriendje)
+{
+    ScoreStore store(app.path(), gebruiker);
+    QString naam;
+    EXPECT_EQ(store.merge(naam, 4, 2).table.rij(1), "1. vriendje" + QString(17, u' ') + "  4    2");
+    EXPECT_EQ(naam, "vriendje");
 }
 
 TEST_F(ScoreStoreFolders, MissingDataFolderIsCreated)
@@ -84,52 +97,52 @@ TEST_F(ScoreStoreFolders, MissingDataFolderIsCreated)
     EXPECT_TRUE(QFileInfo(leeg.filePath("Data")).isDir());
 }
 
-TEST_F(ScoreStoreFolders, ReadOnlyApplicationFolderFallsBackToASeededUserCopy)
+TEST_F(ScoreStoreFolders, UnwritableApplicationFolderFallsBackToASeededUserCopy)
 {
-    ScoreStore store(app.path(), gebruiker, nietIn(app.path()));
-    EXPECT_EQ(store.path(), inGebruiker());
-    EXPECT_EQ(lees(inGebruiker()), kGeleverd);
-    ScoreTable t;
-    EXPECT_TRUE(check(store, t, 7));
-    EXPECT_EQ(t.TopNamen[2], "juf");
-    EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",7,1\r\n\"juf\",3,1\r\n"));
-    EXPECT_EQ(lees(geleverd()), kGeleverd);
-
+    {
+        ScoreStore store(app.path(), gebruiker, volIn(app.path()));
+        EXPECT_EQ(store.path(), inGebruiker());
+        EXPECT_EQ(lees(inGebruiker()), kGeleverd);
+        const ScoreStore::Merge m = check(store, 7);
+        EXPECT_TRUE(m.written);
+        EXPECT_EQ(m.table.TopNamen[2], "juf");
+        EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",7,1\r\n\"juf\",3,1\r\n"));
+        EXPECT_EQ(lees(geleverd()), kGeleverd);
+    }
     // A later run finds its own copy and does not seed again.
-    ScoreStore opnieuw(app.path(), gebruiker, nietIn(app.path()));
+    ScoreStore opnieuw(app.path(), gebruiker, volIn(app.path()));
     EXPECT_TRUE(lees(opnieuw.path()).startsWith("\"Mila\",7,1"));
 }
 
-TEST_F(ScoreStoreFolders, DataThatIsNotAFolderFallsBackWithTheRealProbe)
+TEST_F(ScoreStoreFolders, DataThatIsNotAFolderFallsBackWithTheRealWrites)
 {
     QTemporaryDir ander;
     ASSERT_TRUE(schrijf(ander.filePath("Data"), "geen map"));
     ScoreStore store(ander.path(), gebruiker);
     EXPECT_EQ(store.path(), inGebruiker());
-    ScoreTable t;
-    EXPECT_TRUE(check(store, t, 5));
+    EXPECT_TRUE(check(store, 5).written);
     EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",5,1\r\n\"\",0,0\r\n"));
 }
 
 TEST_F(ScoreStoreFolders, NowhereToWriteKeepsTheTableInMemoryAndSaysSoOnce)
 {
-    ScoreStore store(app.path(), gebruiker, [](const QString&) { return false; });
+    ScoreStore store(app.path(), gebruiker, [](const QString&, const QByteArray&) { return false; });
     EXPECT_TRUE(store.inMemoryOnly());
-    EXPECT_TRUE(store.takeMemoryOnlyNotice());
-    EXPECT_FALSE(store.takeMemoryOnlyNotice());
 
-    ScoreTable spel;
-    EXPECT_FALSE(check(store, spel, 8));
-    EXPECT_FALSE(check(store, spel, 12));
-    EXPECT_EQ(spel.rij(1), "1. Mila" + QString(21, u' ') + "  12    1");
-    EXPECT_EQ(spel.TopScores[2], 8);
-    EXPECT_EQ(spel.TopNamen[3], "juf"); // the shipped table was read once
+    const ScoreStore::Merge eerste = check(store, 8);
+    EXPECT_FALSE(eerste.written);
+    EXPECT_TRUE(eerste.memoryOnlyNotice);
+    const ScoreStore::Merge tweede = check(store, 12);
+    EXPECT_FALSE(tweede.memoryOnlyNotice);
+    EXPECT_EQ(tweede.table.rij(1), "1. Mila" + QString(21, u' ') + "  12    1");
+    EXPECT_EQ(tweede.table.TopScores[2], 8);
+    EXPECT_EQ(tweede.table.TopNamen[3], "juf"); // the shipped table was read once
+    EXPECT_EQ(store.pendingCount(), 0);
     EXPECT_EQ(lees(geleverd()), kGeleverd);
 
     ScoreTable venster; // the top-ten window's own table sees the same
     store.LeesScores(venster);
-    EXPECT_EQ(venster.rijen(), spel.rijen());
-    EXPECT_FALSE(store.takeMemoryOnlyNotice());
+    EXPECT_EQ(venster.rijen(), tweede.table.rijen());
 }
 
 TEST_F(ScoreStoreFolders, FailingWriteMovesToTheUserFolderThenToMemory)
@@ -139,17 +152,138 @@ TEST_F(ScoreStoreFolders, FailingWriteMovesToTheUserFolderThenToMemory)
     ASSERT_TRUE(QFile::remove(geleverd()));
     ASSERT_TRUE(QDir(app.path()).mkpath("Data/scores1.dat/bezet")); // a folder in the way
 
-    ScoreTable t;
-    EXPECT_TRUE(check(store, t, 6));
+    ScoreStore::Merge m = check(store, 6);
+    EXPECT_TRUE(m.written);
     EXPECT_EQ(store.path(), inGebruiker());
     EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",6,1\r\n"));
-    EXPECT_FALSE(store.takeMemoryOnlyNotice());
+    EXPECT_FALSE(m.memoryOnlyNotice);
 
     ASSERT_TRUE(QFile::remove(inGebruiker()));
     ASSERT_TRUE(QDir(gebruiker).mkpath("scores1.dat/bezet"));
-    EXPECT_FALSE(check(store, t, 9));
+    m = check(store, 9);
+    EXPECT_FALSE(m.written);
     EXPECT_TRUE(store.inMemoryOnly());
-    EXPECT_TRUE(store.takeMemoryOnlyNotice());
-    EXPECT_EQ(t.TopScores[1], 9);
-    EXPECT_EQ(t.TopScores[2], 6);
+    EXPECT_TRUE(m.memoryOnlyNotice);
+    EXPECT_EQ(m.table.TopScores[1], 9);
+    EXPECT_EQ(m.table.TopScores[2], 6);
+}
+
+// A full disk under the application folder: a start-up that only makes an empty file there
+// picks it again, and the next fallback overwrote the per-user table of the run before.
+TEST_F(ScoreStoreFolders, FullDiskAcrossRunsLosesNoScore)
+{
+    bool vol = true;
+    {
+        ScoreStore run(app.path(), gebruiker, volIn(app.path(), vol));
+        EXPECT_EQ(run.path(), inGebruiker());
+        EXPECT_TRUE(check(run, 7).written);
+    }
+    {
+        ScoreStore run(app.path(), gebruiker, volIn(app.path(), vol)); // still full
+        EXPECT_EQ(run.path(), inGebruiker());
+        const ScoreStore::Merge m = check(run, 5);
+        EXPECT_EQ(m.table.TopScores[1], 7);
+        EXPECT_EQ(m.table.TopScores[2], 5);
+    }
+    vol = false;
+    {
+        // Room again: the shared file is used, and the newer per-user scores come with it.
+        ScoreStore run(app.path(), gebruiker, volIn(app.path(), vol));
+        EXPECT_EQ(run.path(), geleverd());
+        check(run, 4);
+    }
+    EXPECT_TRUE(lees(geleverd()).startsWith("\"Mila\",7,1\r\n\"Mila\",5,1\r\n\"Mila\",4,1\r\n"
+                                            "\"juf\",3,1\r\n\"\",0,0\r\n"));
+    // Taken over once: a later run does not add them again.
+    ScoreStore later(app.path(), gebruiker);
+    EXPECT_EQ(later.pendingCount(), 0);
+}
+
+// The lock beside the file: a live holder makes the merge wait and then skip, one log line,
+// the score kept for the next merge; a holder that is gone is taken over.
+TEST_F(ScoreStoreFolders, BusyLockSkipsAndTheNextMergeOffersTheScoreFirst)
+{
+    ScoreStore store(app.path(), gebruiker);
+    store.setLockWait(50);
+    QLockFile anderen(geleverd() + ".lock"); // another computer merging
+    ASSERT_TRUE(anderen.tryLock());
+    {
+        audiotest::WarningCatcher log;
+        const ScoreStore::Merge m = check(store, 8);
+        EXPECT_TRUE(m.skipped);
+        EXPECT_FALSE(m.written);
+        EXPECT_EQ(m.table.TopScores[1], 8); // shown as it will be
+        EXPECT_EQ(log.warnings().size(), 1);
+    }
+    EXPECT_EQ(lees(geleverd()), kGeleverd);
+    EXPECT_EQ(store.pendingCount(), 1);
+
+    anderen.unlock();
+    const ScoreStore::Merge m = check(store, 8); // the same running score, a check later
+    EXPECT_TRUE(m.written && !m.skipped);
+    EXPECT_EQ(store.pendingCount(), 0);
+    EXPECT_TRUE(lees(geleverd()).startsWith("\"Mila\",8,1\r\n\"Mila\",8,1\r\n\"juf\",3,1\r\n"));
+}
+
+TEST_F(ScoreStoreFolders, StaleLocksAreTakenOver)
+{
+    const QByteArray host = QSysInfo::machineHostName().toUtf8();
+    const struct {
+        const char* what;
+        QByteArray content; // pid, program, computer
+        qint64 ageMs;
+        bool taken;
+    } rows[] = {
+        {"a program gone from this computer", "4194305\nwagonella\n" + host + "\n", 0, true},
+        {"another computer, long ago", "123\nwagonella\nandere-pc\n", 60000, true},
+        {"another computer, just now", "123\nwagonella\nandere-pc\n", 0, false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString lock = geleverd() + ".lock";
+        ASSERT_TRUE(schrijf(lock, row.content));
+        QFile f(lock);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addMSecs(-row.ageMs),
+                                  QFileDevice::FileModificationTime));
+        f.close();
+        ScoreStore store(app.path(), gebruiker);
+        store.setLockWait(100);
+        EXPECT_EQ(check(store, 2).written, row.taken);
+        EXPECT_EQ(QFileInfo::exists(lock), !row.taken);
+        QFile::remove(lock);
+    }
+}
+
+// A class on one shared folder: 8 computers merge 100 scores each at the same time. The file
+// ends as the ranking rule makes it from all 800 scores: none is lost.
+TEST_F(ScoreStoreFolders, EightComputersMergingAtOnceLoseNoScore)
+{
+    ASSERT_TRUE(schrijf(geleverd(), ScoreTable().fileBytes()));
+    ScoreTable verwacht;
+    std::vector<std::unique_ptr<QProcess>> computers;
+    for (int k = 0; k < 8; ++k) {
+        const QString naam = QStringLiteral("leerling%1").arg(k + 1);
+        const int niveau = 1 + k % 2;
+        for (int j = 0; j < 100; ++j) { // all 800 scores differ, so their order does not matter
+            QString n = naam;
+            verwacht.RangschikScore(n, k + 1 + 8 * j, niveau);
+        }
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(SCORE_MERGER, {app.path(), thuis.filePath(QString::number(k)), naam,
+                                QString::number(k + 1), "8", "100", QString::number(niveau)});
+        computers.push_back(std::move(p));
+    }
+    for (auto& p : computers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    ScoreTable gelezen;
+    ASSERT_TRUE(gelezen.LeesScores(geleverd()));
+    EXPECT_EQ(gelezen.rijen(), verwacht.rijen());
+    EXPECT_EQ(gelezen.TopScores[1], 800);
+    EXPECT_EQ(QDir(app.filePath("Data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"scores1.dat"});
 }

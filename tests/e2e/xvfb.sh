@@ -1,0 +1,31 @@
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Sourced by the tests that start the real program: a private X server of the reference size.
+# Usage: source xvfb.sh <work folder> <tool>...
+# Exits with 77 (skipped) when Xvfb or one of the tools is missing. Afterwards DISPLAY names
+# the server, its process id is in xvfb_pid, and the program runs on xcb whatever platform
+# the caller had chosen; wait_window waits for a window to show.
+xvfb_work="$1"; shift
+for tool in Xvfb "$@"; do
+  command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is missing"; exit 77; }
+done
+exec 5>"$xvfb_work/display"
+Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+exec 5>&-
+for _ in $(seq 50); do [ -s "$xvfb_work/display" ] && break; sleep 0.1; done
+[ -s "$xvfb_work/display" ] || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=":$(head -n1 "$xvfb_work/display")"
+export QT_QPA_PLATFORM=xcb
+unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
+
+# wait_window <title regex> <seconds>: true once a visible window has such a title.
+wait_window() {
+  for _ in $(seq $(($2 * 10))); do
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  return 1
+}

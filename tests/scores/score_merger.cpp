@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// One pupil's computer in a class sharing one folder: merges `count` scores into the score file
+// of `appFolder`, as after every check, then offers what is still pending until none is left.
+// Usage: score_merger <appFolder> <userFolder> <name> <first> <step> <count> <level>
+// Exit status 0 when every score was merged.
+#include "scores/ScoreStore.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() != 8)
+        return 64;
+    ScoreStore store(args[1], args[2]);
+    const double first = args[4].toDouble(), step = args[5].toDouble(), level = args[7].toDouble();
+    const int count = args[6].toInt();
+    for (int i = 0; i < count; ++i) {
+        QString naam = args[3];
+        store.merge(naam, first + i * step, level);
+    }
+    const QDeadlineTimer deadline(30000);
+    while (!store.mergePending(ScoreStore::LockWaitMs))
+        if (deadline.hasExpired())
+            return 1;
+    return store.inMemoryOnly() ? 2 : 0;
+}
