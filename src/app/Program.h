@@ -96,7 +96,7 @@ private:
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
     AnimGif m_animGif;
-    HelpVensters m_help{m_paths};
+    HelpVensters m_help{m_paths, [this] { return windowScale(); }};
     PictureCache m_pictures;
     QPointer<frmIntro> m_intro;
     QPointer<frmWagonella> m_game;

@@ -107,7 +107,7 @@ bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, i
     return p.herstart;
 }
 
-RegelDrukker::RegelDrukker(const QFont& font) : m_font(font) {}
+RegelDrukker::RegelDrukker(const QFont& font, double schaal) : m_font(font), m_schaal(schaal) {}
 
 const RegelDrukker::Regel& RegelDrukker::regel(int i, const QString& text, int width)
 {
@@ -154,8 +154,20 @@ QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringLis
                             const std::function<void()>& herstart)
 {
     const QRect alle = buffer.rect();
+    // Lines are placed in the window's pixels; the buffer has m_schaal pixels to each.
+    const double s = m_schaal;
+    const QSize vlak(int(std::lround(buffer.width() / s)), int(std::lround(buffer.height() / s)));
+    const auto fysiek = [s](const QRegion& logisch) {
+        if (s == 1.0)
+            return logisch;
+        QRegion r;
+        for (const QRect& rect : logisch)
+            r += QRectF(rect.x() * s, rect.y() * s, rect.width() * s, rect.height() * s)
+                     .toAlignedRect();
+        return r;
+    };
     const int n = std::min<int>(aantalRegels, regels.size());
-    const Plan p = n > 0 ? plan(buffer.height(), marge(QFontMetrics(m_font)), n, verschuiving,
+    const Plan p = n > 0 ? plan(vlak.height(), marge(QFontMetrics(m_font)), n, verschuiving,
                                 Regelkeuze::Zichtbaar)
                          : Plan{};
     // Lines that left the view: above it they only come back after a restart.
@@ -167,10 +179,10 @@ QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringLis
     const QString laatste = n > 0 ? regels.at(n - 1) : QString(); // herstart may replace regels
     QRegion nu;
     for (int i = p.first; i <= p.last; ++i)
-        nu += regel(i, regels.at(i - 1), buffer.width()).inkt.translated(0, regelY(i, verschuiving));
+        nu += regel(i, regels.at(i - 1), vlak.width()).inkt.translated(0, regelY(i, verschuiving));
     if (p.laatsteZichtbaar)
-        nu += regel(n, laatste, buffer.width()).inkt.translated(0, p.laatsteY);
-    nu &= alle;
+        nu += regel(n, laatste, vlak.width()).inkt.translated(0, p.laatsteY);
+    nu = fysiek(nu) & alle;
 
     // The gradient where lines stood or stand.
     const QRegion herstel = m_alles || back.size() != buffer.size() ? QRegion(alle) : m_vorige | nu;
@@ -183,8 +195,9 @@ QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringLis
     }
 
     QPainter painter(&buffer);
+    painter.scale(s, s);
     const auto teken = [&](int i, const QString& text, int y) {
-        const Regel& r = regel(i, text, buffer.width());
+        const Regel& r = regel(i, text, vlak.width());
         painter.setPen(regelKleur(y));
         for (const QGlyphRun& run : r.runs)
             painter.drawGlyphRun(QPointF(r.x, y), run);
@@ -195,6 +208,7 @@ QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringLis
         painter.end();
         herstart();
         painter.begin(&buffer);
+        painter.scale(s, s);
     }
     if (p.laatsteZichtbaar)
         teken(n, laatste, p.laatsteY);

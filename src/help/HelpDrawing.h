@@ -56,7 +56,10 @@ bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, i
 /// lines covered at the last print or cover now are copied from the gradient again.
 class RegelDrukker {
 public:
-    explicit RegelDrukker(const QFont& font);
+    /// `font` and every position are in the window's own pixels; the buffers have `schaal`
+    /// pixels to each of them (the window's factor times the screen's pixel ratio), so the
+    /// text is drawn sharp at any size.
+    explicit RegelDrukker(const QFont& font, double schaal = 1.0);
     /// Forgets the lines laid out: the next print lays them out anew (the text changed).
     void wis() { m_regels.clear(); }
     /// The buffer was changed elsewhere (cleared): the next print copies all of the gradient.
@@ -79,6 +82,7 @@ private:
     const Regel& regel(int i, const QString& text, int width);
 
     QFont m_font;
+    double m_schaal;
     std::map<int, Regel> m_regels; // by line number
     QRegion m_vorige;              // what the lines covered at the last print
     bool m_alles = true;

@@ -12,7 +12,10 @@ namespace {
 bool isOpen(const QPointer<frmHelp>& w) { return w && w->isVisible(); }
 }
 
-HelpVensters::HelpVensters(AppPaths paths) : m_paths(std::move(paths)) {}
+HelpVensters::HelpVensters(AppPaths paths, std::function<double()> scale)
+    : m_paths(std::move(paths)), m_scale(std::move(scale))
+{
+}
 
 HelpVensters::~HelpVensters()
 {
@@ -25,7 +28,7 @@ frmHelp* HelpVensters::open(QWidget* parent)
     m_windows.erase(std::remove_if(m_windows.begin(), m_windows.end(),
                                    [](const QPointer<frmHelp>& w) { return w.isNull(); }),
                     m_windows.end());
-    auto* w = new frmHelp(m_paths, parent);
+    auto* w = new frmHelp(m_paths, m_scale ? m_scale() : 1.0, parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_windows.emplace_back(w);
     w->show();

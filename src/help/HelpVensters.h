@@ -6,6 +6,7 @@
 #include "shell/AppPaths.h"
 
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 class frmHelp;
@@ -14,7 +15,8 @@ class QWidget;
 /// The open help windows of the program: every open() adds an independent one.
 class HelpVensters {
 public:
-    explicit HelpVensters(AppPaths paths);
+    /// `scale` gives the factor of each new window (1.0 when empty).
+    explicit HelpVensters(AppPaths paths, std::function<double()> scale = {});
     /// Closes the windows still open.
     ~HelpVensters();
     HelpVensters(const HelpVensters&) = delete;
@@ -30,5 +32,6 @@ public:
 
 private:
     AppPaths m_paths;
+    std::function<double()> m_scale;
     std::vector<QPointer<frmHelp>> m_windows;
 };

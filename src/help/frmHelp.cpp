@@ -13,6 +13,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <cmath>
 
 
 const char* const frmHelp::OntbrekendeTekst = "De helptekst is niet gevonden.";
@@ -20,6 +21,11 @@ const char* const frmHelp::OntbrekendeTekst = "De helptekst is niet gevonden.";
 HelpSurface::HelpSurface(QWidget* parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+double HelpSurface::ratio() const
+{
+    return width() > 0 && !m_picture.isNull() ? double(m_picture.width()) / width() : 1.0;
 }
 
 void HelpSurface::setPicture(const QImage& picture, const QRegion& changed)
@@ -31,24 +37,32 @@ void HelpSurface::setPicture(const QImage& picture, const QRegion& changed)
     }
     QPainter p(&m_picture);
     p.setCompositionMode(QPainter::CompositionMode_Source);
-    for (const QRect& r : changed)
+    const double k = ratio();
+    QRegion seen;
+    for (const QRect& r : changed) {
         p.drawImage(r.topLeft(), picture, r);
-    update(changed);
+        seen += QRectF(r.x() / k, r.y() / k, r.width() / k, r.height() / k).toAlignedRect();
+    }
+    update(seen);
 }
 
 void HelpSurface::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    // The picture has ratio() pixels to each of the widget's: one to one on the screen.
+    const double k = ratio();
     for (const QRect& r : event->region()) {
-        if (!m_picture.rect().contains(r))
+        const QRectF source(r.x() * k, r.y() * k, r.width() * k, r.height() * k);
+        if (!QRectF(m_picture.rect()).contains(source))
             p.fillRect(r, Qt::black);
-        p.drawImage(r.topLeft(), m_picture, r);
+        p.drawImage(QRectF(r), m_picture, source);
     }
 }
 
-frmHelp::frmHelp(const AppPaths& paths, QWidget* parent)
+frmHelp::frmHelp(const AppPaths& paths, double scale, QWidget* parent)
     : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_paths(paths)
 {
+    m_layout.setScale(scale);
     setWindowTitle("   UITLEG  BIJ    WAGONELLA");
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -68,9 +82,11 @@ frmHelp::frmHelp(const AppPaths& paths, QWidget* parent)
                             "QPushButton:pressed { background-color: #00c8c8; }");
     connect(cmdEinde, &QPushButton::clicked, this, &frmHelp::cmdEinde_Click);
 
-    // The work buffer's font; its size 12 is also the line pitch's base.
-    m_font = twips::font("Arial", 12, true, false, m_layout.scale());
-    m_drukker = std::make_unique<help::RegelDrukker>(m_font);
+    // The work buffer's font, in the window's own pixels; its size 12 is also the line pitch's
+    // base. The buffers have m_schaal pixels to each, so the text stays sharp at any size.
+    m_font = twips::font("Arial", 12, true, false, 1.0);
+    m_schaal = scale * devicePixelRatioF();
+    m_drukker = std::make_unique<help::RegelDrukker>(m_font, m_schaal);
     connect(&tmrVeld, &QTimer::timeout, this, &frmHelp::tmrVeld_Timer);
     Form_Load();
 }
@@ -82,7 +98,8 @@ void frmHelp::Form_Load()
     move(m_layout.px(3000), m_layout.px(2400));
 
     // The buffers keep their pixels between set-ups: the same gradient is not drawn again.
-    const QSize size = picEinde->size();
+    const QSize size(int(std::lround(DesignWidth / double(twips::perPixel) * m_schaal)),
+                     int(std::lround(SurfaceHeight / double(twips::perPixel) * m_schaal)));
     const bool nieuw = picBuffer.size() != size;
     if (nieuw)
         picBuffer = QImage(size, QImage::Format_RGB32);
@@ -92,12 +109,12 @@ void frmHelp::Form_Load()
     leesTekst();
     AantalRegels = qint16(Regels.size());
 
-    Verschuiving = picBuffer.height();
+    Verschuiving = int(std::lround(picBuffer.height() / m_schaal));
 
     if (nieuw || picBackBuffer.size() != size) {
         picBackBuffer = QImage(size, QImage::Format_RGB32);
         picBackBuffer.fill(twips::color(0x00C0C0C0));
-        help::TekenVerloop(picBackBuffer, twips::perPixel / m_layout.scale());
+        help::TekenVerloop(picBackBuffer, twips::perPixel / m_schaal);
     }
 
     tmrVeld.setInterval(100);

@@ -26,6 +26,8 @@ public:
     /// `changed`, and schedules a repaint of that region.
     void setPicture(const QImage& picture, const QRegion& changed);
     const QImage& picture() const { return m_picture; }
+    /// Pixels of the picture to each pixel of the widget.
+    double ratio() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -40,7 +42,8 @@ class frmHelp : public QWidget {
     Q_OBJECT
 public:
     /// Builds the window and runs the set-up (reads the help text, starts the timer); not shown.
-    explicit frmHelp(const AppPaths& paths, QWidget* parent = nullptr);
+    /// `scale` sizes the window, its fonts and its picture (1.0: 15 twips per pixel).
+    explicit frmHelp(const AppPaths& paths, double scale = 1.0, QWidget* parent = nullptr);
     ~frmHelp() override;
 
     // Design size of the client area and of the drawing surfaces, in twips.
@@ -83,6 +86,7 @@ private:
     AppPaths m_paths;
     TwipsLayout m_layout;
     QFont m_font;
+    double m_schaal = 1.0; // buffer pixels to each of the window's own pixels
     std::unique_ptr<help::RegelDrukker> m_drukker;
     struct Stempel {
         bool bestaat = false;

@@ -223,3 +223,33 @@ TEST_F(HelpWindow, SluitenClosesOneWindowWhileTheOthersScrollOn)
     vensters.SluitHelpVensters();
     EXPECT_EQ(vensters.count(), 0);
 }
+
+TEST_F(HelpWindow, GrowsWithTheGameWindowAndScrollsTheSameText)
+{
+    const AppPaths paths = folder("Treintjes\r\nSleep de wagens.\r\n");
+    frmHelp klein(paths, 1.0);
+    frmHelp groot(paths, 2.0);
+    EXPECT_EQ(groot.size(), QSize(1122, 656));
+    EXPECT_EQ(groot.picBuffer.size(), QSize(1122, 562));
+    EXPECT_EQ(groot.Verschuiving, klein.Verschuiving); // in the window's own units
+    EXPECT_EQ(groot.pos(), QPoint(400, 320));
+    // The same lines at the same place, drawn at twice the size: the first row of white
+    // text stands twice as low, and the text is as wide again.
+    const auto inkt = [](const QImage& picture) {
+        QRect box;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                if (qGray(picture.pixel(x, y)) > 200)
+                    box |= QRect(x, y, 1, 1);
+        return box;
+    };
+    for (int tick = 0; tick < 60; ++tick) {
+        klein.tmrVeld_Timer();
+        groot.tmrVeld_Timer();
+    }
+    const QRect a = inkt(klein.picEinde->picture()), b = inkt(groot.picEinde->picture());
+    ASSERT_FALSE(a.isEmpty());
+    EXPECT_NEAR(b.top(), 2 * a.top(), 3);
+    EXPECT_NEAR(b.width(), 2 * a.width(), 6);
+    EXPECT_DOUBLE_EQ(groot.picEinde->ratio(), 1.0); // drawn pixel for pixel: sharp
+}
