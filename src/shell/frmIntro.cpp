@@ -3,6 +3,7 @@
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "shell/PictureCache.h"
 #include "shell/Program.h"
 #include "shell/Controls.h"
 
@@ -28,7 +29,8 @@ frmIntro::frmIntro(Program& program, QWidget* parent)
 
     imgLogo = new PictureBox(FrameIntro);
     imgLogo->setStretch(true);
-    imgLogo->setPicture(QImage(QStringLiteral(":/logo.gif")));
+    // The PNG copy of the logo: no image plugin has to load before the splash shows.
+    imgLogo->setPicture(readPng(QStringLiteral(":/logo.png")));
     m_layout.place(imgLogo, 120, 240, 3255, 2175);
 
     Label1 = plainLabel(FrameIntro, QStringLiteral("Wagonella "), 0x000000FF);
