@@ -1,5 +1,6 @@
 #include "audio/AudioService.h"
 
+#include "audio/FluidMusicPlayer.h"
 #include "shell/Log.h"
 
 #include <QElapsedTimer>
@@ -65,6 +66,8 @@ bool AudioService::open()
         qCWarning(lcWagonella, "the sound device is already in use by another audio service");
         return false;
     }
+    // The program handles its own signals; SDL would otherwise take SIGINT and SIGTERM.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     bool opened = m_subsystem && openMixer();
     if (!opened) {
@@ -94,6 +97,7 @@ bool AudioService::open()
     m_bufferFrames = kBufferFrames;
     m_driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
     m_open = true;
+    m_paused = false;
     s_anyOpen = true;
     return true;
 }
@@ -101,19 +105,60 @@ bool AudioService::open()
 void AudioService::close()
 {
     if (m_open) {
-        // A music hook left behind would be called by the next device.
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        pause();
         s_anyOpen = false;
     }
     if (m_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_subsystem = false;
     m_open = false;
+    m_paused = false;
+    m_musicSounding = false;
     m_driver.clear();
     m_frequency = 0;
     m_channels = 0;
+}
+
+void AudioService::pause()
+{
+    if (!m_open || m_paused)
+        return;
+    // A music hook left behind would be called by the next device.
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    m_paused = true;
+}
+
+bool AudioService::resume()
+{
+    if (!m_open)
+        return false;
+    if (!m_paused)
+        return true;
+    // The audio subsystem stays up while resting, so the driver is the one chosen at open().
+    if (!openMixer()) {
+        qCWarning(lcWagonella, "the sound device does not open again (%s)", SDL_GetError());
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&m_frequency, &format, &m_channels);
+    m_paused = false;
+    return true;
+}
+
+bool AudioService::setMusicSounding(bool sounding)
+{
+    m_musicSounding = sounding;
+    if (sounding)
+        return resume();
+    pause();
+    return false;
+}
+
+std::unique_ptr<MusicPlayer> AudioService::createMusicPlayer()
+{
+    return std::make_unique<FluidMusicPlayer>(*this);
 }
 
 bool AudioService::isDummy() const
@@ -123,8 +168,16 @@ bool AudioService::isDummy() const
 
 bool AudioService::playSync(const QByteArray& wav)
 {
-    if (!m_open || wav.isEmpty())
+    if (!m_open || wav.isEmpty() || !resume())
         return false;
+    struct RestAfter {
+        AudioService& audio;
+        ~RestAfter()
+        {
+            if (!audio.m_musicSounding)
+                audio.pause();
+        }
+    } restAfter{*this};
     SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk)
@@ -153,9 +206,10 @@ bool AudioService::playSync(const QByteArray& wav)
         }
         SDL_Delay(2);
     }
-    // The mixer is through; its last buffer is still on its way to the device.
+    // The mixer is through; its last buffer is still on its way to the device. A device that
+    // rests next is closed without draining, so it gets the buffers queued behind it out too.
     if (finished && frequency > 0)
-        SDL_Delay(Uint32(m_bufferFrames * 1000 / frequency + 1));
+        SDL_Delay(Uint32((m_musicSounding ? 1 : 3) * m_bufferFrames * 1000 / frequency + 1));
     Mix_FreeChunk(chunk);
     return finished;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "audio/AudioBackend.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -6,11 +8,12 @@
 /// The sound device, opened through SDL_mixer (44100 Hz, stereo, 16-bit). When no real
 /// device opens, the service falls back to SDL's silent `dummy` driver with one warning, so
 /// the game runs on without sound. Only one service may be open at a time (SDL_mixer is global).
-class AudioService {
+/// While neither music nor an effect sounds the device may rest (see pause()).
+class AudioService : public AudioBackend {
 public:
     /// Opens the device; `soundFonts` are the candidates for the General MIDI soundfont.
     explicit AudioService(QStringList soundFonts = defaultSoundFonts());
-    ~AudioService();
+    ~AudioService() override;
     AudioService(const AudioService&) = delete;
     AudioService& operator=(const AudioService&) = delete;
 
@@ -18,7 +21,18 @@ public:
     bool open();
     /// Closes the device and SDL's audio; `open` may follow (the driver is chosen anew).
     void close();
+    /// True from open() to close(), also while the device rests.
     bool isOpen() const { return m_open; }
+    /// Lets the device rest: closes it until something plays again. (A paused SDL device
+    /// keeps its thread waking every buffer to mix silence; a closed one costs nothing.)
+    /// The music hook is dropped; effects and music wake the device themselves.
+    void pause();
+    /// Wakes a resting device with the driver chosen at open(); true when it runs.
+    bool resume();
+    bool isPaused() const { return m_paused; }
+    /// The music says it sounds (the device wakes; true when it runs) or has gone quiet
+    /// (the device rests).
+    bool setMusicSounding(bool sounding);
     /// True when sound goes nowhere: the dummy driver, or no device at all.
     bool isDummy() const;
     /// SDL's name of the driver in use ("pulseaudio", "alsa", "disk", "dummy", ...); empty when closed.
@@ -37,7 +51,10 @@ public:
     /// Plays a WAVE image from memory and returns when it has been heard to its end; no
     /// input is processed meanwhile. False for an empty or undecodable sound (nothing
     /// plays), when no device is open, or when the device stalled.
-    bool playSync(const QByteArray& wav);
+    /// The device wakes for the sound and rests after it unless music sounds.
+    bool playSync(const QByteArray& wav) override;
+    /// A FluidSynth player on this device.
+    std::unique_ptr<MusicPlayer> createMusicPlayer() override;
 
 private:
     QStringList m_soundFontCandidates;
@@ -47,5 +64,7 @@ private:
     int m_channels = 0;
     int m_bufferFrames = 0;
     bool m_open = false;
+    bool m_paused = false;
+    bool m_musicSounding = false;
     bool m_subsystem = false;
 };

@@ -3,13 +3,16 @@
 #include "audio/AudioService.h"
 #include "shell/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -23,6 +26,12 @@ void forwardFluidLog(int, const char* message, void*)
 }
 
 void ignoreFluidLog(int, const char*, void*) {}
+
+// Frames of silence after which the reverb has died away.
+long quietLimit(int rate)
+{
+    return 2L * rate;
+}
 
 // FluidSynth's errors become our warnings; its chatter is dropped.
 void routeFluidLog()
@@ -80,24 +89,37 @@ struct FluidMusicPlayer::Synth {
     }
 };
 
-FluidMusicPlayer::FluidMusicPlayer(AudioService& audio) : m_audio(audio)
+FluidMusicPlayer::FluidMusicPlayer(AudioService& audio, std::function<void()> beforeLoading)
+    : m_audio(audio)
 {
     routeFluidLog();
-    startLoading();
+    // The player may be made on a worker thread; its notes belong to the interface thread.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        m_home.moveToThread(app->thread());
+    startLoading(std::move(beforeLoading));
 }
 
-void FluidMusicPlayer::startLoading()
+void FluidMusicPlayer::startLoading(std::function<void()> beforeLoading)
 {
     if (m_loaded || m_loading.valid() || !m_audio.isOpen() || m_audio.soundFont().isEmpty())
         return;
-    m_loading = std::async(std::launch::async, &Synth::load, new Synth(m_audio.frequency()),
-                           m_audio.soundFont());
+    m_loading = std::async(std::launch::async, [this, synth = new Synth(m_audio.frequency()),
+                                                font = m_audio.soundFont(), before = std::move(beforeLoading)] {
+        if (before)
+            before();
+        Synth::load(synth, font);
+        // Queued: it runs after this task has handed over its result.
+        QMetaObject::invokeMethod(&m_home, [this] { takeSynth(true); }, Qt::QueuedConnection);
+        return synth;
+    });
 }
 
 FluidMusicPlayer::~FluidMusicPlayer()
 {
-    if (Mix_GetMusicHookData() == this)
+    if (Mix_GetMusicHookData() == this) {
         Mix_HookMusic(nullptr, nullptr); // waits for a running callback
+        m_audio.setMusicSounding(false);
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
@@ -107,18 +129,32 @@ FluidMusicPlayer::~FluidMusicPlayer()
     delete m_synth;
 }
 
+void FluidMusicPlayer::takeSynth(bool wait)
+{
+    if (m_loaded || !m_loading.valid())
+        return;
+    if (!wait && m_loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    m_synth = m_loading.get();
+    m_loaded = true;
+    if (m_synth && !m_synth->error.isEmpty()) {
+        qCWarning(lcWagonella, "%s; the music stays silent", qUtf8Printable(m_synth->error));
+        delete m_synth;
+        m_synth = nullptr;
+    }
+    if (m_waitingSong.isEmpty())
+        return;
+    const QByteArray song = std::exchange(m_waitingSong, QByteArray());
+    if (m_synth)
+        startSong(song);
+    else
+        m_playingFile.clear();
+}
+
 bool FluidMusicPlayer::waitUntilReady()
 {
     startLoading(); // when the device was not open at construction
-    if (!m_loaded && m_loading.valid()) {
-        m_synth = m_loading.get();
-        m_loaded = true;
-        if (m_synth && !m_synth->error.isEmpty()) {
-            qCWarning(lcWagonella, "%s; the music stays silent", qUtf8Printable(m_synth->error));
-            delete m_synth;
-            m_synth = nullptr;
-        }
-    }
+    takeSynth(true);
     return m_synth != nullptr;
 }
 
@@ -134,6 +170,8 @@ void FluidMusicPlayer::setPlayCount(int count)
 
 int FluidMusicPlayer::PlayState() const
 {
+    if (!m_waitingSong.isEmpty())
+        return Waiting;
     // m_player is only replaced on this thread; the audio thread flags the end.
     if (!m_player || m_ended.load())
         return Stopped;
@@ -146,17 +184,14 @@ int FluidMusicPlayer::PlayState() const
 
 void FluidMusicPlayer::Play()
 {
-    if (PlayState() == Playing && m_playingFile == m_fileName)
+    const int state = PlayState();
+    if ((state == Playing || state == Waiting) && m_playingFile == m_fileName)
         return;
+    m_waitingSong.clear();
     // No device or no soundfont: the audio service has said so once already.
-    if (!m_audio.isOpen() || !waitUntilReady()) {
+    takeSynth(false);
+    if (!m_audio.isOpen() || m_audio.soundFont().isEmpty() || (m_loaded && !m_synth)) {
         Stop();
-        return;
-    }
-    if (m_synth->rate != m_audio.frequency()) {
-        Stop();
-        warnOnce(QStringLiteral("the sound device changed its rate to %1 Hz; the music stays silent")
-                     .arg(m_audio.frequency()));
         return;
     }
     QFile file(m_fileName);
@@ -168,6 +203,27 @@ void FluidMusicPlayer::Play()
         warnOnce(QStringLiteral("cannot play the tune %1: %2")
                      .arg(m_fileName, file.error() != QFile::NoError ? file.errorString()
                                                                      : QStringLiteral("not a MIDI file")));
+        return;
+    }
+    m_playingFile = m_fileName;
+    m_lastWarning.clear();
+    if (m_synth)
+        startSong(song);
+    else
+        m_waitingSong = song;
+}
+
+void FluidMusicPlayer::startSong(const QByteArray& song)
+{
+    if (!m_audio.setMusicSounding(true)) {
+        Stop(); // the service has warned
+        return;
+    }
+    if (m_synth->rate != m_audio.frequency()) {
+        Stop();
+        warnOnce(QStringLiteral("the sound device changed its rate to %1 Hz; the music stays silent")
+                     .arg(m_audio.frequency()));
+        m_audio.setMusicSounding(false);
         return;
     }
     {
@@ -193,18 +249,29 @@ void FluidMusicPlayer::Play()
             fluid_player_play(m_player);
         }
     }
-    m_playingFile = m_player ? m_fileName : QString();
-    m_lastWarning.clear();
+    if (!m_player)
+        m_playingFile.clear();
 }
 
 void FluidMusicPlayer::Stop()
 {
+    m_waitingSong.clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
         releaseNotes();
     }
     m_playingFile.clear();
+}
+
+void FluidMusicPlayer::noteQuiet()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_synth || m_quietFrames <= quietLimit(m_synth->rate))
+            return; // something sounded again since
+    }
+    m_audio.setMusicSounding(false);
 }
 
 void FluidMusicPlayer::dropPlayer()
@@ -259,12 +326,16 @@ void FluidMusicPlayer::render(unsigned char* stream, int len)
     const int channels = m_outChannels;
     const int frames = len / int(sizeof(short)) / channels;
     const bool active = m_player && !m_ended;
+    const long quietBefore = m_quietFrames;
     if (active || fluid_synth_get_active_voice_count(m_synth->synth) > 0)
         m_quietFrames = 0;
     else
         m_quietFrames += frames;
-    // Nothing sounds any more: after a while for the reverb to die away, stop synthesizing.
-    if (m_quietFrames > 2L * m_synth->rate) {
+    // Nothing sounds any more: after a while for the reverb to die away, stop synthesizing,
+    // and let the device rest.
+    if (m_quietFrames > quietLimit(m_synth->rate)) {
+        if (quietBefore <= quietLimit(m_synth->rate))
+            QMetaObject::invokeMethod(&m_home, [this] { noteQuiet(); }, Qt::QueuedConnection);
         std::memset(stream, 0, size_t(len));
         return;
     }

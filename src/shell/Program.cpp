@@ -1,6 +1,6 @@
 #include "shell/Program.h"
 
-#include "audio/FluidMusicPlayer.h"
+#include "audio/AudioLoader.h"
 #include "audio/Geluid.h"
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
@@ -13,13 +13,14 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScreen>
+#include <QTimer>
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
     : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed)
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
-    m_audio.open();
+    loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
@@ -32,6 +33,8 @@ Program::~Program()
     delete m_scores;
     for (const QPointer<QWidget>& w : std::as_const(m_otherWindows))
         delete w;
+    if (m_audioLoading.valid())
+        m_audioLoading.wait();
 }
 
 QImage Program::beeld(const QString& file)
@@ -63,8 +66,47 @@ frmWagonella* Program::game() const
 frmIntro* Program::startIntro()
 {
     m_intro = new frmIntro(*this);
+    m_intro->installEventFilter(this);
     m_intro->show();
     return m_intro;
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_intro && event->type() == QEvent::Paint) {
+        m_intro->removeEventFilter(this);
+        // The sound library loads once the splash is on screen, so it does not hold it up.
+        QTimer::singleShot(0, this, [this] { startAudio(); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::startAudio()
+{
+    startAudio(true);
+}
+
+void Program::startAudio(bool withMusic)
+{
+    if (m_audioLoading.valid() || m_audioLoaded)
+        return;
+    m_audioLoading = std::async(std::launch::async, [load = loadAudio, withMusic] {
+        LoadedAudio audio;
+        audio.backend = load ? load() : nullptr;
+        if (audio.backend && withMusic)
+            audio.player = audio.backend->createMusicPlayer(); // its soundfont loads meanwhile
+        return audio;
+    });
+}
+
+AudioBackend* Program::audio()
+{
+    if (!m_audioLoaded) {
+        startAudio(false);
+        m_audio = m_audioLoading.get();
+        m_audioLoaded = true;
+    }
+    return m_audio.backend.get();
 }
 
 frmMuziek* Program::muziek() const
@@ -76,8 +118,14 @@ void Program::startMuziek()
 {
     if (m_muziek)
         return;
+    AudioBackend* backend = audio();
+    std::unique_ptr<MusicPlayer> player = std::move(m_audio.player);
+    if (!player && backend)
+        player = backend->createMusicPlayer();
+    if (!player)
+        player = std::make_unique<SilentMusicPlayer>();
     // Creating the host runs its own start steps; the start-up then runs them once more.
-    m_muziek = new frmMuziek(m_paths, std::make_unique<FluidMusicPlayer>(m_audio), this);
+    m_muziek = new frmMuziek(m_paths, std::move(player), this);
     m_muziek->StartMuziek();
     m_muziek->WisselMuziek();
     m_muziek->WisselMuziek();
@@ -141,8 +189,8 @@ void Program::playSync(const QByteArray& sound)
 {
     if (onPlay)
         onPlay(sound);
-    else
-        m_audio.playSync(sound);
+    else if (AudioBackend* backend = audio())
+        backend->playSync(sound);
 }
 void Program::WisselMuziek()
 {

@@ -2,7 +2,7 @@
 #include "shell/AppPaths.h"
 #include "shell/PictureCache.h"
 #include "animgif/AnimGif.h"
-#include "audio/AudioService.h"
+#include "audio/AudioBackend.h"
 #include "help/HelpVensters.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
@@ -16,6 +16,7 @@
 #include <QUrl>
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 
@@ -55,7 +56,13 @@ public:
     void startMuziek();
     /// The music host (null before the start-up created it).
     frmMuziek* muziek() const;
-    AudioService& audio() { return m_audio; }
+    /// Starts loading the sound library and its music player in the background (once).
+    void startAudio();
+    /// The sound library, loaded on first use (waiting for a load in progress); null when the
+    /// game is silent.
+    AudioBackend* audio();
+    /// Loads the sound library; runs on a worker thread. Tests point it elsewhere.
+    std::function<std::unique_ptr<AudioBackend>()> loadAudio;
     /// Creates and shows the splash window; its timer runs the start-up.
     frmIntro* startIntro();
     frmIntro* intro() const;
@@ -95,10 +102,21 @@ public:
     /// Hands a link to the system (mail program, browser). Tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct LoadedAudio {
+        std::unique_ptr<AudioBackend> backend;
+        std::unique_ptr<MusicPlayer> player; // destroyed before its backend
+    };
+    void startAudio(bool withMusic);
+
     AppPaths m_paths;
     Dialogs& m_dialogs;
-    AudioService m_audio;
+    std::future<LoadedAudio> m_audioLoading;
+    LoadedAudio m_audio;
+    bool m_audioLoaded = false;
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
     ScoreStore m_scoreStore{m_paths.folder()};

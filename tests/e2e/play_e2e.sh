@@ -11,7 +11,11 @@ work="$(mktemp -d)"
 trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 app_pid=""; xvfb_pid=""
 mkdir -p "$work/app" "$work/home"
-cp "$binary" "$work/app/"
+cp "$binary" "$(dirname "$binary")/wagonella-audio.so" "$work/app/"
+# The audio stack is loaded at run time, not linked.
+if readelf -d "$binary" | grep -E "NEEDED.*(SDL|fluidsynth)"; then
+  echo "E2E FAILED: the program links the audio stack"; exit 1
+fi
 cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 
 # The reference screen: at 1272x916 one pixel is 15 twips.
@@ -39,6 +43,9 @@ app_pid=$!
 
 sleep 1.5
 xwininfo -root -tree | grep -q "451x359" || fail "no splash window"
+# Behind the splash the sound library has come in; the splash itself needed no image plugin.
+grep -q "wagonella-audio.so" "/proc/$app_pid/maps" || fail "no sound library behind the splash"
+grep -q "/imageformats/" "/proc/$app_pid/maps" && fail "an image plugin was loaded for the splash"
 xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && fail "name question before the splash time"
 wait_window "JE NAAM IS" 10 || fail "no name question"
 xdotool type --delay 40 "Robin"
@@ -72,4 +79,5 @@ scores="$work/app/Data/scores1.dat"
 [ -n "$(find "$scores" -newer "$work/marker")" ] || fail "score file not written after the check"
 [ "$(grep -c $'\r$' "$scores")" = 10 ] || fail "score file is not ten CRLF lines"
 kill -0 "$app_pid" || fail "the program stopped"
+grep "sound library" "$work/app.log" && fail "the sound library did not load"
 echo "E2E OK: splash, name, exercise with drags and result box"

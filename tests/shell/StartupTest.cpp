@@ -1,9 +1,12 @@
+#include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "shell/frmIntro.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
@@ -70,4 +73,36 @@ TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
     EXPECT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_FALSE(intro->isVisible());
     EXPECT_EQ(gameWindows(), 1);
+}
+
+// The sound library stays off the path to the splash: it loads in the background once the
+// splash has been painted, once; the start-up then finds it with the music player ready.
+TEST(Startup, SoundLibraryLoadsOnceAfterTheSplashIsPainted)
+{
+    struct PaintCounter : QObject {
+        std::atomic<int> paints{0};
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            paints += event->type() == QEvent::Paint && qobject_cast<frmIntro*>(watched);
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    std::atomic<int> loads{0}, paintsBeforeLoad{-1};
+    TestProgram t;
+    t.program->loadAudio = [&] {
+        paintsBeforeLoad = counter.paints.load();
+        ++loads;
+        return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)});
+    };
+    frmIntro* intro = t.program->startIntro();
+    EXPECT_EQ(loads, 0);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads == 1; }, 5000));
+    EXPECT_GE(paintsBeforeLoad, 1);
+    t.dialogs.inputAnswers.push_back(QString("Mila"));
+    intro->Timer1_Timer();
+    EXPECT_EQ(loads, 1);
+    ASSERT_NE(t.program->muziek(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return t.program->muziek()->MediaPlayer1->PlayState() == MusicPlayer::Playing; }));
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "audio/AudioLoader.h"
 #include "shell/AppPaths.h"
 #include "shell/Dialogs.h"
 #include "shell/Program.h"
@@ -24,6 +25,8 @@ struct TestProgram {
         if (copyData)
             copyTree(QStringLiteral(WAGONELLA_SOURCE_DATA), dir.path());
         program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed);
+        // The sound library of this build (the test program does not sit beside it).
+        program->loadAudio = [] { return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)}); };
         program->onEnd = [this] { ++ends; };
         program->openUrl = [this](const QUrl& url) {
             urls.append(url);

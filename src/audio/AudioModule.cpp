@@ -1,0 +1,11 @@
+// The entry of the sound library, which the program loads at run time.
+#include "audio/AudioService.h"
+
+#include <QtGlobal>
+
+extern "C" Q_DECL_EXPORT AudioBackend* wagonella_audio_backend()
+{
+    auto* audio = new AudioService;
+    audio->pause(); // nothing sounds yet
+    return audio;
+}
