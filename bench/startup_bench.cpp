@@ -191,7 +191,7 @@ struct X {
 };
 
 struct Sample {
-    double mapSeconds = NAN, stallSeconds = NAN, rss5 = NAN, rss25 = NAN;
+    double mapSeconds = NAN, stallSeconds = NAN, stallAt = NAN, rss5 = NAN, rss25 = NAN;
     double cpuRest = NAN, cpuMusicOff = NAN, cpuHelp = NAN;
 };
 
@@ -304,7 +304,10 @@ private:
                 if (e->window == m_x.root && e->type == m_x.protocols && e->data.data32[0] == m_x.ping) {
                     auto it = m_pings.find(e->data.data32[1]);
                     if (it != m_pings.end()) {
-                        m_worstPing = std::max(m_worstPing, t - it->second);
+                        if (t - it->second > m_worstPing) {
+                            m_worstPing = t - it->second;
+                            s.stallAt = it->second - t0;
+                        }
                         m_pings.erase(it);
                     }
                 }
@@ -433,9 +436,9 @@ int main(int argc, char** argv)
         }
         const Sample& g = game.back();
         std::fprintf(stderr,
-                     "  map %.0f/%.0f ms, stall %.0f ms, rss %.1f/%.1f MiB, cpu on %.2f off %.2f help %.2f %%; "
+                     "  map %.0f/%.0f ms, stall %.0f ms at %.2f s, rss %.1f/%.1f MiB, cpu on %.2f off %.2f help %.2f %%; "
                      "floor map %.0f ms rss %.1f cpu %.2f %%\n",
-                     g.mapSeconds * 1000, floor.back().mapSeconds * 1000, g.stallSeconds * 1000, g.rss5, g.rss25,
+                     g.mapSeconds * 1000, floor.back().mapSeconds * 1000, g.stallSeconds * 1000, g.stallAt, g.rss5, g.rss25,
                      g.cpuRest, g.cpuMusicOff, g.cpuHelp, floor.back().mapSeconds * 1000, floor.back().rss25,
                      floor.back().cpuRest);
     }

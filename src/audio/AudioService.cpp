@@ -3,8 +3,10 @@
 #include "audio/FluidMusicPlayer.h"
 #include "shell/Log.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -13,19 +15,22 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-constexpr int kBufferFrames = 1024;
 
 bool s_anyOpen = false;
 
-bool openMixer()
+bool openMixer(int bufferFrames)
 {
-    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
+    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, bufferFrames) == 0;
 }
 
 } // namespace
 
-AudioService::AudioService(QStringList soundFonts) : m_soundFontCandidates(std::move(soundFonts))
+AudioService::AudioService(QStringList soundFonts, int bufferFrames)
+    : m_soundFontCandidates(std::move(soundFonts)), m_bufferFrames(bufferFrames)
 {
+    // The service may be made on a worker thread; its delayed rest belongs to the interface thread.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        m_home.moveToThread(app->thread());
     m_soundFont = findSoundFont(m_soundFontCandidates);
     if (m_soundFont.isEmpty())
         qCWarning(lcWagonella, "no General MIDI soundfont found (looked for %s); the music stays silent",
@@ -69,7 +74,7 @@ bool AudioService::open()
     // The program handles its own signals; SDL would otherwise take SIGINT and SIGTERM.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    bool opened = m_subsystem && openMixer();
+    bool opened = m_subsystem && openMixer(m_bufferFrames);
     if (!opened) {
         const QString why = QString::fromUtf8(SDL_GetError());
         // No usable device: go on with SDL's silent driver, which still pulls the audio in
@@ -78,7 +83,7 @@ bool AudioService::open()
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        opened = m_subsystem && openMixer();
+        opened = m_subsystem && openMixer(m_bufferFrames);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (opened)
             qCWarning(lcWagonella, "no sound device (%s); playing without sound", qUtf8Printable(why));
@@ -94,7 +99,6 @@ bool AudioService::open()
     }
     Uint16 format = 0;
     Mix_QuerySpec(&m_frequency, &format, &m_channels);
-    m_bufferFrames = kBufferFrames;
     m_driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
     m_open = true;
     m_paused = false;
@@ -130,6 +134,15 @@ void AudioService::pause()
     m_paused = true;
 }
 
+void AudioService::pauseSoon()
+{
+    const int ticket = ++m_restTicket;
+    QTimer::singleShot(500, &m_home, [this, ticket] {
+        if (ticket == m_restTicket && !m_musicSounding)
+            pause();
+    });
+}
+
 bool AudioService::resume()
 {
     if (!m_open)
@@ -137,7 +150,7 @@ bool AudioService::resume()
     if (!m_paused)
         return true;
     // The audio subsystem stays up while resting, so the driver is the one chosen at open().
-    if (!openMixer()) {
+    if (!openMixer(m_bufferFrames)) {
         qCWarning(lcWagonella, "the sound device does not open again (%s)", SDL_GetError());
         return false;
     }
@@ -170,12 +183,13 @@ bool AudioService::playSync(const QByteArray& wav)
 {
     if (!m_open || wav.isEmpty() || !resume())
         return false;
+    ++m_restTicket; // no rest while the sound plays
     struct RestAfter {
         AudioService& audio;
         ~RestAfter()
         {
             if (!audio.m_musicSounding)
-                audio.pause();
+                audio.pauseSoon();
         }
     } restAfter{*this};
     SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
@@ -206,10 +220,10 @@ bool AudioService::playSync(const QByteArray& wav)
         }
         SDL_Delay(2);
     }
-    // The mixer is through; its last buffer is still on its way to the device. A device that
-    // rests next is closed without draining, so it gets the buffers queued behind it out too.
-    if (finished && frequency > 0)
-        SDL_Delay(Uint32((m_musicSounding ? 1 : 3) * m_bufferFrames * 1000 / frequency + 1));
+    // The mixer is through; its last buffer is still on its way to the device (the silent
+    // driver has nothing to be heard).
+    if (finished && frequency > 0 && !isDummy())
+        SDL_Delay(Uint32(m_bufferFrames * 1000 / frequency + 1));
     Mix_FreeChunk(chunk);
     return finished;
 }

@@ -16,10 +16,6 @@
 
 namespace {
 
-// FluidSynth's default gain (0.2) leaves the tunes near -40 dBFS; at 1.0 they sit some
-// 8 dB under the effects and peak well below full scale.
-constexpr double kGain = 1.0;
-
 void forwardFluidLog(int, const char* message, void*)
 {
     qCWarning(lcWagonella, "FluidSynth: %s", message);
@@ -65,16 +61,8 @@ struct FluidMusicPlayer::Synth {
     // Settings are made on the calling thread (FluidSynth asks SDL about its devices then).
     Synth(int sampleRate) : settings(new_fluid_settings()), rate(sampleRate)
     {
-        if (!settings)
-            return;
-        fluid_settings_setnum(settings, "synth.sample-rate", rate);
-        fluid_settings_setnum(settings, "synth.gain", kGain);
-        fluid_settings_setint(settings, "synth.lock-memory", 0);
-        // Samples are read when a tune picks its instruments: a big soundfont then costs
-        // some 50 MB instead of 170 MB, and loads in a fifth of the time.
-        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-        // Between passes of a repeated tune the last notes ring on; Play resets the synth.
-        fluid_settings_setint(settings, "player.reset-synth", 0);
+        if (settings)
+            FluidMusicPlayer::configure(settings, rate);
     }
 
     // The slow part (a big soundfont takes seconds), run in the background.
@@ -88,6 +76,23 @@ struct FluidMusicPlayer::Synth {
         return s;
     }
 };
+
+void FluidMusicPlayer::configure(fluid_settings_t* settings, int sampleRate)
+{
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    // FluidSynth's default gain (0.2) leaves the tunes near -40 dBFS; at 1.0 they sit some
+    // 8 dB under the effects and peak well below full scale.
+    fluid_settings_setnum(settings, "synth.gain", 1.0);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // Samples are read when a tune picks its instruments: a big soundfont then costs
+    // some 50 MB instead of 170 MB, and loads in a fifth of the time.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Between passes of a repeated tune the last notes ring on; Play resets the synth.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
+    // Room for every voice of the shipped tunes (at most some 100 at once, those that are just
+    // ending included), so they sound exactly as with the default of 256, for 1 MB less.
+    fluid_settings_setint(settings, "synth.polyphony", 128);
+}
 
 FluidMusicPlayer::FluidMusicPlayer(AudioService& audio, std::function<void()> beforeLoading)
     : m_audio(audio)

@@ -12,6 +12,7 @@
 
 class AudioService;
 struct _fluid_synth_t;
+struct _fluid_hashtable_t;
 struct _fluid_player_t;
 
 /// MusicPlayer on FluidSynth: a General MIDI synthesizer with the service's soundfont,
@@ -43,6 +44,9 @@ public:
     /// Waits until the soundfont is loaded and starts a Play that was waiting for it; true
     /// when the synthesizer is ready to play.
     bool waitUntilReady();
+
+    /// The synthesizer settings the player uses, at `sampleRate` Hz.
+    static void configure(_fluid_hashtable_t* settings, int sampleRate);
 
 private:
     struct Synth;

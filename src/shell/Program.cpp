@@ -12,8 +12,14 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed)
     : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed)
@@ -67,6 +73,13 @@ frmIntro* Program::startIntro()
 {
     m_intro = new frmIntro(*this);
     m_intro->installEventFilter(this);
+    connect(m_intro, &QObject::destroyed, this, [] {
+#ifdef __GLIBC__
+        // The start-up is over: what it used and freed (the splash, the soundfont's reading)
+        // goes back to the system instead of staying with the allocator.
+        QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
+    });
     m_intro->show();
     return m_intro;
 }
@@ -75,8 +88,12 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_intro && event->type() == QEvent::Paint) {
         m_intro->removeEventFilter(this);
-        // The sound library loads once the splash is on screen, so it does not hold it up.
-        QTimer::singleShot(0, this, [this] { startAudio(); });
+        // What the start-up tick needs is made once the splash is on screen, so it does not
+        // hold the splash up and the tick itself is quick.
+        QTimer::singleShot(0, this, [this] {
+            startAudio();
+            prepareGame();
+        });
     }
     return QObject::eventFilter(watched, event);
 }
@@ -131,13 +148,45 @@ void Program::startMuziek()
     m_muziek->WisselMuziek();
 }
 
+void Program::prepareGame()
+{
+    if (m_game)
+        return;
+    m_game = new frmWagonella(*this);
+    m_game->setAttribute(Qt::WA_DeleteOnClose);
+    // Laid out and painted once off screen at the size it will show at, so that its pictures
+    // are scaled and its fonts are ready before it is shown.
+    if (QScreen* screen = m_game->screen())
+        m_game->setGeometry(screen->availableGeometry());
+    QPixmap offScreen(m_game->size());
+    m_game->render(&offScreen);
+}
+
 frmWagonella* Program::createGame()
 {
-    if (!m_game) {
-        m_game = new frmWagonella(*this);
-        m_game->setAttribute(Qt::WA_DeleteOnClose);
-    }
+    prepareGame();
+    // Its first picture goes out before anything opens over it: a window made while the
+    // display server still takes in that picture would wait for it, holding up the interface.
+    struct FirstPaint : QObject {
+        QEventLoop loop;
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            }
+            return false;
+        }
+    } firstPaint;
+    const bool shown = m_game->isVisible();
+    m_game->installEventFilter(&firstPaint);
     showMaximizedOnScreen(m_game);
+    if (!shown && !firstPaint.painted) {
+        QTimer::singleShot(200, &firstPaint.loop, &QEventLoop::quit);
+        firstPaint.loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_game->removeEventFilter(&firstPaint);
     return m_game;
 }
 

@@ -66,6 +66,8 @@ public:
     /// Creates and shows the splash window; its timer runs the start-up.
     frmIntro* startIntro();
     frmIntro* intro() const;
+    /// Creates the game window (once), hidden, ready to be shown.
+    void prepareGame();
     /// Creates the game window (once) and shows it maximised.
     frmWagonella* createGame();
     frmWagonella* game() const;

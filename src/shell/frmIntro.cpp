@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 
 frmIntro::frmIntro(Program& program, QWidget* parent)
@@ -37,11 +38,27 @@ frmIntro::frmIntro(Program& program, QWidget* parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
-    // At its design size the title is wider than its box: shrink it just enough to fit.
+    // At its design size the title is wider than its box: shrink it just enough to fit. The
+    // width grows with the size, so one measurement nearly gives the size (each size tried
+    // costs a font of its own, on the way to the first window).
     QFont title = Label1->font();
-    while (title.pixelSize() > 8 &&
-           QFontMetrics(title).horizontalAdvance(Label1->text().trimmed()) > Label1->width())
-        title.setPixelSize(title.pixelSize() - 1);
+    const QString text = Label1->text().trimmed();
+    const auto fits = [&](int pixels) {
+        QFont font = title;
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).horizontalAdvance(text) <= Label1->width();
+    };
+    const int design = title.pixelSize();
+    const int designWidth = QFontMetrics(title).horizontalAdvance(text);
+    int pixels = design;
+    if (designWidth > Label1->width()) {
+        pixels = std::max(8, design * Label1->width() / designWidth);
+        while (pixels < design && fits(pixels + 1))
+            ++pixels;
+        while (pixels > 8 && !fits(pixels))
+            --pixels;
+    }
+    title.setPixelSize(pixels);
     Label1->setFont(title);
 
     lblVersion = plainLabel(FrameIntro, QStringLiteral("Versie 1.0"), 0x00FF0000);

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
@@ -119,8 +120,8 @@ TEST(AudioService, ShippedEffectsSoundToTheirEnd)
         GTEST_SKIP() << "not made yet: " << missing.join(", ").toStdString();
 }
 
-// Resting closes the device, so no thread wakes up to mix silence; an effect wakes it for its
-// length only.
+// Resting closes the device, so no thread wakes up to mix silence; an effect wakes it, and it
+// rests again soon after.
 TEST(AudioService, DeviceRestsWhileNothingSounds)
 {
     AudioService audio;
@@ -128,8 +129,9 @@ TEST(AudioService, DeviceRestsWhileNothingSounds)
     for (int effect = 0; effect < 2; ++effect) {
         SCOPED_TRACE(effect);
         EXPECT_TRUE(audio.playSync(squareWav(kRate / 20)));
+        EXPECT_FALSE(audio.isPaused());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return audio.isPaused(); }, 3000));
         EXPECT_TRUE(audio.isOpen());
-        EXPECT_TRUE(audio.isPaused());
         EXPECT_FALSE(deviceThreadRuns());
     }
     EXPECT_TRUE(audio.resume());

@@ -43,9 +43,8 @@ app_pid=$!
 
 sleep 1.5
 xwininfo -root -tree | grep -q "451x359" || fail "no splash window"
-# Behind the splash the sound library has come in; the splash itself needed no image plugin.
+# Behind the splash the sound library has come in.
 grep -q "wagonella-audio.so" "/proc/$app_pid/maps" || fail "no sound library behind the splash"
-grep -q "/imageformats/" "/proc/$app_pid/maps" && fail "an image plugin was loaded for the splash"
 xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && fail "name question before the splash time"
 wait_window "JE NAAM IS" 10 || fail "no name question"
 xdotool type --delay 40 "Robin"
