@@ -29,17 +29,21 @@ long quietLimit(int rate)
     return 2L * rate;
 }
 
-// FluidSynth's errors become our warnings; its chatter is dropped.
-void routeFluidLog()
+// Once, before any FluidSynth settings: its errors become our warnings and its chatter is
+// dropped; none of its own audio drivers is set up, as it renders into our mixer (setting
+// them up probes the sound system and costs memory).
+void setUpFluidSynth()
 {
-    static const bool routed = [] {
+    static const bool done = [] {
         fluid_set_log_function(FLUID_PANIC, forwardFluidLog, nullptr);
         fluid_set_log_function(FLUID_ERR, forwardFluidLog, nullptr);
         for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, ignoreFluidLog, nullptr);
+        static const char* const noDrivers[] = {nullptr};
+        fluid_audio_driver_register(const_cast<const char**>(noDrivers));
         return true;
     }();
-    (void)routed;
+    (void)done;
 }
 
 } // namespace
@@ -58,7 +62,6 @@ struct FluidMusicPlayer::Synth {
             delete_fluid_settings(settings);
     }
 
-    // Settings are made on the calling thread (FluidSynth asks SDL about its devices then).
     Synth(int sampleRate) : settings(new_fluid_settings()), rate(sampleRate)
     {
         if (settings)
@@ -97,7 +100,7 @@ void FluidMusicPlayer::configure(fluid_settings_t* settings, int sampleRate)
 FluidMusicPlayer::FluidMusicPlayer(AudioService& audio, std::function<void()> beforeLoading)
     : m_audio(audio)
 {
-    routeFluidLog();
+    setUpFluidSynth();
     // The player may be made on a worker thread; its notes belong to the interface thread.
     if (QCoreApplication* app = QCoreApplication::instance())
         m_home.moveToThread(app->thread());
