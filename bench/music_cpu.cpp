@@ -15,20 +15,16 @@
 
 #include <functional>
 
-#include <unistd.h>
+#include <ctime>
 
 namespace {
 
-// utime + stime of all threads of this process, in seconds.
+// Processor time of all threads of this process, in seconds.
 double cpuSeconds()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // After the command: state is field 3, utime field 14 and stime field 15.
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 // Resident memory of this process, as /proc reports it.

@@ -6,7 +6,8 @@
 //  - the resident memory the synthesizer with its soundfont added, after the tunes;
 //  - how far the output lies from FluidSynth's defaults: the level of the difference in dB
 //    under the level of the music ("-inf": the very same samples).
-// Usage: synth_settings [seconds per tune=30]
+// Usage: synth_settings [seconds per tune=30] [variant number: that one only, no difference]
+// (for instance under `perf stat -e instructions`, steadier than time on a busy machine).
 #include "audio/AudioService.h"
 #include "audio/FluidMusicPlayer.h"
 #include "audio/frmMuziek.h"
@@ -120,6 +121,7 @@ double differenceDb(const QString& a, const QString& b)
 int main(int argc, char** argv)
 {
     const int seconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 30;
+    const int only = argc > 2 ? std::atoi(argv[2]) : -1;
     const QString soundFont = AudioService::findSoundFont(AudioService::defaultSoundFonts());
     QTextStream out(stdout);
     if (soundFont.isEmpty()) {
@@ -163,6 +165,8 @@ int main(int argc, char** argv)
                .arg("difference dB", 14);
     out.flush();
     for (size_t i = 0; i < variants.size(); ++i) {
+        if (only >= 0 && int(i) != only)
+            continue;
         const QString report = dir.filePath(QStringLiteral("r%1").arg(i)), pcm = dir.filePath(QStringLiteral("p%1").arg(i));
         const pid_t child = fork();
         if (child == 0)
@@ -175,7 +179,7 @@ int main(int argc, char** argv)
             continue;
         }
         const QList<QByteArray> f = r.readAll().split(' ');
-        const double db = variants[i].rate == variants[0].rate ? differenceDb(dir.filePath("p0"), pcm) : NAN;
+        const double db = only < 0 && variants[i].rate == variants[0].rate ? differenceDb(dir.filePath("p0"), pcm) : NAN;
         out << QStringLiteral("%1 %2 %3 %4 %5\n")
                    .arg(QString::fromLatin1(variants[i].name), -76)
                    .arg(f.value(0).toDouble(), 7, 'f', 2)
