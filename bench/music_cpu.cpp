@@ -3,10 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Measures what the background music costs: the soundfont's load time and the process's
-// CPU time while the default tune plays for a while, against the same time without music.
-// Usage: music_cpu [seconds=20] [tune=data/Geluid/cooleys.mid]. The audio driver is SDL's
-// choice (SDL_AUDIODRIVER); without a device the service falls back to the dummy driver,
-// which still pulls the music through in real time.
+// CPU time for a while with the device open but silent, resting, and playing the default
+// tune, for device buffers of 1024, 2048 and 4096 frames.
+// Usage: music_cpu [seconds=20] [tune=data/Geluid/cooleys.mid] [buffer frames]. The audio
+// driver is SDL's choice (SDL_AUDIODRIVER); without a device the service falls back to the
+// dummy driver, which still pulls the music through in real time.
 #include "audio/AudioService.h"
 #include "audio/FluidMusicPlayer.h"
 
@@ -16,20 +17,18 @@
 #include <QTextStream>
 #include <QThread>
 
-#include <unistd.h>
+#include <functional>
+
+#include <ctime>
 
 namespace {
 
-// utime + stime of all threads of this process, in seconds.
+// Processor time of all threads of this process, in seconds.
 double cpuSeconds()
 {
-    QFile stat(QStringLiteral("/proc/self/stat"));
-    if (!stat.open(QIODevice::ReadOnly))
-        return 0;
-    const QByteArray line = stat.readAll();
-    const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-    // After the command: state is field 3, utime field 14 and stime field 15.
-    return (fields.value(11).toDouble() + fields.value(12).toDouble()) / double(sysconf(_SC_CLK_TCK));
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) + double(ts.tv_nsec) / 1e9;
 }
 
 // Resident memory of this process, as /proc reports it.
@@ -63,6 +62,9 @@ int main(int argc, char** argv)
     const int seconds = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 20;
     const QString tune = argc > 2 ? QString::fromLocal8Bit(argv[2])
                                   : QStringLiteral(WAGONELLA_SOURCE_DATA "/Geluid/cooleys.mid");
+    QList<int> buffers = {1024, 2048, 4096};
+    if (argc > 3)
+        buffers = {QString::fromLocal8Bit(argv[3]).toInt()};
     QTextStream out(stdout);
 
     for (const QString& font : AudioService::defaultSoundFonts()) {
@@ -73,34 +75,36 @@ int main(int argc, char** argv)
     }
     out.flush();
 
-    AudioService audio;
-    FluidMusicPlayer player(audio);
-    if (!player.waitUntilReady()) {
-        out << "no music possible (no device or no soundfont)\n";
-        return 1;
-    }
-    out << "driver: " << audio.driver() << ", " << audio.frequency() << " Hz, " << audio.channels()
-        << " channels, soundfont " << audio.soundFont() << ", resident memory " << residentMemory()
-        << "\n";
-
-    for (const bool music : {false, true}) {
-        if (music) {
-            player.setFileName(tune);
-            player.setPlayCount(20);
-            player.Play();
-        }
+    auto measure = [&](const QString& what, const std::function<bool()>& stillValid) {
         const double cpu0 = cpuSeconds();
         QElapsedTimer clock;
         clock.start();
         QThread::sleep(unsigned(seconds));
         const double wall = clock.nsecsElapsed() / 1e9;
         const double cpu = cpuSeconds() - cpu0;
-        out << "music " << (music ? "on " : "off") << ": " << QString::number(cpu, 'f', 2) << " s CPU in "
-            << QString::number(wall, 'f', 1) << " s = " << QString::number(100 * cpu / wall, 'f', 1)
-            << " % of one core" << (music && player.PlayState() != MusicPlayer::Playing ? " (tune ended early)" : "")
-            << "\n";
+        out << "  " << what << ": " << QString::number(cpu, 'f', 2) << " s CPU in " << QString::number(wall, 'f', 1)
+            << " s = " << QString::number(100 * cpu / wall, 'f', 2) << " % of one core"
+            << (stillValid() ? "" : " (tune ended early)") << "\n";
         out.flush();
+    };
+    for (const int frames : buffers) {
+        AudioService audio(AudioService::defaultSoundFonts(), frames);
+        FluidMusicPlayer player(audio);
+        if (!player.waitUntilReady()) {
+            out << "no music possible (no device or no soundfont)\n";
+            return 1;
+        }
+        out << "driver " << audio.driver() << ", " << audio.frequency() << " Hz, " << audio.channels()
+            << " channels, buffer " << audio.bufferFrames() << " frames, resident memory " << residentMemory()
+            << "\n";
+        measure(QStringLiteral("device open, silent"), [] { return true; });
+        audio.pause();
+        measure(QStringLiteral("device resting     "), [] { return true; });
+        player.setFileName(tune);
+        player.setPlayCount(20);
+        player.Play();
+        measure(QStringLiteral("music playing      "), [&] { return player.PlayState() == MusicPlayer::Playing; });
+        player.Stop();
     }
-    player.Stop();
     return 0;
 }

@@ -7,19 +7,22 @@
 #include "history/frmVoortgang.h"
 #include "shell/AppPaths.h"
 #include "shell/Controls.h"
+#include "shell/PictureCache.h"
 #include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QIcon>
+#include <QPixmap>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wagonella"));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.Wagonella"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wagonella.png")));
+    // Decoded first: an icon made from a file name loads every image plugin to read it.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
     // Before the audio starts: a quit signal ends the loop, and the program object below
     // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
     QuitSignals quitSignals;

@@ -876,6 +876,8 @@ def main():
         im.save(os.path.join(RES, name + ".png"), optimize=True)
     out["logo"] = logo()
     out["logo"].save(os.path.join(RES, "logo.gif"))
+    # The same pixels as PNG for the splash: Qt decodes PNG without loading an image plugin.
+    Image.open(os.path.join(RES, "logo.gif")).save(os.path.join(RES, "logo.png"), optimize=True)
     out["einde"] = end_background()
     out["einde"].save(os.path.join(RES, "einde_achtergrond.gif"))
     with open(os.path.join(ICONS, "wagonella.svg"), "w", encoding="utf-8") as f:

@@ -4,7 +4,7 @@
 
 #include "app/Program.h"
 
-#include "audio/FluidMusicPlayer.h"
+#include "audio/AudioLoader.h"
 #include "audio/Geluid.h"
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
@@ -17,8 +17,15 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QPixmap>
 #include <QScreen>
+#include <QTimer>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
                  const QString& userFolder)
@@ -27,7 +34,7 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
-    m_audio.open();
+    loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
 }
@@ -40,6 +47,8 @@ Program::~Program()
     delete m_scores;
     for (const QPointer<QWidget>& w : std::as_const(m_otherWindows))
         delete w;
+    if (m_audioLoading.valid())
+        m_audioLoading.wait();
 }
 
 QImage Program::beeld(const QString& file)
@@ -77,67 +86,155 @@ frmIntro* Program::startIntro()
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });
+    m_intro->installEventFilter(this);
+    connect(m_intro, &QObject::destroyed, this, [] {
+#ifdef __GLIBC__
+        // The start-up is over: what it used and freed (the splash, the soundfont's reading)
+        // goes back to the system instead of staying with the allocator.
+        QTimer::singleShot(0, [] { malloc_trim(0); });
+#endif
+    });
     m_intro->show();
     return m_intro;
+}
+
+bool Program::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_intro && event->type() == QEvent::Paint) {
+        m_intro->removeEventFilter(this);
+        // What the start-up tick needs is made once the splash is on screen, so it does not
+        // hold the splash up and the tick itself is quick.
+        QTimer::singleShot(0, this, [this] {
+            startAudio();
+            prepareGame();
+        });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void Program::startAudio()
+{
+    startAudio(true);
+}
+
+void Program::startAudio(bool withMusic)
+{
+    if (m_audioLoading.valid() || m_audioLoaded)
+        return;
+    m_audioLoading = std::async(std::launch::async, [load = loadAudio, withMusic] {
+        LoadedAudio audio;
+        audio.backend = load ? load() : nullptr;
+        if (audio.backend && withMusic)
+            audio.player = audio.backend->createMusicPlayer(); // its soundfont loads meanwhile
+        return audio;
+    });
+}
+
+AudioBackend* Program::audio()
+{
+    if (!m_audioLoaded) {
+        startAudio(false);
+        m_audio = m_audioLoading.get();
+        m_audioLoaded = true;
+    }
+    return m_audio.backend.get();
 }
 
 void Program::startMuziek()
 {
     if (m_muziek)
         return;
+    AudioBackend* backend = audio();
+    std::unique_ptr<MusicPlayer> player = std::move(m_audio.player);
+    if (!player && backend)
+        player = backend->createMusicPlayer();
+    if (!player)
+        player = std::make_unique<SilentMusicPlayer>();
     // Creating the host runs its own start steps; the start-up then runs them once more.
-    m_muziek = new frmMuziek(m_paths, std::make_unique<FluidMusicPlayer>(m_audio), this);
+    m_muziek = new frmMuziek(m_paths, std::move(player), this);
     m_muziek->StartMuziek();
     m_muziek->WisselMuziek();
     m_muziek->WisselMuziek();
 }
 
+void Program::prepareGame()
+{
+    if (m_game)
+        return;
+    GameModel::Services model{
+        m_random,
+        m_randomGetallen,
+        m_scoreStore,
+        Naam,
+        [this](const QString& file) { return LaadGeluid(m_paths, file); },
+        [this](const QByteArray& sound) { playSync(sound); },
+    };
+    frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
+                                  [this](const QString& file) { return beeld(file); }};
+    m_game = new frmWagonella(std::move(model), std::move(window));
+    m_game->setAttribute(Qt::WA_DeleteOnClose);
+    // The top ten is listed after every check; its window is created hidden the first time.
+    connect(&m_game->model(), &GameModel::scoresGelezen, this,
+            [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
+    connect(&m_game->model(), &GameModel::gecontroleerd, this,
+            [this](int wagens, int juist, qint64 oefening) {
+                m_history.recordCheck(Naam, wagens, juist, int(oefening));
+            });
+    connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
+    connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
+    connect(m_game, &frmWagonella::closeHelpRequested, this,
+            [this] { m_help.SluitHelpVensters(); });
+    connect(m_game, &frmWagonella::quitRequested, this, [this](bool showScores) {
+        if (showScores)
+            showScores1();
+        else
+            showEinde();
+    });
+    connect(m_game, &frmWagonella::musicToggleRequested, this, [this] {
+        if (m_muziek)
+            m_muziek->WisselMuziek();
+    });
+    connect(m_game, &frmWagonella::musicChoiceChanged, this, [this](const QString& tag) {
+        if (m_muziek)
+            m_muziek->txtMuziek = tag;
+    });
+    connect(m_game, &frmWagonella::musicChosen, this, [this] {
+        if (m_muziek)
+            m_muziek->KiesMuziek();
+    });
+    // Laid out and painted once off screen at the size it will show at, so that its pictures
+    // are scaled and its fonts are ready before it is shown.
+    if (QScreen* screen = m_game->screen())
+        m_game->setGeometry(screen->availableGeometry());
+    QPixmap offScreen(m_game->size());
+    m_game->render(&offScreen);
+}
+
 frmWagonella* Program::createGame()
 {
-    if (!m_game) {
-        GameModel::Services model{
-            m_random,
-            m_randomGetallen,
-            m_scoreStore,
-            Naam,
-            [this](const QString& file) { return LaadGeluid(m_paths, file); },
-            [this](const QByteArray& sound) { playSync(sound); },
-        };
-        frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
-                                      [this](const QString& file) { return beeld(file); }};
-        m_game = new frmWagonella(std::move(model), std::move(window));
-        m_game->setAttribute(Qt::WA_DeleteOnClose);
-        // The top ten is listed after every check; its window is created hidden the first time.
-        connect(&m_game->model(), &GameModel::scoresGelezen, this,
-                [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
-        connect(&m_game->model(), &GameModel::gecontroleerd, this,
-                [this](int wagens, int juist, qint64 oefening) {
-                    m_history.recordCheck(Naam, wagens, juist, int(oefening));
-                });
-        connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
-        connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
-        connect(m_game, &frmWagonella::closeHelpRequested, this,
-                [this] { m_help.SluitHelpVensters(); });
-        connect(m_game, &frmWagonella::quitRequested, this, [this](bool showScores) {
-            if (showScores)
-                showScores1();
-            else
-                showEinde();
-        });
-        connect(m_game, &frmWagonella::musicToggleRequested, this, [this] {
-            if (m_muziek)
-                m_muziek->WisselMuziek();
-        });
-        connect(m_game, &frmWagonella::musicChoiceChanged, this, [this](const QString& tag) {
-            if (m_muziek)
-                m_muziek->txtMuziek = tag;
-        });
-        connect(m_game, &frmWagonella::musicChosen, this, [this] {
-            if (m_muziek)
-                m_muziek->KiesMuziek();
-        });
-    }
+    prepareGame();
+    // Its first picture goes out before anything opens over it: a window made while the
+    // display server still takes in that picture would wait for it, holding up the interface.
+    struct FirstPaint : QObject {
+        QEventLoop loop;
+        bool painted = false;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !painted) {
+                painted = true;
+                QTimer::singleShot(0, &loop, &QEventLoop::quit);
+            }
+            return false;
+        }
+    } firstPaint;
+    const bool shown = m_game->isVisible();
+    m_game->installEventFilter(&firstPaint);
     showMaximizedOnScreen(m_game);
+    if (!shown && !firstPaint.painted) {
+        QTimer::singleShot(200, &firstPaint.loop, &QEventLoop::quit);
+        firstPaint.loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    m_game->removeEventFilter(&firstPaint);
     return m_game;
 }
 
@@ -187,8 +284,8 @@ void Program::playSync(const QByteArray& sound)
 {
     if (onPlay)
         onPlay(sound);
-    else
-        m_audio.playSync(sound);
+    else if (AudioBackend* backend = audio())
+        backend->playSync(sound);
 }
 
 void Program::end()

@@ -4,7 +4,7 @@
 
 #pragma once
 #include "animgif/AnimGif.h"
-#include "audio/AudioService.h"
+#include "audio/AudioBackend.h"
 #include "help/HelpVensters.h"
 #include "history/HistoryStore.h"
 #include "random/RandomGetallen.h"
@@ -21,6 +21,8 @@
 #include <QVector>
 #include <cstdint>
 #include <functional>
+#include <future>
+#include <memory>
 #include <optional>
 
 class Dialogs;
@@ -64,6 +66,15 @@ public:
     void startMuziek();
     /// The music host (null before the start-up created it).
     frmMuziek* muziek() const;
+    /// Starts loading the sound library and its music player in the background (once).
+    void startAudio();
+    /// The sound library, loaded on first use (waiting for a load in progress); null when the
+    /// game is silent.
+    AudioBackend* audio();
+    /// Loads the sound library; runs on a worker thread. Tests point it elsewhere.
+    std::function<std::unique_ptr<AudioBackend>()> loadAudio;
+    /// Creates the game window (once), hidden, ready to be shown.
+    void prepareGame();
     /// Creates the game window (once) and shows it maximised.
     frmWagonella* createGame();
     frmWagonella* game() const;
@@ -86,10 +97,21 @@ public:
     /// Hands a link to the system (mail program, browser). Tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    struct LoadedAudio {
+        std::unique_ptr<AudioBackend> backend;
+        std::unique_ptr<MusicPlayer> player; // destroyed before its backend
+    };
+    void startAudio(bool withMusic);
+
     AppPaths m_paths;
     Dialogs& m_dialogs;
-    AudioService m_audio;
+    std::future<LoadedAudio> m_audioLoading;
+    LoadedAudio m_audio;
+    bool m_audioLoaded = false;
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
     QString m_userFolder;

@@ -4,10 +4,13 @@
 
 #include "audio/AudioService.h"
 
+#include "audio/FluidMusicPlayer.h"
 #include "shell/Log.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTimer>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -16,19 +19,22 @@ namespace {
 
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
-constexpr int kBufferFrames = 1024;
 
 bool s_anyOpen = false;
 
-bool openMixer()
+bool openMixer(int bufferFrames)
 {
-    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, kBufferFrames) == 0;
+    return Mix_OpenAudio(kFrequency, AUDIO_S16SYS, kChannels, bufferFrames) == 0;
 }
 
 } // namespace
 
-AudioService::AudioService(QStringList soundFonts) : m_soundFontCandidates(std::move(soundFonts))
+AudioService::AudioService(QStringList soundFonts, int bufferFrames)
+    : m_soundFontCandidates(std::move(soundFonts)), m_bufferFrames(bufferFrames)
 {
+    // The service may be made on a worker thread; its delayed rest belongs to the interface thread.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        m_home.moveToThread(app->thread());
     m_soundFont = findSoundFont(m_soundFontCandidates);
     if (m_soundFont.isEmpty())
         qCWarning(lcWagonella, "no General MIDI soundfont found (looked for %s); the music stays silent",
@@ -71,7 +77,7 @@ bool AudioService::open()
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // quit signals are the program's own
     m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    bool opened = m_subsystem && openMixer();
+    bool opened = m_subsystem && openMixer(m_bufferFrames);
     if (!opened) {
         const QString why = QString::fromUtf8(SDL_GetError());
         // No usable device: go on with SDL's silent driver, which still pulls the audio in
@@ -80,7 +86,7 @@ bool AudioService::open()
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
         SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
         m_subsystem = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-        opened = m_subsystem && openMixer();
+        opened = m_subsystem && openMixer(m_bufferFrames);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (opened)
             qCWarning(lcWagonella, "no sound device (%s); playing without sound", qUtf8Printable(why));
@@ -96,9 +102,9 @@ bool AudioService::open()
     }
     Uint16 format = 0;
     Mix_QuerySpec(&m_frequency, &format, &m_channels);
-    m_bufferFrames = kBufferFrames;
     m_driver = QString::fromUtf8(SDL_GetCurrentAudioDriver());
     m_open = true;
+    m_paused = false;
     s_anyOpen = true;
     return true;
 }
@@ -106,19 +112,69 @@ bool AudioService::open()
 void AudioService::close()
 {
     if (m_open) {
-        // A music hook left behind would be called by the next device.
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        pause();
         s_anyOpen = false;
     }
     if (m_subsystem)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     m_subsystem = false;
     m_open = false;
+    m_paused = false;
+    m_musicSounding = false;
     m_driver.clear();
     m_frequency = 0;
     m_channels = 0;
+}
+
+void AudioService::pause()
+{
+    if (!m_open || m_paused)
+        return;
+    // A music hook left behind would be called by the next device.
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    m_paused = true;
+}
+
+void AudioService::pauseSoon()
+{
+    const int ticket = ++m_restTicket;
+    QTimer::singleShot(500, &m_home, [this, ticket] {
+        if (ticket == m_restTicket && !m_musicSounding)
+            pause();
+    });
+}
+
+bool AudioService::resume()
+{
+    if (!m_open)
+        return false;
+    if (!m_paused)
+        return true;
+    // The audio subsystem stays up while resting, so the driver is the one chosen at open().
+    if (!openMixer(m_bufferFrames)) {
+        qCWarning(lcWagonella, "the sound device does not open again (%s)", SDL_GetError());
+        return false;
+    }
+    Uint16 format = 0;
+    Mix_QuerySpec(&m_frequency, &format, &m_channels);
+    m_paused = false;
+    return true;
+}
+
+bool AudioService::setMusicSounding(bool sounding)
+{
+    m_musicSounding = sounding;
+    if (sounding)
+        return resume();
+    pause();
+    return false;
+}
+
+std::unique_ptr<MusicPlayer> AudioService::createMusicPlayer()
+{
+    return std::make_unique<FluidMusicPlayer>(*this);
 }
 
 bool AudioService::isDummy() const
@@ -128,8 +184,17 @@ bool AudioService::isDummy() const
 
 bool AudioService::playSync(const QByteArray& wav)
 {
-    if (!m_open || wav.isEmpty())
+    if (!m_open || wav.isEmpty() || !resume())
         return false;
+    ++m_restTicket; // no rest while the sound plays
+    struct RestAfter {
+        AudioService& audio;
+        ~RestAfter()
+        {
+            if (!audio.m_musicSounding)
+                audio.pauseSoon();
+        }
+    } restAfter{*this};
     SDL_RWops* rw = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
     Mix_Chunk* chunk = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
     if (!chunk)
@@ -158,8 +223,9 @@ bool AudioService::playSync(const QByteArray& wav)
         }
         SDL_Delay(2);
     }
-    // The mixer is through; its last buffer is still on its way to the device.
-    if (finished && frequency > 0)
+    // The mixer is through; its last buffer is still on its way to the device (the silent
+    // driver has nothing to be heard).
+    if (finished && frequency > 0 && !isDummy())
         SDL_Delay(Uint32(m_bufferFrames * 1000 / frequency + 1));
     Mix_FreeChunk(chunk);
     return finished;

@@ -7,19 +7,18 @@
 #include "audio/AudioService.h"
 #include "shell/Log.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <SDL_mixer.h>
 #include <fluidsynth.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <utility>
 
 namespace {
-
-// FluidSynth's default gain (0.2) leaves the tunes near -40 dBFS; at 1.0 they sit some
-// 8 dB under the effects and peak well below full scale.
-constexpr double kGain = 1.0;
 
 void forwardFluidLog(int, const char* message, void*)
 {
@@ -28,17 +27,27 @@ void forwardFluidLog(int, const char* message, void*)
 
 void ignoreFluidLog(int, const char*, void*) {}
 
-// FluidSynth's errors become our warnings; its chatter is dropped.
-void routeFluidLog()
+// Frames of silence after which the reverb has died away.
+long quietLimit(int rate)
 {
-    static const bool routed = [] {
+    return 2L * rate;
+}
+
+// Once, before any FluidSynth settings: its errors become our warnings and its chatter is
+// dropped; none of its own audio drivers is set up, as it renders into our mixer (setting
+// them up probes the sound system and costs memory).
+void setUpFluidSynth()
+{
+    static const bool done = [] {
         fluid_set_log_function(FLUID_PANIC, forwardFluidLog, nullptr);
         fluid_set_log_function(FLUID_ERR, forwardFluidLog, nullptr);
         for (int level : {FLUID_WARN, FLUID_INFO, FLUID_DBG})
             fluid_set_log_function(level, ignoreFluidLog, nullptr);
+        static const char* const noDrivers[] = {nullptr};
+        fluid_audio_driver_register(const_cast<const char**>(noDrivers));
         return true;
     }();
-    (void)routed;
+    (void)done;
 }
 
 } // namespace
@@ -57,19 +66,10 @@ struct FluidMusicPlayer::Synth {
             delete_fluid_settings(settings);
     }
 
-    // Settings are made on the calling thread (FluidSynth asks SDL about its devices then).
     Synth(int sampleRate) : settings(new_fluid_settings()), rate(sampleRate)
     {
-        if (!settings)
-            return;
-        fluid_settings_setnum(settings, "synth.sample-rate", rate);
-        fluid_settings_setnum(settings, "synth.gain", kGain);
-        fluid_settings_setint(settings, "synth.lock-memory", 0);
-        // Samples are read when a tune picks its instruments: a big soundfont then costs
-        // some 50 MB instead of 170 MB, and loads in a fifth of the time.
-        fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
-        // Between passes of a repeated tune the last notes ring on; Play resets the synth.
-        fluid_settings_setint(settings, "player.reset-synth", 0);
+        if (settings)
+            FluidMusicPlayer::configure(settings, rate);
     }
 
     // The slow part (a big soundfont takes seconds), run in the background.
@@ -84,24 +84,54 @@ struct FluidMusicPlayer::Synth {
     }
 };
 
-FluidMusicPlayer::FluidMusicPlayer(AudioService& audio) : m_audio(audio)
+void FluidMusicPlayer::configure(fluid_settings_t* settings, int sampleRate)
 {
-    routeFluidLog();
-    startLoading();
+    fluid_settings_setnum(settings, "synth.sample-rate", sampleRate);
+    // FluidSynth's default gain (0.2) leaves the tunes near -40 dBFS; at 1.0 they sit some
+    // 8 dB under the effects and peak well below full scale.
+    fluid_settings_setnum(settings, "synth.gain", 1.0);
+    fluid_settings_setint(settings, "synth.lock-memory", 0);
+    // Samples are read when a tune picks its instruments: a big soundfont then costs
+    // some 50 MB instead of 170 MB, and loads in a fifth of the time.
+    fluid_settings_setint(settings, "synth.dynamic-sample-loading", 1);
+    // Between passes of a repeated tune the last notes ring on; Play resets the synth.
+    fluid_settings_setint(settings, "player.reset-synth", 0);
+    // Room for every voice of the shipped tunes (at most some 100 at once, those that are just
+    // ending included), so they sound exactly as with the default of 256, for 1 MB less.
+    fluid_settings_setint(settings, "synth.polyphony", 128);
 }
 
-void FluidMusicPlayer::startLoading()
+FluidMusicPlayer::FluidMusicPlayer(AudioService& audio, std::function<void()> beforeLoading)
+    : m_audio(audio)
+{
+    setUpFluidSynth();
+    // The player may be made on a worker thread; its notes belong to the interface thread.
+    if (QCoreApplication* app = QCoreApplication::instance())
+        m_home.moveToThread(app->thread());
+    startLoading(std::move(beforeLoading));
+}
+
+void FluidMusicPlayer::startLoading(std::function<void()> beforeLoading)
 {
     if (m_loaded || m_loading.valid() || !m_audio.isOpen() || m_audio.soundFont().isEmpty())
         return;
-    m_loading = std::async(std::launch::async, &Synth::load, new Synth(m_audio.frequency()),
-                           m_audio.soundFont());
+    m_loading = std::async(std::launch::async, [this, synth = new Synth(m_audio.frequency()),
+                                                font = m_audio.soundFont(), before = std::move(beforeLoading)] {
+        if (before)
+            before();
+        Synth::load(synth, font);
+        // Queued: it runs after this task has handed over its result.
+        QMetaObject::invokeMethod(&m_home, [this] { takeSynth(true); }, Qt::QueuedConnection);
+        return synth;
+    });
 }
 
 FluidMusicPlayer::~FluidMusicPlayer()
 {
-    if (Mix_GetMusicHookData() == this)
+    if (Mix_GetMusicHookData() == this) {
         Mix_HookMusic(nullptr, nullptr); // waits for a running callback
+        m_audio.setMusicSounding(false);
+    }
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
@@ -111,18 +141,32 @@ FluidMusicPlayer::~FluidMusicPlayer()
     delete m_synth;
 }
 
+void FluidMusicPlayer::takeSynth(bool wait)
+{
+    if (m_loaded || !m_loading.valid())
+        return;
+    if (!wait && m_loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+        return;
+    m_synth = m_loading.get();
+    m_loaded = true;
+    if (m_synth && !m_synth->error.isEmpty()) {
+        qCWarning(lcWagonella, "%s; the music stays silent", qUtf8Printable(m_synth->error));
+        delete m_synth;
+        m_synth = nullptr;
+    }
+    if (m_waitingSong.isEmpty())
+        return;
+    const QByteArray song = std::exchange(m_waitingSong, QByteArray());
+    if (m_synth)
+        startSong(song);
+    else
+        m_playingFile.clear();
+}
+
 bool FluidMusicPlayer::waitUntilReady()
 {
     startLoading(); // when the device was not open at construction
-    if (!m_loaded && m_loading.valid()) {
-        m_synth = m_loading.get();
-        m_loaded = true;
-        if (m_synth && !m_synth->error.isEmpty()) {
-            qCWarning(lcWagonella, "%s; the music stays silent", qUtf8Printable(m_synth->error));
-            delete m_synth;
-            m_synth = nullptr;
-        }
-    }
+    takeSynth(true);
     return m_synth != nullptr;
 }
 
@@ -138,6 +182,8 @@ void FluidMusicPlayer::setPlayCount(int count)
 
 int FluidMusicPlayer::PlayState() const
 {
+    if (!m_waitingSong.isEmpty())
+        return Waiting;
     // m_player is only replaced on this thread; the audio thread flags the end.
     if (!m_player || m_ended.load())
         return Stopped;
@@ -150,17 +196,14 @@ int FluidMusicPlayer::PlayState() const
 
 void FluidMusicPlayer::Play()
 {
-    if (PlayState() == Playing && m_playingFile == m_fileName)
+    const int state = PlayState();
+    if ((state == Playing || state == Waiting) && m_playingFile == m_fileName)
         return;
+    m_waitingSong.clear();
     // No device or no soundfont: the audio service has said so once already.
-    if (!m_audio.isOpen() || !waitUntilReady()) {
+    takeSynth(false);
+    if (!m_audio.isOpen() || m_audio.soundFont().isEmpty() || (m_loaded && !m_synth)) {
         Stop();
-        return;
-    }
-    if (m_synth->rate != m_audio.frequency()) {
-        Stop();
-        warnOnce(QStringLiteral("the sound device changed its rate to %1 Hz; the music stays silent")
-                     .arg(m_audio.frequency()));
         return;
     }
     QFile file(m_fileName);
@@ -172,6 +215,27 @@ void FluidMusicPlayer::Play()
         warnOnce(QStringLiteral("cannot play the tune %1: %2")
                      .arg(m_fileName, file.error() != QFile::NoError ? file.errorString()
                                                                      : QStringLiteral("not a MIDI file")));
+        return;
+    }
+    m_playingFile = m_fileName;
+    m_lastWarning.clear();
+    if (m_synth)
+        startSong(song);
+    else
+        m_waitingSong = song;
+}
+
+void FluidMusicPlayer::startSong(const QByteArray& song)
+{
+    if (!m_audio.setMusicSounding(true)) {
+        Stop(); // the service has warned
+        return;
+    }
+    if (m_synth->rate != m_audio.frequency()) {
+        Stop();
+        warnOnce(QStringLiteral("the sound device changed its rate to %1 Hz; the music stays silent")
+                     .arg(m_audio.frequency()));
+        m_audio.setMusicSounding(false);
         return;
     }
     {
@@ -197,18 +261,29 @@ void FluidMusicPlayer::Play()
             fluid_player_play(m_player);
         }
     }
-    m_playingFile = m_player ? m_fileName : QString();
-    m_lastWarning.clear();
+    if (!m_player)
+        m_playingFile.clear();
 }
 
 void FluidMusicPlayer::Stop()
 {
+    m_waitingSong.clear();
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
         releaseNotes();
     }
     m_playingFile.clear();
+}
+
+void FluidMusicPlayer::noteQuiet()
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_synth || m_quietFrames <= quietLimit(m_synth->rate))
+            return; // something sounded again since
+    }
+    m_audio.setMusicSounding(false);
 }
 
 void FluidMusicPlayer::dropPlayer()
@@ -263,12 +338,16 @@ void FluidMusicPlayer::render(unsigned char* stream, int len)
     const int channels = m_outChannels;
     const int frames = len / int(sizeof(short)) / channels;
     const bool active = m_player && !m_ended;
+    const long quietBefore = m_quietFrames;
     if (active || fluid_synth_get_active_voice_count(m_synth->synth) > 0)
         m_quietFrames = 0;
     else
         m_quietFrames += frames;
-    // Nothing sounds any more: after a while for the reverb to die away, stop synthesizing.
-    if (m_quietFrames > 2L * m_synth->rate) {
+    // Nothing sounds any more: after a while for the reverb to die away, stop synthesizing,
+    // and let the device rest.
+    if (m_quietFrames > quietLimit(m_synth->rate)) {
+        if (quietBefore <= quietLimit(m_synth->rate))
+            QMetaObject::invokeMethod(&m_home, [this] { noteQuiet(); }, Qt::QueuedConnection);
         std::memset(stream, 0, size_t(len));
         return;
     }

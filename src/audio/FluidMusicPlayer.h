@@ -6,25 +6,35 @@
 #include "audio/MusicPlayer.h"
 
 #include <QByteArray>
+#include <QObject>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <mutex>
 #include <vector>
 
 class AudioService;
 struct _fluid_synth_t;
+struct _fluid_hashtable_t;
 struct _fluid_player_t;
 
 /// MusicPlayer on FluidSynth: a General MIDI synthesizer with the service's soundfont,
 /// rendered into SDL_mixer's music stream. The soundfont is loaded once, in the background
-/// from construction on. The song's end is taken from the MIDI clock (current tick reaching
-/// the last event), so PlayState reads 0 as soon as the last pass has played. Missing
-/// file, broken file or no soundfont: the player stays stopped, with one warning.
+/// from construction on; nothing here waits for it. A Play that comes before the soundfont is
+/// loaded waits for it, as a media player that is still opening its media: PlayState reads 3
+/// and the on/off switch leaves it alone; the tune starts as soon as the soundfont is loaded
+/// (the note arrives through the event loop of the thread that owns the player, or at
+/// waitUntilReady). The song's end is taken from the MIDI clock (current tick reaching the
+/// last event), so PlayState reads 0 as soon as the last pass has played. When everything has
+/// gone quiet the device rests (AudioService::setMusicSounding). Missing file, broken file or
+/// no soundfont: the player stays stopped, with one warning.
 /// Borrows `audio`, which must outlive the player.
 class FluidMusicPlayer : public MusicPlayer {
 public:
-    explicit FluidMusicPlayer(AudioService& audio);
+    /// `beforeLoading` runs on the loading thread before the soundfont is read (tests hold
+    /// the load there).
+    explicit FluidMusicPlayer(AudioService& audio, std::function<void()> beforeLoading = {});
     ~FluidMusicPlayer() override;
     FluidMusicPlayer(const FluidMusicPlayer&) = delete;
     FluidMusicPlayer& operator=(const FluidMusicPlayer&) = delete;
@@ -35,13 +45,22 @@ public:
     void Play() override;
     void Stop() override;
 
-    /// Waits until the soundfont, whose loading starts in the background at construction,
-    /// is loaded; true when the synthesizer is ready to play.
+    /// Waits until the soundfont is loaded and starts a Play that was waiting for it; true
+    /// when the synthesizer is ready to play.
     bool waitUntilReady();
+
+    /// The synthesizer settings the player uses, at `sampleRate` Hz.
+    static void configure(_fluid_hashtable_t* settings, int sampleRate);
 
 private:
     struct Synth;
-    void startLoading();
+    void startLoading(std::function<void()> beforeLoading = {});
+    /// Takes the loaded synthesizer once loading has ended (waiting for that when `wait`),
+    /// and starts a Play that was waiting.
+    void takeSynth(bool wait);
+    void startSong(const QByteArray& song);
+    /// On the owner's thread, after the audio thread found everything quiet.
+    void noteQuiet();
     static void mixMusic(void* self, unsigned char* stream, int len);
     static int onTick(void* self, int tick);
     void render(unsigned char* stream, int len);
@@ -52,10 +71,13 @@ private:
     AudioService& m_audio;
     QString m_fileName;
     int m_playCount = 1;
+    // Receives the notes of the loading and audio threads on the thread that owns the player.
+    QObject m_home;
 
     std::future<Synth*> m_loading;
     Synth* m_synth = nullptr;
     bool m_loaded = false;
+    QByteArray m_waitingSong; // a Play waiting for the soundfont
 
     // Shared with the audio thread, under m_mutex (m_ended is also read without it).
     mutable std::mutex m_mutex;

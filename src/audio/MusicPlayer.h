@@ -9,7 +9,8 @@
 /// FileName and PlayCount take effect at the next start; Play and Stop return at once.
 class MusicPlayer {
 public:
-    enum State { Stopped = 0, Playing = 2 };
+    /// Waiting: the player is still opening its media; neither playing nor stopped.
+    enum State { Stopped = 0, Playing = 2, Waiting = 3 };
 
     virtual ~MusicPlayer() = default;
     /// Makes the MIDI file at `path` (full path, not checked here) the current media.

@@ -8,6 +8,13 @@
 
 #include <QImageReader>
 
+QImage readPng(const QString& path)
+{
+    QImageReader reader(path, "png");
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
+
 QImage PictureCache::load(const QString& path)
 {
     if (path.isEmpty())

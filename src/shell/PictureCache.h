@@ -7,6 +7,10 @@
 #include <QImage>
 #include <QString>
 
+/// Reads a PNG picture with Qt's own decoder, without loading any image plugin (reading a
+/// picture otherwise asks every installed plugin first). Empty when it cannot be read.
+QImage readPng(const QString& path);
+
 /// Picture loading: each file is decoded once per run and shared afterwards.
 /// An empty path gives an empty picture; a missing or undecodable file gives an empty
 /// picture and one warning.

@@ -7,11 +7,13 @@
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "shell/PictureCache.h"
 #include "shell/Controls.h"
 
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <algorithm>
 
 
 frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
@@ -32,18 +34,35 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
 
     imgLogo = new PictureBox(FrameIntro);
     imgLogo->setStretch(true);
-    imgLogo->setPicture(QImage(QStringLiteral(":/logo.gif")));
+    // The PNG copy of the logo: no image plugin has to load before the splash shows.
+    imgLogo->setPicture(readPng(QStringLiteral(":/logo.png")));
     m_layout.place(imgLogo, 120, 240, 3255, 2175);
 
     Label1 = plainLabel(FrameIntro, QStringLiteral("Wagonella "), 0x000000FF);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
-    // At its design size the title is wider than its box: shrink it just enough to fit.
+    // At its design size the title is wider than its box: shrink it just enough to fit. The
+    // width grows with the size, so one measurement nearly gives the size (each size tried
+    // costs a font of its own, on the way to the first window).
     QFont title = Label1->font();
-    while (title.pixelSize() > 8 &&
-           QFontMetrics(title).horizontalAdvance(Label1->text().trimmed()) > Label1->width())
-        title.setPixelSize(title.pixelSize() - 1);
+    const QString text = Label1->text().trimmed();
+    const auto fits = [&](int pixels) {
+        QFont font = title;
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).horizontalAdvance(text) <= Label1->width();
+    };
+    const int design = title.pixelSize();
+    const int designWidth = QFontMetrics(title).horizontalAdvance(text);
+    int pixels = design;
+    if (designWidth > Label1->width()) {
+        pixels = std::max(8, design * Label1->width() / designWidth);
+        while (pixels < design && fits(pixels + 1))
+            ++pixels;
+        while (pixels > 8 && !fits(pixels))
+            --pixels;
+    }
+    title.setPixelSize(pixels);
     Label1->setFont(title);
 
     lblVersion = plainLabel(FrameIntro, QStringLiteral("Versie 1.0"), 0x00FF0000);

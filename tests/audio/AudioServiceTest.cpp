@@ -8,13 +8,29 @@
 #include "audio/Geluid.h"
 #include "shell/AppPaths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
 
 using namespace audiotest;
+
+namespace {
+// SDL's thread that feeds an open playback device (it names itself once it runs).
+bool deviceThreadRuns()
+{
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + "/comm"));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().startsWith("SDLAudioP"))
+            return true;
+    }
+    return false;
+}
+} // namespace
 
 TEST(AudioService, SoundFontIsTheFirstReadableCandidate)
 {
@@ -106,4 +122,24 @@ TEST(AudioService, ShippedEffectsSoundToTheirEnd)
     }
     if (!missing.isEmpty())
         GTEST_SKIP() << "not made yet: " << missing.join(", ").toStdString();
+}
+
+// Resting closes the device, so no thread wakes up to mix silence; an effect wakes it, and it
+// rests again soon after.
+TEST(AudioService, DeviceRestsWhileNothingSounds)
+{
+    AudioService audio;
+    ASSERT_TRUE(waitFor(deviceThreadRuns, 2000));
+    for (int effect = 0; effect < 2; ++effect) {
+        SCOPED_TRACE(effect);
+        EXPECT_TRUE(audio.playSync(squareWav(kRate / 20)));
+        EXPECT_FALSE(audio.isPaused());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return audio.isPaused(); }, 3000));
+        EXPECT_TRUE(audio.isOpen());
+        EXPECT_FALSE(deviceThreadRuns());
+    }
+    EXPECT_TRUE(audio.resume());
+    EXPECT_TRUE(waitFor(deviceThreadRuns, 2000));
+    audio.close();
+    EXPECT_FALSE(audio.resume());
 }

@@ -9,10 +9,13 @@
 #include "audio/frmMuziek.h"
 #include "shell/AppPaths.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTest>
 #include <QThread>
 #include <gtest/gtest.h>
 #include <memory>
+#include <future>
 
 using namespace audiotest;
 
@@ -125,6 +128,7 @@ TEST(AudioPlayer, StopThenPlayStartsAgain)
     AudioService audio;
     FluidMusicPlayer player(audio);
     EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
+    ASSERT_TRUE(player.waitUntilReady());
     player.setFileName(song);
     player.Play();
     EXPECT_EQ(player.PlayState(), MusicPlayer::Playing);
@@ -185,7 +189,78 @@ TEST(AudioPlayer, StartUpPlaysTheShippedDefaultTune)
     muziek.StartMuziek();
     muziek.WisselMuziek();
     muziek.WisselMuziek();
-    EXPECT_EQ(muziek.MediaPlayer1->PlayState(), MusicPlayer::Playing);
+    // Until the soundfont is in, the tune waits for it; then it plays without another call.
+    const int state = muziek.MediaPlayer1->PlayState();
+    EXPECT_TRUE(state == MusicPlayer::Waiting || state == MusicPlayer::Playing) << state;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return muziek.MediaPlayer1->PlayState() == MusicPlayer::Playing; }));
     muziek.WisselMuziek();
     EXPECT_EQ(muziek.MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+}
+
+// A Play that comes before the soundfont is loaded returns at once and waits for it (3); a
+// second Play leaves it waiting. Once loaded the tune starts; a soundfont that fails to load
+// leaves the player stopped, with one warning of its own.
+TEST(AudioPlayer, PlayBeforeTheSoundfontIsLoadedWaitsWithoutBlocking)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString broken = dir.filePath("kapot.sf2"), song = dir.filePath("noot.mid");
+    ASSERT_TRUE(writeFile(broken, "sfbk, maar geen soundfont") && writeFile(song, oneNoteMidi(0, 240, 480)));
+    const struct {
+        const char* what;
+        QStringList soundFonts;
+        int after;
+    } cases[] = {
+        {"loads", AudioService::defaultSoundFonts(), MusicPlayer::Playing},
+        {"does not load", {broken}, MusicPlayer::Stopped},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        AudioService audio(c.soundFonts);
+        WarningCatcher catcher;
+        std::promise<void> release;
+        std::shared_future<void> released = release.get_future().share();
+        // The load is held until the test lets it go (or 5 s have passed, so nothing hangs).
+        FluidMusicPlayer player(audio, [released] { released.wait_for(std::chrono::seconds(5)); });
+        player.setFileName(song);
+        QElapsedTimer clock;
+        clock.start();
+        player.Play();
+        player.Play();
+        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Waiting);
+        release.set_value();
+        EXPECT_EQ(player.waitUntilReady(), c.after == MusicPlayer::Playing);
+        EXPECT_EQ(player.PlayState(), c.after);
+        player.Play();
+        EXPECT_EQ(player.PlayState(), c.after);
+        player.Stop();
+        EXPECT_EQ(catcher.warnings().filter("the music stays silent").size(), c.after == MusicPlayer::Stopped);
+    }
+}
+
+// Once the music is stopped and its last notes have died away, the device rests; Play wakes it.
+TEST(AudioPlayer, DeviceRestsWhenTheMusicHasGoneQuiet)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString song = dir.filePath("lang.mid");
+    ASSERT_TRUE(writeFile(song, oneNoteMidi(16, 4800, 9600)));
+    DiskAudio disk; // faster than real time
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    ASSERT_TRUE(player.waitUntilReady());
+    audio.pause();
+    player.setFileName(song);
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        player.Play();
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Playing);
+        EXPECT_FALSE(audio.isPaused());
+        player.Stop();
+        EXPECT_FALSE(audio.isPaused()); // the released notes ring out first
+        EXPECT_TRUE(QTest::qWaitFor([&] { return audio.isPaused(); }, 10000));
+    }
 }

@@ -12,7 +12,11 @@ work="$(mktemp -d)"
 trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 app_pid=""; xvfb_pid=""
 mkdir -p "$work/app" "$work/home"
-cp "$binary" "$work/app/"
+cp "$binary" "$(dirname "$binary")/wagonella-audio.so" "$work/app/"
+# The audio stack is loaded at run time, not linked.
+if readelf -d "$binary" | grep -E "NEEDED.*(SDL|fluidsynth)"; then
+  echo "E2E FAILED: the program links the audio stack"; exit 1
+fi
 cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 
 # The reference screen: at 1272x916 one pixel is 15 twips.
@@ -34,6 +38,8 @@ app_pid=$!
 
 sleep 1.5
 xwininfo -root -tree | grep -q "701x558" || fail "no splash window"
+# Behind the splash the sound library has come in.
+grep -q "wagonella-audio.so" "/proc/$app_pid/maps" || fail "no sound library behind the splash"
 xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && fail "name question before the splash time"
 wait_window "JE NAAM IS" 10 || fail "no name question"
 xdotool type --delay 40 "Robin"
@@ -75,6 +81,8 @@ scores="$work/app/Data/scores1.dat"
 [ -n "$(find "$scores" -newer "$work/marker")" ] || fail "score file not written after the check"
 [ "$(grep -c $'\r$' "$scores")" = 10 ] || fail "score file is not ten CRLF lines"
 kill -0 "$app_pid" || fail "the program stopped"
+grep "sound library" "$work/app.log" && fail "the sound library did not load"
+echo "E2E OK: splash, name, exercise with drags and result box"
 
 # A second exercise (the next train came by itself after the box), then the progress page.
 sleep 9.5                                       # the rest of the memorize time
@@ -101,4 +109,3 @@ sleep 1
   || fail "with --voortgang more than the page opened"
 import -window root "$work/page.png" && cp "$work/page.png" ./e2e_voortgang.png
 echo "E2E OK: a second exercise recorded in the history; the progress page opened"
-echo "E2E OK: splash, name, exercise with drags and result box"

@@ -55,8 +55,9 @@ TEST(Exercise, WindowDrawsTheTrainToRememberAndThePool)
             EXPECT_TRUE(g->imgTreintjeB[k]->isVisibleTo(g));
             EXPECT_FALSE(g->shpTreintjeB[k]->isVisibleTo(g));
             EXPECT_EQ(g->imgTreintjeB[k]->hasPicture(), k < wagons) << k;
-            if (k < wagons)
+            if (k < wagons) {
                 EXPECT_EQ(g->imgTreintjeB[k]->picture(), wagen(t, m.doel(k)));
+            }
             EXPECT_EQ(g->imgTreintjeB[k]->picture(), g->imgTreintjeB2[k]->picture());
         }
         for (int i = 0; i < 28; ++i) {
@@ -113,8 +114,9 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
             EXPECT_EQ(g->fraAntwoord->isVisibleTo(g), wrong);
             EXPECT_FALSE(g->fraWagens->isVisibleTo(g));
             EXPECT_EQ(g->lblScore->text(), "0"); // updated only after the box
-            if (wrong)
+            if (wrong) {
                 EXPECT_EQ(g->lblOpgave2->text(), "Zo zag het gevraagde treintje uit :");
+            }
             for (int k = 0; k < c.wagons; ++k) // the child's own train stays in view
                 EXPECT_TRUE(g->imgTreintjeB[k]->hasPicture()) << k;
         };
@@ -152,8 +154,9 @@ TEST(Exercise, EachWagonCarriesItsMarkWhileTheResultIsTold)
             return;
         for (Teken* teken : g->imgTeken) {
             seen.append(teken->isVisibleTo(g) ? teken->soort() : Teken::Geen);
-            if (teken->isVisibleTo(g)) // drawn: not just a state
+            if (teken->isVisibleTo(g)) { // drawn: not just a state
                 EXPECT_FALSE(teken->grab().toImage().allGray());
+            }
         }
     };
     click(g->cmdControleer);

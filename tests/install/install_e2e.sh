@@ -27,6 +27,7 @@ for f in "$data/Beeld/station.jpg" "$data/Geluid/cooleys.mid" \
          share/icons/hicolor/scalable/apps/wagonella.svg share/icons/hicolor/48x48/apps/wagonella.png; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
+[ -n "$(find "$prefix" -path "*/lib*/wagonella/wagonella-audio.so")" ] || fail "no sound library"
 desktop-file-validate "$prefix/share/applications/be.dukavo.Wagonella.desktop" || fail "desktop entry"
 appstreamcli validate --no-net "$prefix/share/metainfo/be.dukavo.Wagonella.metainfo.xml" \
   || fail "metainfo"
@@ -47,5 +48,6 @@ xdotool type "Sam"; xdotool key Return
 sleep 1
 kill -0 "$app_pid" || fail "program stopped"
 grep -q "cannot load picture" "$work/app.log" && { cat "$work/app.log"; fail "pictures not found"; }
+grep -q "sound library" "$work/app.log" && { cat "$work/app.log"; fail "sound library not found"; }
 kill "$app_pid"
 echo "INSTALL OK: the installed program found its data from a relocated prefix"

@@ -2,15 +2,27 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
+#include "shell/PictureBox.h"
 #include "shell/frmIntro.h"
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <atomic>
 #include <gtest/gtest.h>
 
 namespace {
+bool imagePluginsLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/imageformats/");
+}
+
 int gameWindows()
 {
     int n = 0;
@@ -74,4 +86,71 @@ TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
     EXPECT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_FALSE(intro->isVisible());
     EXPECT_EQ(gameWindows(), 1);
+}
+
+// Everything on the splash is read with Qt's own decoders: no image plugin has to load first.
+TEST(Startup, SplashNeedsNoImagePlugin)
+{
+    if (imagePluginsLoaded())
+        GTEST_SKIP() << "an earlier test in this process loaded them";
+    TestProgram t;
+    frmIntro* intro = t.program->startIntro();
+    EXPECT_TRUE(intro->imgLogo->hasPicture());
+    EXPECT_FALSE(imagePluginsLoaded());
+}
+
+// The title shrinks to the largest size at which it fits its box.
+TEST(Startup, SplashTitleFitsItsBoxAtTheLargestSize)
+{
+    TestProgram t;
+    frmIntro* intro = t.program->startIntro();
+    const QString text = intro->Label1->text().trimmed();
+    QFont font = intro->Label1->font();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), intro->Label1->width());
+    font.setPixelSize(font.pixelSize() + 1);
+    EXPECT_GT(QFontMetrics(font).horizontalAdvance(text), intro->Label1->width());
+}
+
+// What the start-up tick needs stays off the path to the splash: once the splash has been
+// painted, the sound library loads in the background (once) and the game window is made,
+// hidden. The tick then only shows it, painted before the name question opens over it.
+TEST(Startup, SoundLibraryAndGameWindowAreMadeOnceTheSplashIsPainted)
+{
+    struct PaintCounter : QObject {
+        std::atomic<int> paints{0}, gamePaints{0};
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                paints += qobject_cast<frmIntro*>(watched) != nullptr;
+                const auto* game = qobject_cast<frmWagonella*>(watched);
+                gamePaints += game && game->isVisible(); // not the off-screen rendering
+            }
+            return false;
+        }
+    } counter;
+    qApp->installEventFilter(&counter);
+    std::atomic<int> loads{0}, paintsBeforeLoad{-1};
+    TestProgram t;
+    t.program->loadAudio = [&] {
+        paintsBeforeLoad = counter.paints.load();
+        ++loads;
+        return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)});
+    };
+    frmIntro* intro = t.program->startIntro();
+    EXPECT_EQ(loads, 0);
+    EXPECT_EQ(t.program->game(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return loads == 1 && t.program->game(); }, 5000));
+    EXPECT_GE(paintsBeforeLoad, 1);
+    EXPECT_FALSE(t.program->game()->isVisible());
+    int gamePaintsAtQuestion = -1;
+    t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown&) { gamePaintsAtQuestion = counter.gamePaints; };
+    t.dialogs.inputAnswers.push_back(QString("Mila"));
+    const frmWagonella* prepared = t.program->game();
+    intro->Timer1_Timer();
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(t.program->game(), prepared);
+    EXPECT_GE(gamePaintsAtQuestion, 1);
+    ASSERT_NE(t.program->muziek(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return t.program->muziek()->MediaPlayer1->PlayState() == MusicPlayer::Playing; }));
 }

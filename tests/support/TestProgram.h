@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "audio/AudioLoader.h"
 #include "shell/AppPaths.h"
 #include "support/ScriptedDialogs.h"
 #include "app/Program.h"
@@ -28,6 +29,8 @@ struct TestProgram {
         if (copyData)
             copyTree(QStringLiteral(WAGONELLA_SOURCE_DATA), dir.path());
         program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed, userFolder());
+        // The sound library of this build (the test program does not sit beside it).
+        program->loadAudio = [] { return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)}); };
         program->onEnd = [this] { ++ends; };
         program->openUrl = [this](const QUrl& url) {
             urls.append(url);

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "audio/MusicPlayer.h"
+
+#include <QByteArray>
+#include <memory>
+
+/// The sound device and the music synthesizer. They live in a library the program loads at
+/// run time (see AudioLoader), so the audio stack stays off the path to the first window.
+class AudioBackend {
+public:
+    virtual ~AudioBackend() = default;
+    /// Plays a WAVE image from memory and returns when it has been heard to its end; no input
+    /// is processed meanwhile. False when nothing could be played.
+    virtual bool playSync(const QByteArray& wav) = 0;
+    /// A new music player on this device; its soundfont starts loading in the background at
+    /// once. The player must be destroyed before the backend.
+    virtual std::unique_ptr<MusicPlayer> createMusicPlayer() = 0;
+};

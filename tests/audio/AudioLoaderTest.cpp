@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AudioTestSupport.h"
+
+#include "audio/AudioLoader.h"
+#include "audio/frmMuziek.h"
+#include "support/TestProgram.h"
+
+#include <QLibraryInfo>
+#include <gtest/gtest.h>
+
+using namespace audiotest;
+
+// The sound library of this build: found after a missing candidate, it plays an effect and
+// makes music players.
+TEST(AudioLoader, LoadsTheBuiltLibrary)
+{
+    WarningCatcher catcher;
+    std::unique_ptr<AudioBackend> backend =
+        AudioLoader::load({QStringLiteral("/nergens/wagonella-audio.so"), QStringLiteral(WAGONELLA_AUDIO_MODULE)});
+    ASSERT_NE(backend, nullptr);
+    EXPECT_TRUE(backend->playSync(squareWav(kRate / 20)));
+    EXPECT_FALSE(backend->playSync({}));
+    std::unique_ptr<MusicPlayer> player = backend->createMusicPlayer();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->PlayState(), MusicPlayer::Stopped);
+    player.reset();
+    EXPECT_TRUE(catcher.warnings().isEmpty()) << catcher.warnings().join('\n').toStdString();
+}
+
+TEST(AudioLoader, NoUsableLibraryGivesNullWithOneWarning)
+{
+    QTemporaryDir dir;
+    const QString garbage = dir.filePath("wagonella-audio.so");
+    ASSERT_TRUE(writeFile(garbage, "geen bibliotheek"));
+    const QString withoutEntry =
+        QLibraryInfo::path(QLibraryInfo::LibrariesPath) + QStringLiteral("/libQt6Core.so.6");
+    const struct {
+        const char* what;
+        QStringList candidates;
+    } cases[] = {
+        {"nothing to look at", {}},
+        {"missing", {dir.filePath("weg/wagonella-audio.so")}},
+        {"not a library", {garbage}},
+        {"a library without the entry", {withoutEntry}},
+        {"all of these", {dir.filePath("weg/wagonella-audio.so"), garbage, withoutEntry}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WarningCatcher catcher;
+        EXPECT_EQ(AudioLoader::load(c.candidates), nullptr);
+        EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();
+    }
+}
+
+// Without the sound library the game runs silently: the music host gets a player that stays
+// stopped, effects play nothing, and one warning says why.
+TEST(AudioLoader, ProgramWithoutTheLibraryIsSilent)
+{
+    TestProgram t;
+    t.program->loadAudio = [] { return AudioLoader::load({QStringLiteral("/nergens/wagonella-audio.so")}); };
+    WarningCatcher catcher;
+    t.program->startMuziek();
+    ASSERT_NE(t.program->muziek(), nullptr);
+    EXPECT_EQ(t.program->muziek()->MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+    t.program->muziek()->WisselMuziek();
+    t.program->muziek()->KiesMuziek();
+    EXPECT_EQ(t.program->muziek()->MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+    t.program->playSync(squareWav(kRate / 20));
+    EXPECT_EQ(t.program->audio(), nullptr);
+    EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();
+}
