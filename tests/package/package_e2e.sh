@@ -43,6 +43,12 @@ for f in usr/games/wagonella usr/share/games/wagonella/Beeld/station.jpg \
          usr/share/icons/hicolor/48x48/apps/wagonella.png usr/share/doc/wagonella/copyright; do
   [ -e "$root/$f" ] || fail "missing /$f"
 done
+# The sound library, loaded at run time, and what it needs among the package's dependencies.
+[ -n "$(find "$root/usr/lib" -path "*/wagonella/wagonella-audio.so")" ] || fail "no sound library"
+depends="$(dpkg-deb -f "$deb" Depends)"
+for lib in libsdl2-mixer libfluidsynth; do
+  [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
+done
 
 exec 5>"$work/display"
 Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
@@ -64,4 +70,5 @@ xdotool type "Sam"; xdotool key Return
 sleep 1
 kill -0 "$app_pid" || { cat "$work/app.log"; fail "the program stopped"; }
 grep -q "cannot load picture" "$work/app.log" && { cat "$work/app.log"; fail "pictures not found"; }
+grep -q "sound library" "$work/app.log" && { cat "$work/app.log"; fail "sound library not loaded"; }
 echo "PACKAGE OK: built, lintian clean, the unpacked program asks the name"
