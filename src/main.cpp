@@ -15,14 +15,17 @@
 #include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
+#include <QTimer>
 
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("wagonella"));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.Wagonella"));
-    // Decoded first: an icon made from a file name loads every image plugin to read it.
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
+    // Read as PNG: an icon made from a file name loads every image plugin to read it.
+    const auto setIcon = [] {
+        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
+    };
     // Before the audio starts: a quit signal ends the loop, and the program object below
     // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
     QuitSignals quitSignals;
@@ -38,6 +41,7 @@ int main(int argc, char** argv)
     if (options.isSet(help))
         options.showHelp();
     if (options.isSet(voortgang)) {
+        setIcon();
         HistoryStore history;
         frmVoortgang page(history);
         showMaximizedOnScreen(&page);
@@ -48,5 +52,7 @@ int main(int argc, char** argv)
     Program program(AppPaths::detect(), dialogs);
     dialogs.scale = [&program] { return program.windowScale(); };
     program.startIntro();
+    // The splash shows no icon; the game's windows get it once the splash is on its way.
+    QTimer::singleShot(0, setIcon);
     return app.exec();
 }

@@ -34,41 +34,16 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
 
     imgLogo = new PictureBox(FrameIntro);
     imgLogo->setStretch(true);
-    // The PNG copy of the logo: no image plugin has to load before the splash shows.
-    imgLogo->setPicture(readPng(QStringLiteral(":/logo.png")));
     m_layout.place(imgLogo, 120, 240, 3255, 2175);
 
     Label1 = plainLabel(FrameIntro, QStringLiteral("Wagonella "), 0x000000FF);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
-    // At its design size the title is wider than its box: shrink it just enough to fit. The
-    // width grows with the size, so one measurement nearly gives the size (each size tried
-    // costs a font of its own, on the way to the first window).
-    QFont title = Label1->font();
-    const QString text = Label1->text().trimmed();
-    const auto fits = [&](int pixels) {
-        QFont font = title;
-        font.setPixelSize(pixels);
-        return QFontMetrics(font).horizontalAdvance(text) <= Label1->width();
-    };
-    const int design = title.pixelSize();
-    const int designWidth = QFontMetrics(title).horizontalAdvance(text);
-    int pixels = design;
-    if (designWidth > Label1->width()) {
-        pixels = std::max(8, design * Label1->width() / designWidth);
-        while (pixels < design && fits(pixels + 1))
-            ++pixels;
-        while (pixels > 8 && !fits(pixels))
-            --pixels;
-    }
-    title.setPixelSize(pixels);
-    Label1->setFont(title);
-
     lblVersion = plainLabel(FrameIntro, QStringLiteral("Versie 1.0"), 0x00FF0000);
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblVersion, QStringLiteral("Arial"), 12, true);
-    m_layout.placeAutoSize(lblVersion, 4200, 2040);
+    lblVersion->resize(0, 0); // sized to its text in finishContent(), not by showing
 
     lblIntro3 = plainLabel(FrameIntro,
                       QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO "
@@ -87,6 +62,52 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
     Timer1.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &frmIntro::Timer1_Timer);
     Timer1.start();
+}
+
+void frmIntro::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // The logo is read and the text measured once the window is on its way to the screen:
+    // the first picture read looks at the image plugins and the first measurement sets up the
+    // fonts, which would otherwise hold the window back.
+    if (!m_contentFinished)
+        QMetaObject::invokeMethod(this, &frmIntro::finishContent, Qt::QueuedConnection);
+}
+
+void frmIntro::finishContent()
+{
+    if (m_contentFinished)
+        return;
+    m_contentFinished = true;
+    // The PNG copy of the logo, read with Qt's own decoder: no image plugin loads.
+    imgLogo->setPicture(readPng(QStringLiteral(":/logo.png")));
+    m_layout.placeAutoSize(lblVersion, 4200, 2040);
+    // At its design size the title is wider than its box: shrink it just enough to fit. The
+    // width grows with the size, so one measurement nearly gives the size. The label centres
+    // the whole text, its closing space too, so that is what has to fit.
+    QFont title = Label1->font();
+    const QString text = Label1->text();
+    const auto width = [&](const QFont& font) {
+        const QFontMetrics metrics(font);
+        return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
+    };
+    const auto fits = [&](int pixels) {
+        QFont font = title;
+        font.setPixelSize(pixels);
+        return width(font) <= Label1->width();
+    };
+    const int design = title.pixelSize();
+    const int designWidth = width(title);
+    int pixels = design;
+    if (designWidth > Label1->width()) {
+        pixels = std::max(8, design * Label1->width() / designWidth);
+        while (pixels < design && fits(pixels + 1))
+            ++pixels;
+        while (pixels > 8 && !fits(pixels))
+            --pixels;
+    }
+    title.setPixelSize(pixels);
+    Label1->setFont(title);
 }
 
 QString frmIntro::naamVraag()

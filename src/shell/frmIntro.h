@@ -30,6 +30,10 @@ public:
 
     /// The prompt of the name question.
     static QString naamVraag();
+    /// Reads the logo, sizes the version line and shrinks the title to fit its box; done once,
+    /// right after the window is first shown.
+    void finishContent();
+    bool contentFinished() const { return m_contentFinished; }
 
 public slots:
     /// The start-up, once: music, game window, name question, then the splash closes.
@@ -41,7 +45,11 @@ signals:
     /// The name question's answer; "vriendje" for an empty or cancelled one.
     void nameAnswered(const QString& naam);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     Dialogs& m_dialogs;
+    bool m_contentFinished = false;
     TwipsLayout m_layout;
 };

@@ -95,20 +95,28 @@ TEST(Startup, SplashNeedsNoImagePlugin)
         GTEST_SKIP() << "an earlier test in this process loaded them";
     TestProgram t;
     frmIntro* intro = t.program->startIntro();
+    intro->finishContent(); // what runs right after the splash is shown
     EXPECT_TRUE(intro->imgLogo->hasPicture());
     EXPECT_FALSE(imagePluginsLoaded());
 }
 
-// The title shrinks to the largest size at which it fits its box.
+// Once the splash shows, its title shrinks to the largest size at which it fits its box, and
+// the version line gets the size of its text.
 TEST(Startup, SplashTitleFitsItsBoxAtTheLargestSize)
 {
     TestProgram t;
     frmIntro* intro = t.program->startIntro();
-    const QString text = intro->Label1->text().trimmed();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return intro->contentFinished(); }));
+    EXPECT_EQ(intro->lblVersion->size(), intro->lblVersion->sizeHint());
+    // The whole text, as the label centres it: its closing space too.
+    const QString text = intro->Label1->text();
+    ASSERT_EQ(text, "Wagonella ");
     QFont font = intro->Label1->font();
     EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), intro->Label1->width());
+    EXPECT_LE(QFontMetrics(font).boundingRect(text).width(), intro->Label1->width());
     font.setPixelSize(font.pixelSize() + 1);
-    EXPECT_GT(QFontMetrics(font).horizontalAdvance(text), intro->Label1->width());
+    EXPECT_GT(std::max(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(font).boundingRect(text).width()),
+              intro->Label1->width());
 }
 
 // What the start-up tick needs stays off the path to the splash: once the splash has been
