@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QWindow>
 #include <algorithm>
 
 
@@ -67,11 +68,24 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
 void frmIntro::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    // The logo is read and the text measured once the window is on its way to the screen:
-    // the first picture read looks at the image plugins and the first measurement sets up the
-    // fonts, which would otherwise hold the window back.
-    if (!m_contentFinished)
-        QMetaObject::invokeMethod(this, &frmIntro::finishContent, Qt::QueuedConnection);
+    // The logo is read and the text measured once the window is on the screen, just before
+    // it is first painted: the first picture read looks at the image plugins and the first
+    // measurement sets up the fonts, which would otherwise hold the window back.
+    if (m_contentFinished)
+        return;
+    if (QWindow* window = windowHandle())
+        window->installEventFilter(this);
+    else
+        finishContent();
+}
+
+bool frmIntro::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        watched->removeEventFilter(this);
+        finishContent();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmIntro::finishContent()

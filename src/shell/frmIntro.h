@@ -31,7 +31,7 @@ public:
     /// The prompt of the name question.
     static QString naamVraag();
     /// Reads the logo, sizes the version line and shrinks the title to fit its box; done once,
-    /// right after the window is first shown.
+    /// when the window is first on the screen, before it is painted.
     void finishContent();
     bool contentFinished() const { return m_contentFinished; }
 
@@ -47,6 +47,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Dialogs& m_dialogs;

@@ -100,13 +100,28 @@ TEST(Startup, SplashNeedsNoImagePlugin)
     EXPECT_FALSE(imagePluginsLoaded());
 }
 
-// Once the splash shows, its title shrinks to the largest size at which it fits its box, and
-// the version line gets the size of its text.
+// Once the splash is on the screen, and before it is first painted, its title shrinks to the
+// largest size at which it fits its box, and the version line gets the size of its text.
 TEST(Startup, SplashTitleFitsItsBoxAtTheLargestSize)
 {
+    struct FirstPaint : QObject {
+        int paints = 0, unfinished = 0;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (auto* intro = qobject_cast<frmIntro*>(watched); intro && event->type() == QEvent::Paint) {
+                ++paints;
+                unfinished += !intro->contentFinished();
+            }
+            return false;
+        }
+    } firstPaint;
+    qApp->installEventFilter(&firstPaint);
     TestProgram t;
     frmIntro* intro = t.program->startIntro();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return intro->contentFinished(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return firstPaint.paints > 0; }));
+    qApp->removeEventFilter(&firstPaint);
+    EXPECT_TRUE(intro->contentFinished());
+    EXPECT_EQ(firstPaint.unfinished, 0);
     EXPECT_EQ(intro->lblVersion->size(), intro->lblVersion->sizeHint());
     // The whole text, as the label centres it: its closing space too.
     const QString text = intro->Label1->text();
