@@ -52,14 +52,22 @@ void PictureBox::paintEvent(QPaintEvent*)
                                  : QSize(qRound(m_image.width() * m_drawScale),
                                          qRound(m_image.height() * m_drawScale));
         const QSize device = target * dpr;
-        if (m_scaled.isNull() || m_scaled.size() != device) {
-            m_scaled = QPixmap::fromImage(
-                device == m_image.size()
-                    ? m_image
-                    : m_image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-            m_scaled.setDevicePixelRatio(dpr);
+        if (qint64(device.width()) * device.height() > MaxScaledPixels && device != m_image.size()) {
+            // A big picture (the station at full screen) is scaled as it is drawn, only where
+            // it is exposed: a copy at its drawn size would cost as much memory again.
+            m_scaled = QPixmap();
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.drawImage(QRect(QPoint(), target), m_image);
+        } else {
+            if (m_scaled.isNull() || m_scaled.size() != device) {
+                m_scaled = QPixmap::fromImage(
+                    device == m_image.size()
+                        ? m_image
+                        : m_image.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+                m_scaled.setDevicePixelRatio(dpr);
+            }
+            p.drawPixmap(0, 0, m_scaled);
         }
-        p.drawPixmap(0, 0, m_scaled);
     }
     if (m_border) {
         p.setPen(QPen(Qt::black, 1));

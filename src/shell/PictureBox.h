@@ -27,6 +27,12 @@ public:
 
     QString Tag;
 
+    /// Pictures drawn at more pixels than this are scaled as they are drawn; smaller ones keep
+    /// a copy at their drawn size (a quarter of a 1272x916 screen).
+    static constexpr qint64 MaxScaledPixels = 300 * 1000;
+    /// True when a copy at the drawn size is kept (after the first paint).
+    bool keepsScaledCopy() const { return !m_scaled.isNull(); }
+
 signals:
     void pressed(QMouseEvent* event);
     void clicked();

@@ -4,13 +4,18 @@
 
 #include "shell/AppPaths.h"
 #include "shell/Cp1252.h"
+#include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
 #include "shell/Twips.h"
 
 #include <QFile>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 TEST(Toolkit, PathsNeverDoubleTheSeparator)
 {
@@ -66,4 +71,38 @@ TEST(Toolkit, Windows1252RoundTrips)
     EXPECT_EQ(text, QString::fromUtf8("André € “ok”"));
     EXPECT_EQ(cp1252::encode(text), bytes);
     EXPECT_EQ(cp1252::encode(QString::fromUtf8("日本")), QByteArray("??"));
+}
+
+// A picture box draws its picture stretched and smooth whatever its size; only a box of
+// modest size keeps a copy of the picture at its drawn size (a full-screen one would cost as
+// much memory as the picture again).
+TEST(Toolkit, PictureBoxesDrawSmoothAndKeepACopyOnlyWhenSmall)
+{
+    QImage picture(400, 250, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(x * 255 / 399, y * 255 / 249, 128));
+    const struct {
+        QSize box;
+        bool keepsCopy;
+    } cases[] = {{{300, 180}, true}, {{1200, 750}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.width());
+        PictureBox box;
+        box.setStretch(true);
+        box.setPicture(picture);
+        box.resize(c.box);
+        const QImage drawn = box.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(box.keepsScaledCopy(), c.keepsCopy);
+        const QImage expected =
+            picture.scaled(c.box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB32);
+        int worst = 0;
+        for (int y = 0; y < c.box.height(); y += 7)
+            for (int x = 0; x < c.box.width(); x += 7) {
+                const QRgb a = drawn.pixel(x, y), b = expected.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b))});
+            }
+        EXPECT_LE(worst, 3);
+    }
 }
