@@ -9,10 +9,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 #include <algorithm>
+#include <climits>
 
 namespace {
 QString titleOrDefault(const QString& title)
@@ -58,6 +61,15 @@ void placeLow(QMessageBox& box)
     });
 }
 
+/// The widest a message box makes itself, in logical pixels: the whole screen on a small one,
+/// else the screen less 480 pixels but at most 1000. A wider line is cut, not wrapped, as the
+/// label keeps the length of its lines.
+int widestBox(const QScreen& screen)
+{
+    const int width = screen.availableGeometry().width();
+    return width <= 1024 ? width : std::min(width - 480, 1000);
+}
+
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0x70) {
@@ -75,22 +87,41 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
     box.setWindowTitle(titleOrDefault(title));
     box.setTextFormat(Qt::PlainText);
     box.setText(text);
-    const double factor = scale ? std::max(1.0, scale()) : 1.0;
-    grow(&box, factor);
-    // The box breaks lines wider than a fixed number of pixels; the texts bring their own
-    // breaks, so each line keeps its length however large the font.
-    if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setMinimumWidth(
-            QFontMetrics(box.font()).boundingRect(QRect(), Qt::AlignLeft, text).width() + 2);
-    if (const QMessageBox::Icon icon = iconOf(flags); icon != QMessageBox::NoIcon) {
-        box.setIcon(icon); // the standard picture, drawn afresh at the grown size
-        const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-        const QStyle::StandardPixmap kind = icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
-                                            : icon == QMessageBox::Warning
-                                                ? QStyle::SP_MessageBoxWarning
-                                                : QStyle::SP_MessageBoxInformation;
-        box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box)
-                              .pixmap(QSize(side, side) * factor, box.devicePixelRatioF()));
+    const QMessageBox::Icon icon = iconOf(flags);
+    if (icon != QMessageBox::NoIcon)
+        box.setIcon(icon);
+    const QFont designFont = box.font();
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    const auto growBy = [&](double factor) {
+        box.setFont(designFont);
+        grow(&box, factor);
+        // The box breaks lines wider than a fixed number of pixels; the texts bring their own
+        // breaks, so each line keeps its length however large the font.
+        if (label)
+            label->setMinimumWidth(
+                QFontMetrics(box.font()).boundingRect(QRect(), Qt::AlignLeft, text).width() + 2);
+        if (icon != QMessageBox::NoIcon) { // the standard picture, drawn afresh at the grown size
+            const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
+            const QStyle::StandardPixmap kind = icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
+                                                : icon == QMessageBox::Warning
+                                                    ? QStyle::SP_MessageBoxWarning
+                                                    : QStyle::SP_MessageBoxInformation;
+            box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box)
+                                  .pixmap(QSize(side, side) * factor, box.devicePixelRatioF()));
+        }
+    };
+    double factor = scale ? std::max(1.0, scale()) : 1.0;
+    growBy(factor);
+    // On a large factor the box would be wider than it lets itself be: the font grows less.
+    const int widest = box.screen() ? widestBox(*box.screen()) : INT_MAX;
+    for (int step = 0; step < 4 && label && factor > 1.0; ++step) {
+        box.layout()->activate();
+        const int over = box.layout()->totalMinimumSize().width() - widest;
+        if (over <= 0)
+            break;
+        const int lines = label->minimumWidth();
+        factor = std::max(1.0, factor * std::max(1, lines - over - 2) / lines);
+        growBy(factor);
     }
     placeLow(box);
     if ((flags & 0x7) == YesNo) {

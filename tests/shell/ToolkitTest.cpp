@@ -6,11 +6,18 @@
 #include "shell/Cp1252.h"
 #include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
+#include "shell/RealDialogs.h"
 #include "shell/Twips.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QFontInfo>
 #include <QImage>
+#include <QLayout>
+#include <QMessageBox>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -104,5 +111,35 @@ TEST(Toolkit, PictureBoxesDrawSmoothAndKeepACopyOnlyWhenSmall)
                                   std::abs(qBlue(a) - qBlue(b))});
             }
         EXPECT_LE(worst, 3);
+    }
+}
+
+// A message box grows with the game's factor, but never so far that a line is cut: its width
+// is capped by the box itself, so on a large factor the font grows only as far as it fits.
+TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
+{
+    for (const double factor : {1.0, 1.5, 4.0}) {
+        SCOPED_TRACE(factor);
+        RealDialogs dialogs;
+        dialogs.scale = [factor] { return factor; };
+        int designPixels = 0, shownPixels = 0, needed = 0, width = 0;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QTest::qWait(50); // the box has sized itself
+            designPixels = QFontInfo(QApplication::font()).pixelSize();
+            shownPixels = QFontInfo(box->font()).pixelSize();
+            needed = box->layout()->totalMinimumSize().width();
+            width = box->width();
+            box->accept();
+        });
+        dialogs.messageBox(QStringLiteral("Je hebt het treintje NIET JUIST nagemaakt.\n\n"
+                                          "Probeer het volgende treintje eens na te maken."),
+                           Dialogs::Warning, QStringLiteral("OEPS !"));
+        EXPECT_LE(needed, width);
+        EXPECT_GE(shownPixels, designPixels);
+        if (factor > 1.0) {
+            EXPECT_GT(shownPixels, designPixels);
+        }
     }
 }
