@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "history/HistoryStore.h"
+#include "shell/SpelerNaam.h"
 
 #include "shell/Log.h"
 
@@ -219,7 +220,7 @@ bool HistoryStore::run(const char* what, const Work& work)
 bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int oefening,
                                const QDateTime& when)
 {
-    const QString name = naam.trimmed().isEmpty() ? QStringLiteral("vriendje") : naam.trimmed();
+    const QString name = SpelerNaam::schoon(naam);
     const QString stamp = timeText(when);
     return run("record a check", [&]() -> Result {
         const QSqlDatabase db = QSqlDatabase::database(m_connection, false);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scores/ScoreStore.h"
+#include "shell/SpelerNaam.h"
 
 #include "shell/Log.h"
 
@@ -146,8 +147,7 @@ void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
 ScoreStore::Merge ScoreStore::merge(QString& Naam, double score, double niveau)
 {
     choose();
-    if (Naam.isEmpty())
-        Naam = QStringLiteral("vriendje");
+    Naam = SpelerNaam::schoon(Naam);
     m_pending.append({Naam, score, niveau});
     return mergeLocked(m_lockWaitMs);
 }

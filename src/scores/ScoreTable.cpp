@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scores/ScoreTable.h"
+#include "shell/SpelerNaam.h"
 
 #include "shell/Cp1252.h"
 
@@ -152,8 +153,7 @@ bool ScoreTable::LeesScores(const QString& path)
 
 bool ScoreTable::RangschikScore(QString& Naam, double score, double niveau)
 {
-    if (Naam.isEmpty())
-        Naam = QStringLiteral("vriendje");
+    Naam = SpelerNaam::schoon(Naam);
     if (!std::isfinite(score) || !(score > TopScores[Aantal]))
         return false;
     int plaats = 1;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/frmEinde.h"
+#include "shell/SpelerNaam.h"
 
 #include "shell/PictureBox.h"
 #include "shell/Controls.h"
@@ -67,7 +68,7 @@ QString frmEinde::afscheidRegels()
 
 void frmEinde::Form_Load()
 {
-    lblNaam->setText(m_naam.isEmpty() ? QStringLiteral("vriendje") : m_naam);
+    lblNaam->setText(SpelerNaam::schoon(m_naam));
     fitNaam();
     imgEinde->setPicture(m_stoomloc);
 }

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/frmIntro.h"
+#include "shell/SpelerNaam.h"
 
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
@@ -137,6 +138,6 @@ void frmIntro::Timer1_Timer()
     emit startMusicRequested();
     emit gameRequested();
     const QString answer = m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."));
-    emit nameAnswered(answer.isEmpty() ? QStringLiteral("vriendje") : answer);
+    emit nameAnswered(SpelerNaam::schoon(answer));
     close();
 }

@@ -41,7 +41,8 @@ TEST(Startup, NameAnswersGiveNaam)
     const Case cases[] = {
         {QString(), "vriendje"},                                    // empty answer
         {std::nullopt, "vriendje"},                                 // cancelled box
-        {QString("   "), "   "},                                    // only spaces: as typed
+        {QString("   "), "vriendje"},                               // only blanks: no name
+        {QString(" Emma "), "Emma"},                                // blanks around: trimmed
         {QString("Annemieke-Josephine"), "Annemieke-Josephine"},    // longer than 15: whole
         {QString("<b>Lotte</b>"), "<b>Lotte</b>"},
     };

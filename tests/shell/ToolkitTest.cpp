@@ -7,6 +7,7 @@
 #include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
 #include "shell/RealDialogs.h"
+#include "shell/SpelerNaam.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
@@ -23,6 +24,26 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+TEST(Toolkit, OneNameRuleForEveryChild)
+{
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* sameAs;
+    } cases[] = {{"", "vriendje", "Vriendje"},
+                 {" \t ", "vriendje", ""},
+                 {" Emma ", "Emma", "emma"},
+                 {"ÉLOÏSE", "ÉLOÏSE", "éloïse"},
+                 {"Jan Piet", "Jan Piet", "jan piet"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(SpelerNaam::schoon(QString::fromUtf8(c.typed)), QString::fromUtf8(c.shown));
+        EXPECT_TRUE(SpelerNaam::zelfdeKind(QString::fromUtf8(c.typed), QString::fromUtf8(c.sameAs)));
+    }
+    EXPECT_FALSE(SpelerNaam::zelfdeKind("Emma", "Ema"));
+    EXPECT_FALSE(SpelerNaam::zelfdeKind("Jan Piet", "JanPiet"));
+}
 
 TEST(Toolkit, PathsNeverDoubleTheSeparator)
 {

@@ -1,0 +1,18 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <QString>
+
+/// The one rule for a child's name, used wherever a name is asked, kept, shown or compared.
+namespace SpelerNaam {
+/// The name as kept and shown: the answer without surrounding blanks; an empty (or blank)
+/// answer becomes "vriendje".
+QString schoon(const QString& getypt);
+/// The key under which two names are the same child: the clean name without case
+/// ("Emma", " emma " and "EMMA" share one key).
+QString sleutel(const QString& naam);
+/// Whether two names are the same child.
+bool zelfdeKind(const QString& a, const QString& b);
+}
