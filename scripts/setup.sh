@@ -24,7 +24,7 @@ packages=(
 )
 if [ "${WAGONELLA_TEST_PACKAGES:-0}" = 1 ]; then
   packages+=(xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
-             clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev
+             clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev qt6-base-private-dev
              debhelper dpkg-dev lintian reuse)
 fi
 if [ "$tools" = 1 ]; then

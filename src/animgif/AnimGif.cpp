@@ -8,6 +8,7 @@
 #include "shell/Log.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 
@@ -44,7 +45,12 @@ QString AnimGif::LoadResult::message() const
     return {};
 }
 
-AnimGif::AnimGif() : m_pendingEvents([] { QCoreApplication::processEvents(); }) {}
+// Paints and timers go on during a long load; the child's clicks wait until it is done, so
+// no step of the game runs inside "Starten".
+AnimGif::AnimGif()
+    : m_pendingEvents([] { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); })
+{
+}
 
 void AnimGif::setPendingEvents(std::function<void()> pendingEvents)
 {

@@ -71,7 +71,8 @@ public:
     int LaatsteBeeld() const { return m_laatsteBeeld; }
 
     /// Lets pending events run during a load, at most every 20 ms; by default
-    /// QCoreApplication::processEvents. An empty function skips it (tests, fuzzing).
+    /// QCoreApplication::processEvents without user input. An empty function skips it (tests,
+    /// fuzzing).
     void setPendingEvents(std::function<void()> pendingEvents);
 
 private:

@@ -23,6 +23,9 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <chrono>
+#include <vector>
+
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -47,8 +50,13 @@ Program::~Program()
     delete m_scores;
     for (const QPointer<QWidget>& w : std::as_const(m_otherWindows))
         delete w;
-    if (m_audioLoading.valid())
-        m_audioLoading.wait();
+    if (m_audioLoading.valid()
+        && m_audioLoading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        // A quit never waits for the sound library to load: the load goes on alone and ends
+        // with the process. (The future's own destructor would wait for it.)
+        static auto* letGo = new std::vector<std::future<LoadedAudio>>;
+        letGo->push_back(std::move(m_audioLoading));
+    }
 }
 
 QImage Program::beeld(const QString& file)

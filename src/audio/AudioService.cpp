@@ -5,12 +5,14 @@
 #include "audio/AudioService.h"
 
 #include "audio/FluidMusicPlayer.h"
-#include "shell/Log.h"
+#include "audio/AudioLog.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTimer>
+
+#include <atomic>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -20,7 +22,8 @@ namespace {
 constexpr int kFrequency = 44100;
 constexpr int kChannels = 2;
 
-bool s_anyOpen = false;
+// Set on whichever thread opens the device, read on the interface thread.
+std::atomic<bool> s_anyOpen{false};
 
 bool openMixer(int bufferFrames)
 {
@@ -37,7 +40,7 @@ AudioService::AudioService(QStringList soundFonts, int bufferFrames)
         m_home.moveToThread(app->thread());
     m_soundFont = findSoundFont(m_soundFontCandidates);
     if (m_soundFont.isEmpty())
-        qCWarning(lcWagonella, "no General MIDI soundfont found (looked for %s); the music stays silent",
+        qCWarning(lcAudio, "no General MIDI soundfont found (looked for %s); the music stays silent",
                   qUtf8Printable(m_soundFontCandidates.join(", ")));
     else
         Mix_SetSoundFonts(QFile::encodeName(m_soundFont).constData());
@@ -72,7 +75,7 @@ bool AudioService::open()
     if (m_open)
         return true;
     if (s_anyOpen) {
-        qCWarning(lcWagonella, "the sound device is already in use by another audio service");
+        qCWarning(lcAudio, "the sound device is already in use by another audio service");
         return false;
     }
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1"); // quit signals are the program's own
@@ -89,9 +92,9 @@ bool AudioService::open()
         opened = m_subsystem && openMixer(m_bufferFrames);
         SDL_ResetHint(SDL_HINT_AUDIODRIVER);
         if (opened)
-            qCWarning(lcWagonella, "no sound device (%s); playing without sound", qUtf8Printable(why));
+            qCWarning(lcAudio, "no sound device (%s); playing without sound", qUtf8Printable(why));
         else
-            qCWarning(lcWagonella, "no sound device (%s), not even a silent one (%s)",
+            qCWarning(lcAudio, "no sound device (%s), not even a silent one (%s)",
                       qUtf8Printable(why), SDL_GetError());
     }
     if (!opened) {
@@ -154,7 +157,7 @@ bool AudioService::resume()
         return true;
     // The audio subsystem stays up while resting, so the driver is the one chosen at open().
     if (!openMixer(m_bufferFrames)) {
-        qCWarning(lcWagonella, "the sound device does not open again (%s)", SDL_GetError());
+        qCWarning(lcAudio, "the sound device does not open again (%s)", SDL_GetError());
         return false;
     }
     Uint16 format = 0;

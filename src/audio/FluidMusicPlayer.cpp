@@ -5,7 +5,7 @@
 #include "audio/FluidMusicPlayer.h"
 
 #include "audio/AudioService.h"
-#include "shell/Log.h"
+#include "audio/AudioLog.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -22,7 +22,7 @@ namespace {
 
 void forwardFluidLog(int, const char* message, void*)
 {
-    qCWarning(lcWagonella, "FluidSynth: %s", message);
+    qCWarning(lcAudio, "FluidSynth: %s", message);
 }
 
 void ignoreFluidLog(int, const char*, void*) {}
@@ -115,11 +115,18 @@ void FluidMusicPlayer::startLoading(std::function<void()> beforeLoading)
 {
     if (m_loaded || m_loading.valid() || !m_audio.isOpen() || m_audio.soundFont().isEmpty())
         return;
-    m_loading = std::async(std::launch::async, [this, synth = new Synth(m_audio.frequency()),
+    m_loadingState = std::make_shared<LoadingState>();
+    m_loading = std::async(std::launch::async, [this, state = m_loadingState,
+                                                synth = new Synth(m_audio.frequency()),
                                                 font = m_audio.soundFont(), before = std::move(beforeLoading)] {
         if (before)
             before();
         Synth::load(synth, font);
+        std::lock_guard<std::mutex> lock(state->mutex);
+        if (state->abandoned) {
+            delete synth; // the player is gone
+            return static_cast<Synth*>(nullptr);
+        }
         // Queued: it runs after this task has handed over its result.
         QMetaObject::invokeMethod(&m_home, [this] { takeSynth(true); }, Qt::QueuedConnection);
         return synth;
@@ -136,8 +143,19 @@ FluidMusicPlayer::~FluidMusicPlayer()
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
     }
-    if (m_loading.valid())
-        delete m_loading.get();
+    if (m_loading.valid()) {
+        if (m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+            delete m_loading.get();
+        } else {
+            // A quit never waits for a soundfont to finish loading: the load goes on alone,
+            // frees what it made and ends with the process. (The future's own destructor
+            // would wait for it, so it is let go.)
+            std::lock_guard<std::mutex> lock(m_loadingState->mutex);
+            m_loadingState->abandoned = true;
+            static auto* letGo = new std::vector<std::future<Synth*>>;
+            letGo->push_back(std::move(m_loading));
+        }
+    }
     delete m_synth;
 }
 
@@ -150,7 +168,7 @@ void FluidMusicPlayer::takeSynth(bool wait)
     m_synth = m_loading.get();
     m_loaded = true;
     if (m_synth && !m_synth->error.isEmpty()) {
-        qCWarning(lcWagonella, "%s; the music stays silent", qUtf8Printable(m_synth->error));
+        qCWarning(lcAudio, "%s; the music stays silent", qUtf8Printable(m_synth->error));
         delete m_synth;
         m_synth = nullptr;
     }
@@ -184,11 +202,14 @@ int FluidMusicPlayer::PlayState() const
 {
     if (!m_waitingSong.isEmpty())
         return Waiting;
-    // m_player is only replaced on this thread; the audio thread flags the end.
-    if (!m_player || m_ended.load())
-        return Stopped;
-    if (fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING)
-        return Stopped; // the file did not parse
+    {
+        // The audio thread renders the player under m_mutex, which changes its status.
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (!m_player || m_ended.load())
+            return Stopped;
+        if (fluid_player_get_status(m_player) != FLUID_PLAYER_PLAYING)
+            return Stopped; // the file did not parse
+    }
     if (Mix_GetMusicHookData() != this)
         return Stopped; // the device was closed under the player
     return Playing;
@@ -312,7 +333,7 @@ void FluidMusicPlayer::warnOnce(const QString& text)
     if (text == m_lastWarning)
         return;
     m_lastWarning = text;
-    qCWarning(lcWagonella, "%s", qUtf8Printable(text));
+    qCWarning(lcAudio, "%s", qUtf8Printable(text));
 }
 
 int FluidMusicPlayer::onTick(void* data, int tick)

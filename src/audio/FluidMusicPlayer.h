@@ -11,6 +11,7 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -74,6 +75,12 @@ private:
     // Receives the notes of the loading and audio threads on the thread that owns the player.
     QObject m_home;
 
+    // Shared with the loading thread, which may outlive the player.
+    struct LoadingState {
+        std::mutex mutex;
+        bool abandoned = false;
+    };
+    std::shared_ptr<LoadingState> m_loadingState;
     std::future<Synth*> m_loading;
     Synth* m_synth = nullptr;
     bool m_loaded = false;

@@ -9,11 +9,40 @@
 #include "scores/ScoreStore.h"
 #include "shell/RandomSource.h"
 
+#include <QLoggingCategory>
+#include <utility>
+
+// Steps that come out of turn are normal (a late timer tick, a double click) and only
+// worth seeing while looking for a fault: QT_LOGGING_RULES="wagonella.spel.debug=true".
+Q_LOGGING_CATEGORY(lcSpel, "wagonella.spel", QtInfoMsg)
+
 namespace {
 int niveauVoor(int wagens)
 {
     return wagens == 4 ? 1 : 2;
 }
+
+const char* faseNaam(GameModel::Fase fase)
+{
+    switch (fase) {
+    case GameModel::Fase::Start:
+        return "start";
+    case GameModel::Fase::Onthouden:
+        return "memorise";
+    case GameModel::Fase::Bouwen:
+        return "build";
+    case GameModel::Fase::Gecontroleerd:
+        return "checked";
+    }
+    return "?";
+}
+}
+
+bool GameModel::aanDeBeurt(const char* stap, bool mag) const
+{
+    if (!mag)
+        qCDebug(lcSpel, "%s out of turn (phase %s): ignored", stap, faseNaam(m_fase));
+    return mag;
 }
 
 GameModel::GameModel(Services services, QObject* parent)
@@ -39,6 +68,8 @@ void GameModel::Form_Load()
     m_fase = Fase::Start;
     m_juistZichtbaar = false;
     m_antwoordZichtbaar = false;
+    m_controleZichtbaar = false;
+    m_nietBewaardMelden = false;
     tmrTijd.stop();
     Punten = 0;
     Oefening = 1;
@@ -50,6 +81,12 @@ void GameModel::Form_Load()
 }
 
 void GameModel::NieuweOefening()
+{
+    if (aanDeBeurt("new exercise", m_fase == Fase::Start))
+        deelOefening();
+}
+
+void GameModel::deelOefening()
 {
     m_fase = Fase::Onthouden;
     m_juistZichtbaar = false;
@@ -93,7 +130,7 @@ void GameModel::SchudWagons()
 void GameModel::tmrTijd_Timer()
 {
     tmrTijd.stop();
-    if (m_fase != Fase::Onthouden)
+    if (!aanDeBeurt("memorise tick", m_fase == Fase::Onthouden))
         return;
     m_fase = Fase::Bouwen;
     emit changed();
@@ -115,7 +152,7 @@ bool GameModel::treinAf() const
 
 void GameModel::imgTreintjeB_DragDrop(int j)
 {
-    if (m_fase != Fase::Bouwen || j < 0 || j >= Plaatsen)
+    if (!aanDeBeurt("drop", m_fase == Fase::Bouwen) || j < 0 || j >= Plaatsen)
         return;
     m_geplaatst[j] = m_gesleept;
     emit changed();
@@ -131,9 +168,10 @@ void GameModel::imgTreintjeB_DragDrop(int j)
 
 void GameModel::cmdControleer_Click()
 {
-    if (m_fase != Fase::Bouwen || !m_juistZichtbaar)
+    if (!aanDeBeurt("check", m_fase == Fase::Bouwen && m_juistZichtbaar && treinAf()))
         return;
     m_fase = Fase::Gecontroleerd;
+    m_juistZichtbaar = false;
     int juist = 0;
     for (int k = 0; k < m_wagens; ++k) {
         const bool goed = m_geplaatst[k] == m_doel[k];
@@ -145,6 +183,8 @@ void GameModel::cmdControleer_Click()
     m_uitslag = klaar ? Uitslag::Goed : Uitslag::Fout;
     emit changed();
     emit gecontroleerd(m_wagens, juist, Oefening);
+    // Kept before the box opens: a session that ends while it is open loses nothing.
+    mergeScores();
 
     if (m_geluidAan)
         m_s.playSync(klaar ? GeluidGoed : GeluidFout);
@@ -152,24 +192,32 @@ void GameModel::cmdControleer_Click()
         m_antwoordZichtbaar = true;
         emit changed();
     }
+    // The window tells the result in whatever box it likes; closing it is the next step.
     emit uitslagNodig(klaar, juist);
+}
+
+void GameModel::uitslagGezien()
+{
+    if (!aanDeBeurt("result seen", m_fase == Fase::Gecontroleerd))
+        return;
     m_antwoordZichtbaar = false;
     m_controleZichtbaar = true;
     m_puntenGetoond = Punten;
     emit changed();
     ++Oefening;
-    mergeScores();
-    NieuweOefening();
+    if (std::exchange(m_nietBewaardMelden, false))
+        emit scoresNietBewaard();
+    deelOefening();
 }
 
 void GameModel::mergeScores()
 {
     // The score the counter shows, with the level of the exercise that earned it.
-    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(m_puntenGetoond), Niveau);
+    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(Punten), Niveau);
     Top = merge.table;
     emit scoresGelezen(Top);
-    if (merge.memoryOnlyNotice)
-        emit scoresNietBewaard();
+    // Told after the result, in the order the child met the boxes before.
+    m_nietBewaardMelden = merge.memoryOnlyNotice;
 }
 
 int GameModel::inPlaats(int k) const

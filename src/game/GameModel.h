@@ -19,7 +19,10 @@ class ScoreStore;
 /// The game in progress, without a window: score, exercise, the train to remember, the pool,
 /// the wagons placed, the check and the merge into the top ten. A window shows what it holds
 /// (`changed`) and forwards clicks and drops; the boxes the child must see are asked for by
-/// signals that return when the box is closed.
+/// signals. Each step is taken only in its phase; a step out of turn changes nothing. The
+/// check is told in two steps: `cmdControleer_Click` counts, keeps the score and asks for the
+/// result box; `uitslagGezien`, when that box is closed, deals the next exercise. No step
+/// relies on a box being modal.
 ///
 /// Wagon codes are 0..27 (picture wagen<code+1>.gif); locomotives 1..6 (trein<n>.gif).
 /// The number of wagons is fixed for each exercise when it is set up: a count chosen in the
@@ -62,7 +65,8 @@ public:
     /// The reset: start state, score 0, exercise 1, hint armed, sounds reloaded, Niveau
     /// from the chosen count, tmrTijd stopped.
     void Form_Load();
-    /// Sets up and shows the next exercise: locomotive, targets, pool; tmrTijd started.
+    /// "Starten": sets up and shows the first exercise (locomotive, targets, pool; tmrTijd
+    /// started). Only in the start phase.
     void NieuweOefening();
     void KiesLocomotief();
     void KiesWagons();
@@ -74,10 +78,13 @@ public:
     /// The wagon picked up is put in place `j` (0..5); the completion test runs. Asks for the
     /// hint (`meldingNodig`) the first time after a reset that the train is complete.
     void imgTreintjeB_DragDrop(int j);
-    /// "Juist ?": counts place by place, plays the effect, asks for the result box
-    /// (`uitslagNodig`), merges the running score into the top ten and sets up the next
-    /// exercise. Does nothing unless the button is shown.
+    /// "Juist ?": counts place by place, merges the running score into the top ten, plays the
+    /// effect, shows the correct train after a mistake and asks for the result box
+    /// (`uitslagNodig`). Only while building with a full train.
     void cmdControleer_Click();
+    /// The result box was closed: the counter shows the new score and the next exercise is
+    /// set up. Only after a check.
+    void uitslagGezien();
 
     // What the window shows.
     Fase fase() const { return m_fase; }
@@ -123,9 +130,9 @@ signals:
     void changed();
     /// A new exercise is set up (new locomotive, targets and pool).
     void oefeningGemaakt();
-    /// Show the completion hint for `wagens` wagons; returns when it is closed.
+    /// Show the completion hint for `wagens` wagons.
     void meldingNodig(int wagens);
-    /// Show the result of the check; returns when the box is closed.
+    /// Show the result of the check; call `uitslagGezien` when the child has closed it.
     void uitslagNodig(bool goed, int juist);
     /// A check was counted: `juist` of `wagens` wagons right in exercise `oefening`.
     void gecontroleerd(int wagens, int juist, qint64 oefening);
@@ -136,8 +143,11 @@ signals:
 
 private:
     friend struct GameModelTestAccess; // tests choose the train to remember
+    void deelOefening();
     void mergeScores();
     bool treinAf() const;
+    /// Whether step `stap` may be taken now (`mag`); logs it when not.
+    bool aanDeBeurt(const char* stap, bool mag) const;
 
     Services m_s;
     int m_gekozenWagens = 4;
@@ -154,6 +164,7 @@ private:
     bool m_juistZichtbaar = false;
     bool m_antwoordZichtbaar = false;
     bool m_controleZichtbaar = false;
+    bool m_nietBewaardMelden = false;
     Uitslag m_uitslag = Uitslag::Geen;
     qint64 m_puntenGetoond = 0;
     qint64 m_oefeningGetoond = 0;

@@ -458,7 +458,8 @@ void frmWagonella::mousePressEvent(QMouseEvent* event)
 
 void frmWagonella::cmdStarten_Click()
 {
-    // Gone before the animation loads: its loading lets clicks through.
+    if (m_model.fase() != GameModel::Fase::Start)
+        return;
     img01->hide();
     cmdStarten->setEnabled(false);
     cmdStarten->hide();
@@ -557,6 +558,7 @@ void frmWagonella::toonUitslag(bool goed, int juist)
     else
         m_s.dialogs.messageBox(Controle::foutTekst(juist), Dialogs::Warning,
                                QStringLiteral("OEPS !"));
+    m_model.uitslagGezien();
 }
 
 void frmWagonella::imgInstellen_Click()

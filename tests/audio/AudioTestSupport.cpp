@@ -58,7 +58,7 @@ QtMessageHandler s_previousHandler = nullptr;
 
 void catchMessage(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && QByteArray(context.category) == "wagonella") {
+    if (type == QtWarningMsg && QByteArray(context.category).startsWith("wagonella")) {
         QMutexLocker lock(&s_warningsMutex);
         s_warnings << message;
     }

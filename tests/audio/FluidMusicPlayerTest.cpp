@@ -240,6 +240,34 @@ TEST(AudioPlayer, PlayBeforeTheSoundfontIsLoadedWaitsWithoutBlocking)
     }
 }
 
+// A quit during a slow soundfont load does not wait for it: the player goes at once, and the
+// load, let go on afterwards, ends on its own.
+TEST(AudioPlayer, GoesAtOnceWhileItsSoundfontStillLoads)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    AudioService audio;
+    auto goesOn = std::make_shared<std::promise<void>>();
+    std::future<void> wentOn = goesOn->get_future();
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    QElapsedTimer clock;
+    {
+        FluidMusicPlayer player(audio, [released, goesOn] {
+            released.wait_for(std::chrono::seconds(10));
+            goesOn->set_value();
+        });
+        player.setFileName(AppPaths(WAGONELLA_SOURCE_DATA).geluid(frmMuziek::tuneFile(5)));
+        player.Play();
+        EXPECT_EQ(player.PlayState(), MusicPlayer::Waiting);
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    release.set_value();
+    EXPECT_EQ(wentOn.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    QTest::qWait(200); // the load ends meanwhile; no note of it may reach the player that is gone
+}
+
 // Once the music is stopped and its last notes have died away, the device rests; Play wakes it.
 TEST(AudioPlayer, DeviceRestsWhenTheMusicHasGoneQuiet)
 {

@@ -29,6 +29,7 @@ struct Spel {
     QVector<int> meldingen;                 // wagon count of each completion hint
     QVector<std::pair<bool, int>> uitslagen; // (goed, juist) of each result box
     std::function<void()> tijdensUitslag;     // runs while the result box is "open"
+    bool sluitUitslag = true;                 // the result box is closed at once
     std::unique_ptr<GameModel> m;
 
     Spel()
@@ -49,6 +50,8 @@ struct Spel {
             uitslagen.append({goed, juist});
             if (tijdensUitslag)
                 tijdensUitslag();
+            if (sluitUitslag)
+                m->uitslagGezien();
         });
         m->Form_Load();
     }
@@ -263,6 +266,10 @@ TEST(GameModel, StepsOutOfTurnChangeNothing)
     EXPECT_EQ(s.m->fase(), Fase::Bouwen);
     EXPECT_TRUE(s.uitslagen.isEmpty());
     s.m->tmrTijd_Timer(); // a late tick does not empty the places again
+    const int doel0 = s.m->doel(0);
+    s.m->NieuweOefening(); // "Starten" again (from a nested event) deals no new train
+    EXPECT_EQ(s.m->doel(0), doel0);
+    EXPECT_EQ(s.m->fase(), Fase::Bouwen);
     s.zet(0, 5);
     s.m->tmrTijd_Timer();
     EXPECT_EQ(s.m->geplaatst(0), 5);
@@ -271,6 +278,42 @@ TEST(GameModel, StepsOutOfTurnChangeNothing)
     s.m->tmrTijd_Timer();
     EXPECT_EQ(s.m->fase(), Fase::Start);
     EXPECT_FALSE(s.m->tmrTijd.isActive());
+}
+
+TEST(GameModel, TheResultBoxMayStayOpenAndTheScoreIsKeptBeforeIt)
+{
+    Spel s;
+    s.sluitUitslag = false; // a box that is not modal, or a session that ends with it open
+    s.m->NieuweOefening();
+    s.m->tmrTijd_Timer();
+    s.bouw(3);
+    s.m->cmdControleer_Click();
+    ASSERT_EQ(s.uitslagen.size(), 1);
+    EXPECT_EQ(s.eersteScore(), "\"Mila\",3,1"); // on disk while the box is open
+    EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
+    EXPECT_TRUE(s.m->antwoordZichtbaar());
+    EXPECT_EQ(s.m->puntenGetoond(), 0);
+
+    // Nothing the child can reach meanwhile starts, checks or changes an exercise.
+    const int doel0 = s.m->doel(0);
+    s.m->NieuweOefening();
+    s.m->cmdControleer_Click();
+    s.m->tmrTijd_Timer();
+    s.zet(0, doel0);
+    EXPECT_EQ(s.uitslagen.size(), 1);
+    EXPECT_EQ(s.m->Punten, 3);
+    EXPECT_EQ(s.m->Oefening, 1);
+    EXPECT_EQ(s.m->doel(0), doel0);
+    EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
+
+    s.m->uitslagGezien();
+    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+    EXPECT_EQ(s.m->puntenGetoond(), 3);
+    EXPECT_EQ(s.m->Oefening, 2);
+    EXPECT_FALSE(s.m->antwoordZichtbaar());
+    s.m->uitslagGezien(); // closed twice: still one next exercise
+    EXPECT_EQ(s.m->Oefening, 2);
+    EXPECT_TRUE(s.m->tmrTijd.isActive());
 }
 
 TEST(GameModel, SoundsFollowTheSettingAtTheCheckAndReloadAtTheReset)

@@ -77,6 +77,7 @@ TEST(Layout, CountersShowSixDigitsWhole)
     g->cmdStarten_Click();
     for (qint64 n : {100, 4567, 999999}) {
         SCOPED_TRACE(n);
+        g->model().Form_Load();
         g->model().Punten = n;
         g->model().Oefening = n;
         g->model().NieuweOefening();
@@ -87,6 +88,7 @@ TEST(Layout, CountersShowSixDigitsWhole)
         }
     }
     // Seen on screen: the three digits of 100 stand whole in the counter's box.
+    g->model().Form_Load();
     g->model().Punten = 100;
     g->model().NieuweOefening();
     const QImage shot = g->lblScore->grab().toImage();

@@ -4,10 +4,15 @@
 
 #include "../animgif/TestGif.h"
 #include "game/frmWagonella.h"
+#include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
 #include "support/TestProgram.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QPushButton>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,4 +73,39 @@ TEST(StartAnimation, TwentyThousandFramesAreCapped)
     EXPECT_EQ(int(g->imgAnimGif.size()), AnimGif::MaxBeelden);
     EXPECT_TRUE(g->tmrAnimGif.isActive());
     EXPECT_TRUE(t.dialogs.shown.isEmpty());
+}
+
+// Clicks that arrive while "Starten" loads the decoration wait until the exercise is set up:
+// the cogwheel's "Sluiten" then resets the game once, and nothing undoes the reset.
+TEST(StartAnimation, ClicksDuringASlowLoadWaitForIt)
+{
+    TestProgram t;
+    const QByteArray many = testgif::gif(QVector<testgif::Frame>(20000));
+    replaceTreintje(t, &many);
+    frmWagonella* g = t.program->createGame();
+    QWindow* window = g->windowHandle();
+    ASSERT_NE(window, nullptr);
+    // As a display delivers them: queued, to be taken in by the next pass of the event loop.
+    const auto queueClick = [&](QWidget* w) {
+        const QPointF at = g->mapFromGlobal(w->mapToGlobal(w->rect().center()));
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
+                window, at, window->mapToGlobal(at),
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
+                type);
+    };
+    queueClick(g->imgInstellen);
+    queueClick(g->cmdInstellen); // under the panel the cogwheel opens
+
+    g->cmdStarten_Click();
+    EXPECT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
+    EXPECT_TRUE(g->tmrAnimGif.isActive());
+    EXPECT_FALSE(g->fraInstellen3->isVisible());
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g->model().fase(), GameModel::Fase::Start);
+    EXPECT_FALSE(g->model().tmrTijd.isActive());
+    EXPECT_FALSE(g->tmrAnimGif.isActive());
+    EXPECT_TRUE(g->cmdStarten->isVisible());
+    EXPECT_FALSE(g->fraInstellen3->isVisible());
 }

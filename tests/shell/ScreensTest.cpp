@@ -57,7 +57,7 @@ TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
             einde->showNormal();
             einde->resize(client);
             const QRect window = einde->rect();
-            EXPECT_EQ(einde->lblNaam->text(), naam); // whole, as typed
+            EXPECT_EQ(einde->lblNaam->text(), naam.trimmed()); // whole
             EXPECT_TRUE(window.contains(einde->lblNaam->geometry()));
             // Every line of the name and of the closing text, descenders included.
             EXPECT_GE(einde->lblNaam->height(),

@@ -9,11 +9,13 @@
 #include "support/TestProgram.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <atomic>
+#include <future>
 #include <gtest/gtest.h>
 
 namespace {
@@ -177,4 +179,26 @@ TEST(Startup, SoundLibraryAndGameWindowAreMadeOnceTheSplashIsPainted)
     ASSERT_NE(t.program->muziek(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return t.program->muziek()->MediaPlayer1->PlayState() == MusicPlayer::Playing; }));
+}
+
+// A quit in the first moments, while the sound library is still loading, does not wait for it.
+TEST(Startup, QuitDoesNotWaitForTheSoundLibraryToLoad)
+{
+    std::promise<void> release;
+    std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> loading{false};
+    QElapsedTimer clock;
+    {
+        TestProgram t;
+        t.program->loadAudio = [released, &loading]() -> std::unique_ptr<AudioBackend> {
+            loading = true;
+            released.wait_for(std::chrono::seconds(10));
+            return nullptr;
+        };
+        t.program->startIntro();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loading.load(); }, 5000));
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), 1000);
+    release.set_value();
 }
