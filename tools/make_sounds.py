@@ -23,6 +23,7 @@ import math
 import os
 import random
 import struct
+import sys
 
 RATE = 44100
 
@@ -142,11 +143,15 @@ def make_fout():
     return finish(buf, FOUT_RMS_DB, fade_out=0.03)
 
 
-def main():
-    os.makedirs(OUT_DIR, exist_ok=True)
-    write_wav(os.path.join(OUT_DIR, "goed.wav"), make_goed())
-    write_wav(os.path.join(OUT_DIR, "fout.wav"), make_fout())
+def main(out_dir=OUT_DIR):
+    os.makedirs(out_dir, exist_ok=True)
+    write_wav(os.path.join(out_dir, "goed.wav"), make_goed())
+    write_wav(os.path.join(out_dir, "fout.wav"), make_fout())
 
 
 if __name__ == "__main__":
-    main()
+    # --out DIR: the repository's root to write under (the tests compare the result).
+    if sys.argv[1:2] == ["--out"]:
+        main(os.path.join(sys.argv[2], "data", "Geluid"))
+    else:
+        main()

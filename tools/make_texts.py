@@ -10,6 +10,7 @@ table, about-screen settings and the packaging metadata.
 Edit the strings below and run:  /usr/bin/python3 tools/make_texts.py
 """
 
+import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
@@ -183,6 +184,12 @@ Categories=Education;Game;KidsGame;
 Keywords=memory;train;wagon;children;kids;
 Keywords[nl]=geheugen;trein;wagen;wagon;kinderen;kleuters;
 StartupNotify=true
+Actions=Voortgang;
+
+[Desktop Action Voortgang]
+Name=Progress
+Name[nl]=Voortgang
+Exec=wagonella --voortgang
 """
 
 METAINFO = f"""\
@@ -218,6 +225,18 @@ METAINFO = f"""\
       Elke wagen op de juiste plaats levert een punt op. Voor oudere kinderen kan de
       trein zes wagens hebben. Vrolijke muziek, zachte geluiden en een lijst met de
       tien hoogste scores maken het spel leuk. Alle teksten zijn in het Nederlands.
+    </p>
+    <p>
+      Parents and teachers follow each child on the progress page, opened from the
+      menu entry's second action or with wagonella --voortgang: the share of wagons
+      right and the number of exercises per day, the last games, and the whole history
+      to save as a CSV file for a spreadsheet.
+    </p>
+    <p xml:lang="nl">
+      Ouders en leerkrachten volgen elk kind op de pagina Voortgang, te openen met de
+      tweede actie van het menu-item of met wagonella --voortgang: hoeveel wagens juist
+      waren en hoeveel oefeningen er per dag gemaakt werden, de laatste spelletjes, en
+      de hele geschiedenis om als CSV-bestand in een rekenblad te bewaren.
     </p>
   </description>
 
@@ -281,8 +300,11 @@ def crlf(text: str) -> str:
     return text.replace("\n", "\r\n")
 
 
+OUT = ROOT  # --out DIR writes the same files under DIR (the tests compare them)
+
+
 def write(rel: str, data: bytes) -> None:
-    path = ROOT / rel
+    path = OUT / rel
     path.parent.mkdir(parents=True, exist_ok=True)
     path.write_bytes(data)
     print(f"{rel}: {len(data)} bytes")
@@ -333,4 +355,6 @@ def main() -> None:
 
 
 if __name__ == "__main__":
+    if sys.argv[1:2] == ["--out"]:
+        OUT = Path(sys.argv[2])
     main()

@@ -16,6 +16,10 @@ All wagons share the same wheel baseline (GROUND) and coupler height (COUP_Y)
 so that they line up when placed side by side.  The train drives to the left.
 
 Run:  /usr/bin/python3 tools/make_trains.py
+
+Inputs: none but this file (fixed seeds). The committed files were made with Debian 12's
+python3 3.11, python3-pil 9.4.0 and python3-numpy 1.24.2; other versions of Pillow may
+round edges differently.
 """
 import math
 import random

@@ -24,6 +24,9 @@ whole of singingrain.mid are our own. Every bar is checked for its length.
 Output is deterministic (fixed seeds). Rerun from the project root with:
 
     /usr/bin/python3 tools/make_tunes.py
+
+Inputs: none but this file. The committed files were made with Debian 12's python3 3.11
+and python3-mido 1.2.10.
 """
 
 import os

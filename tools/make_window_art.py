@@ -13,7 +13,10 @@ run it again and the same files come out.
 
     /usr/bin/python3 tools/make_window_art.py [--preview FILE.png]
 
-Needs python3-pil, fonts-liberation and fonts-dejavu-core (Debian).
+Needs python3-pil, fonts-liberation and fonts-dejavu-core (Debian). Inputs: none but
+this file and those fonts. The committed files were made with Debian 12's python3 3.11,
+python3-pil 9.4.0, fonts-liberation 1.07.4 and fonts-dejavu-core 2.37; other versions
+of Pillow or of the fonts change the pixels.
 """
 import math
 import os

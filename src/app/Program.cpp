@@ -169,25 +169,27 @@ void Program::prepareGame()
 {
     if (m_game)
         return;
-    GameModel::Services model{
+    m_model = std::make_unique<GameModel>(GameModel::Services{
         m_random,
         m_randomGetallen,
         m_scoreStore,
         Naam,
         [this](const QString& file) { return LaadGeluid(m_paths, file); },
         [this](const QByteArray& sound) { playSync(sound); },
-    };
-    frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
-                                  [this](const QString& file) { return beeld(file); }};
-    m_game = new frmWagonella(std::move(model), std::move(window));
-    m_game->setAttribute(Qt::WA_DeleteOnClose);
+    });
     // The top ten is listed after every check; its window is created hidden the first time.
-    connect(&m_game->model(), &GameModel::scoresGelezen, this,
+    connect(m_model.get(), &GameModel::scoresGelezen, this,
             [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
-    connect(&m_game->model(), &GameModel::gecontroleerd, this,
+    connect(m_model.get(), &GameModel::gecontroleerd, this,
             [this](int wagens, int juist, qint64 oefening) {
                 m_history.recordCheck(Naam, wagens, juist, int(oefening));
             });
+    frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
+                                  [this](const QString& file) { return beeld(file); }};
+    m_game = new frmWagonella(*m_model, std::move(window));
+    m_game->setAttribute(Qt::WA_DeleteOnClose);
+    // The memorise time stops with the window, as its other timers do.
+    connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->tmrTijd.stop(); });
     connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
     connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
     connect(m_game, &frmWagonella::closeHelpRequested, this,
@@ -202,9 +204,9 @@ void Program::prepareGame()
         if (m_muziek)
             m_muziek->WisselMuziek();
     });
-    connect(m_game, &frmWagonella::musicChoiceChanged, this, [this](const QString& tag) {
+    connect(m_game, &frmWagonella::musicChoiceChanged, this, [this](int tune) {
         if (m_muziek)
-            m_muziek->txtMuziek = tag;
+            m_muziek->setKeuze(tune);
     });
     connect(m_game, &frmWagonella::musicChosen, this, [this] {
         if (m_muziek)

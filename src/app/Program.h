@@ -28,6 +28,7 @@
 class Dialogs;
 class frmIntro;
 class frmWagonella;
+class GameModel;
 class frmScores1;
 class frmEinde;
 class frmGebruik;
@@ -78,6 +79,8 @@ public:
     /// Creates the game window (once) and shows it maximised.
     frmWagonella* createGame();
     frmWagonella* game() const;
+    /// The game in progress (null before the game window is first made).
+    GameModel* model() const { return m_model.get(); }
     /// The top-ten window; created hidden when `create` and it does not exist yet.
     frmScores1* scores(bool create);
     /// Shows the top-ten window (created when it does not exist yet).
@@ -121,6 +124,7 @@ private:
     HelpVensters m_help{m_paths, [this] { return windowScale(); }};
     PictureCache m_pictures;
     QPointer<frmIntro> m_intro;
+    std::unique_ptr<GameModel> m_model;
     QPointer<frmWagonella> m_game;
     QPointer<frmScores1> m_scores;
     QPointer<frmMuziek> m_muziek;

@@ -65,8 +65,7 @@ void frmMuziek::WisselMuziek()
 void frmMuziek::KiesMuziek()
 {
     MediaPlayer1->Stop();
-    const int n = txtMuziek.trimmed().toInt();
-    const QString path = tunePath(n);
+    const QString path = tunePath(m_keuze);
     if (!path.isEmpty())
         MediaPlayer1->setFileName(path);
     MediaPlayer1->setPlayCount(20);

@@ -23,8 +23,9 @@ public:
 
     /// The media player (never null).
     const std::unique_ptr<MusicPlayer> MediaPlayer1;
-    /// Number of the chosen tune as decimal text; the chooser writes an option's Tag here.
-    QString txtMuziek = QStringLiteral("7");
+    /// The tune the chooser picked (1..8), played by KiesMuziek; 7 until a choice is made.
+    int keuze() const { return m_keuze; }
+    void setKeuze(int tune) { m_keuze = tune; }
 
     /// File name of tune `number` (1..8, 8 being the default tune); empty outside 1..8.
     static QString tuneFile(int number);
@@ -40,9 +41,10 @@ public slots:
     void StartMuziek();
     /// The on/off switch: stops a playing player, starts a stopped one, else does nothing.
     void WisselMuziek();
-    /// Stops, takes tune txtMuziek (a number outside 1..8 keeps the media), 20 plays, plays.
+    /// Stops, takes the chosen tune (a number outside 1..8 keeps the media), 20 plays, plays.
     void KiesMuziek();
 
 private:
     AppPaths m_paths;
+    int m_keuze = 7;
 };

@@ -91,9 +91,9 @@ QString buttonStyle(quint32 bgr)
 }
 }
 
-frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget* parent)
+frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_model(std::move(model)), m_s(std::move(services))
+      m_model(model), m_s(std::move(services))
 {
     setObjectName("frmWagonella");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
@@ -119,6 +119,9 @@ frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget
                            "Geen nood: je kunt gewoon verder spelen!"),
             Dialogs::Information);
     });
+    // The settings start as the model holds them; the model has the one default.
+    (m_model.gekozenWagens() == 4 ? opt1 : opt2)->setChecked(true);
+    chkGeluid->setChecked(m_model.geluidAan());
     connect(opt1, &QRadioButton::toggled, this,
             [this](bool vier) { m_model.setGekozenWagens(vier ? 4 : 6); });
     connect(chkGeluid, &QCheckBox::toggled, &m_model, &GameModel::setGeluidAan);
@@ -308,7 +311,6 @@ void frmWagonella::buildPanels()
     }
     m_layout.place(opt1, 120, 480, 1815, 390);
     m_layout.place(opt2, 120, 960, 1815, 390);
-    opt1->setChecked(true);
     fraInstellen2->hide();
 
     fraInstellen3 = new FrameBox(this);
@@ -322,7 +324,6 @@ void frmWagonella::buildPanels()
     setTextColor(chkGeluid, 0x000000FF);
     m_layout.setFont(chkGeluid, QStringLiteral("Arial"), 15.75, true);
     m_layout.place(chkGeluid, 120, 480, 1575, 255);
-    chkGeluid->setChecked(true);
     cmdInstellen = makeButton(QStringLiteral("Sluiten"), 0x0000FF00, 15.75, false, fraInstellen3);
     m_layout.place(cmdInstellen, 600, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmWagonella::cmdInstellen_Click);
@@ -338,20 +339,20 @@ void frmWagonella::buildPanels()
     struct Keuze {
         int index;
         const char* text;
-        const char* tag;
+        int tune;
         int top;
     };
-    static const Keuze keuzes[] = {{0, "even dansen ?", "5", 360},  {1, "Iers deuntje 1", "1", 720},
-                                   {2, "kleine symfonie", "2", 1080}, {3, "Iers deuntje 2", "7", 1440},
-                                   {4, "piano-muziek", "4", 1800},   {6, "regendansje", "6", 2160},
-                                   {5, "Iers deuntje 3", "3", 2520}};
+    static const Keuze keuzes[] = {{0, "even dansen ?", 5, 360},  {1, "Iers deuntje 1", 1, 720},
+                                   {2, "kleine symfonie", 2, 1080}, {3, "Iers deuntje 2", 7, 1440},
+                                   {4, "piano-muziek", 4, 1800},   {6, "regendansje", 6, 2160},
+                                   {5, "Iers deuntje 3", 3, 2520}};
     for (const Keuze& k : keuzes) {
         auto* o = new QRadioButton(QString::fromUtf8(k.text), fraMuziek);
-        o->setProperty("Tag", QString::fromLatin1(k.tag));
         // "MS Sans Serif" is a bitmap font of another system; a sans serif stands in.
         m_layout.setFont(o, QStringLiteral("Arial"), 12);
         m_layout.place(o, 120, k.top, (k.index == 0 || k.index == 2) ? 1935 : 1815, 345);
         const int index = k.index;
+        m_tunes[index] = k.tune;
         connect(o, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
         optMuziek[k.index] = o;
     }
@@ -609,7 +610,7 @@ void frmWagonella::imgMuziek2_Click()
 void frmWagonella::optMuziek_Click(int index)
 {
     optMuziek[index]->setChecked(true);
-    emit musicChoiceChanged(optMuziek[index]->property("Tag").toString());
+    emit musicChoiceChanged(m_tunes[index]);
 }
 
 void frmWagonella::cmdMuziekKeuze_Click()

@@ -45,7 +45,8 @@ public:
         std::function<QImage(const QString& file)> beeld;
     };
 
-    frmWagonella(GameModel::Services model, Services services, QWidget* parent = nullptr);
+    /// Shows `model`, which the program owns and which outlives the window.
+    frmWagonella(GameModel& model, Services services, QWidget* parent = nullptr);
     ~frmWagonella() override;
 
     GameModel& model() { return m_model; }
@@ -93,8 +94,8 @@ public slots:
 signals:
     void aboutRequested();
     void musicToggleRequested();
-    /// A tune was chosen in the panel (its Tag); it plays after "O.K." (`musicChosen`).
-    void musicChoiceChanged(const QString& tag);
+    /// Tune `tune` (1..8) was chosen in the panel; it plays after "O.K." (`musicChosen`).
+    void musicChoiceChanged(int tune);
     void musicChosen();
     void helpRequested();
     void closeHelpRequested();
@@ -180,11 +181,12 @@ private:
     void showDragImage(const QPoint& globalPos);
     void endDrag(const QPoint& globalPos);
 
-    GameModel m_model;
+    GameModel& m_model;
     Services m_s;
     TwipsLayout m_layout;
     std::unique_ptr<AnimFrames> m_animFrames; // imgAnimGif as the animation sees it
     std::unique_ptr<AnimPlayer> m_animPlayer;
+    std::array<int, 7> m_tunes{}; // the tune of each option of the music panel
     PictureBox* m_dragImage = nullptr; // follows the pointer while a wagon is dragged
     QPoint m_grab;                     // where the pointer holds the dragged picture
     bool m_dragging = false;

@@ -4,7 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Fails when a source folder includes a folder of its own layer or one above it."""
+"""Fails when a source folder includes a folder of its own layer or one above it.
+
+Usage: check_layers.py SRC [--layers folder=n ...]
+"""
 import pathlib
 import re
 import sys
@@ -16,19 +19,24 @@ LAYERS = {
     "game": 2,   # the game model and its window
     "app": 3,    # the program object, which builds and wires everything
 }
+SOURCES = {".h", ".hpp", ".hh", ".cpp", ".cc", ".cxx"}
 
 src = pathlib.Path(sys.argv[1])
-include = re.compile(r'^\s*#\s*include\s+"([a-z]+)/', re.M)
+if "--layers" in sys.argv:
+    LAYERS = {name: int(n) for name, n in
+              (arg.split("=") for arg in sys.argv[sys.argv.index("--layers") + 1:])}
+# Both forms: "folder/File.h" and <folder/File.h>.
+include = re.compile(r'^\s*#\s*include\s*[<"]([A-Za-z_]+)/', re.M)
 faults = []
 for path in sorted(src.rglob("*")):
-    if path.suffix not in (".h", ".cpp") or path.parent == src:
+    if path.suffix not in SOURCES or path.parent == src:
         continue
     folder = path.relative_to(src).parts[0]
     if folder not in LAYERS:
         faults.append(f"{path.relative_to(src)}: folder without a layer")
         continue
-    for used in include.findall(path.read_text(encoding="utf-8")):
-        if used != folder and LAYERS.get(used, 99) >= LAYERS[folder]:
+    for used in include.findall(path.read_text(encoding="utf-8", errors="replace")):
+        if used in LAYERS and used != folder and LAYERS[used] >= LAYERS[folder]:
             faults.append(f"{path.relative_to(src)} includes {used}/")
 for fault in faults:
     print(fault)

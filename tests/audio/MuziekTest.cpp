@@ -111,23 +111,23 @@ TEST(AudioMuziek, TwoClicksStopAndStartTheSameTuneAgain)
     EXPECT_EQ(h.player->media, h.tune("cooleys.mid"));
 }
 
-// Each option's Tag, written into txtMuziek, picks its tune; "O.K." plays it 20 times.
+// Each option's tune number picks its tune; "O.K." plays it 20 times.
 TEST(AudioMuziek, KiesMuziekPlaysTheTuneOfTheChosenTag)
 {
     const struct {
-        const char* tag;
+        int tune;
         const char* file;
     } cases[] = {
-        {"5", "duits.mid"},    {"1", "wilucome.mid"},  {"2", "ballet.mid"},
-        {"7", "pipeswed.mid"}, {"4", "furelise2.mid"}, {"6", "singingrain.mid"},
-        {"3", "highreel.mid"}, {"8", "cooleys.mid"},
+        {5, "duits.mid"},    {1, "wilucome.mid"},  {2, "ballet.mid"},
+        {7, "pipeswed.mid"}, {4, "furelise2.mid"}, {6, "singingrain.mid"},
+        {3, "highreel.mid"}, {8, "cooleys.mid"},
     };
     Host h;
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.tag);
+        SCOPED_TRACE(c.tune);
         for (int state : {MusicPlayer::Playing, MusicPlayer::Stopped}) {
             h.reset(state);
-            h.muziek.txtMuziek = c.tag;
+            h.muziek.setKeuze(c.tune);
             h.muziek.KiesMuziek();
             EXPECT_EQ(h.player->ops,
                       QStringList({"Stop", "FileName " + h.tune(c.file), "PlayCount 20", "Play"}));
@@ -139,7 +139,7 @@ TEST(AudioMuziek, KiesMuziekPlaysTheTuneOfTheChosenTag)
 TEST(AudioMuziek, OkWithoutAChoicePlaysTune7AndAgainFromItsStart)
 {
     Host h;
-    EXPECT_EQ(h.muziek.txtMuziek, "7");
+    EXPECT_EQ(h.muziek.keuze(), 7);
     const QStringList once = {"Stop", "FileName " + h.tune("pipeswed.mid"), "PlayCount 20", "Play"};
     h.reset(h.player->state);
     h.muziek.KiesMuziek();
@@ -152,10 +152,10 @@ TEST(AudioMuziek, OkWithoutAChoicePlaysTune7AndAgainFromItsStart)
 TEST(AudioMuziek, NumberOutsideTheTableKeepsTheMedia)
 {
     Host h;
-    for (const char* text : {"0", "9", "", "x"}) {
-        SCOPED_TRACE(text);
+    for (int tune : {0, 9, -1}) {
+        SCOPED_TRACE(tune);
         h.reset(MusicPlayer::Playing);
-        h.muziek.txtMuziek = text;
+        h.muziek.setKeuze(tune);
         h.muziek.KiesMuziek();
         EXPECT_EQ(h.player->ops, QStringList({"Stop", "PlayCount 20", "Play"}));
         EXPECT_EQ(h.player->media, h.tune("cooleys.mid"));

@@ -65,9 +65,9 @@ TEST(Music, ChooserPanelPassesTheTagAndOkStartsTheChoice)
         EXPECT_FALSE(o->isChecked());
     click(g->imgMuziek2); // disabled: nothing happens
     click(g->optMuziek[4]);
-    EXPECT_EQ(host->txtMuziek, "4");
+    EXPECT_EQ(host->keuze(), 4);
     click(g->optMuziek[6]);
-    EXPECT_EQ(host->txtMuziek, "6");
+    EXPECT_EQ(host->keuze(), 6);
     EXPECT_TRUE(g->optMuziek[6]->isChecked());
     click(g->cmdMuziekKeuze);
     EXPECT_FALSE(g->fraMuziek->isVisibleTo(g));
