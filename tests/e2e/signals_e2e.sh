@@ -6,7 +6,7 @@
 
 # The system asks the real program to stop: SIGTERM, SIGINT and SIGHUP each end it within
 # a second, cleanly (its own exit status 128 + signal, its log says so, the score file is
-# whole), also while a modal box is open. Usage: signals_e2e.sh <wagonella binary>
+# whole), also while a modal box is open and in the first moments, while the sound loads. Usage: signals_e2e.sh <wagonella binary>
 set -euo pipefail
 binary="$1"
 work="$(mktemp -d)"
@@ -27,7 +27,15 @@ stop_with() {
   (cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" SDL_AUDIODRIVER=dummy \
     exec "$work/app/wagonella") >"$work/app.log" 2>&1 &
   app_pid=$!
-  wait_window "JE NAAM IS" 10 || fail "no name question"
+  if [ "$state" = splash ]; then
+    # As soon as the splash shows: the sound library and the soundfont start loading then.
+    for _ in $(seq 1000); do
+      xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1 && break
+      sleep 0.01
+    done
+  else
+    wait_window "JE NAAM IS" 10 || fail "no name question"
+  fi
   if [ "$state" = game ]; then
     xdotool type --delay 40 "Robin"
     xdotool key Return
@@ -50,6 +58,7 @@ stop_with() {
   [ "$(grep -c $'\r$' "$work/app/Data/scores1.dat")" = 10 ] || fail "score file damaged"
 }
 
+stop_with TERM splash    # a quit waits for no load
 stop_with TERM name      # the modal name question is open
 stop_with INT game
 stop_with HUP game
