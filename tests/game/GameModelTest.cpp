@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
 #include <QSet>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -250,8 +251,31 @@ TEST(GameModel, OnlyTheSameWagonInTheSamePlaceCounts)
     EXPECT_EQ(s.m->Punten, 3);
 }
 
+namespace {
+/// The debug lines of the game's own log category while it lives.
+struct SpelLog {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    SpelLog()
+    {
+        lines.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("wagonella.spel.debug=true"));
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+            if (QByteArray(c.category) == "wagonella.spel")
+                lines << m;
+        });
+    }
+    ~SpelLog()
+    {
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QStringLiteral("wagonella.spel.debug=false"));
+    }
+};
+}
+
 TEST(GameModel, StepsOutOfTurnChangeNothing)
 {
+    SpelLog log;
     Spel s;
     s.m->imgTreintjeB_DragDrop(0); // before "Starten"
     s.m->cmdControleer_Click();
@@ -278,6 +302,11 @@ TEST(GameModel, StepsOutOfTurnChangeNothing)
     s.m->tmrTijd_Timer();
     EXPECT_EQ(s.m->fase(), Fase::Start);
     EXPECT_FALSE(s.m->tmrTijd.isActive());
+    // Each step out of turn is told apart in the log, with the phase it came in.
+    for (const char* line : {"drop out of turn (phase start)", "check out of turn (phase start)",
+                             "check out of turn (phase build)", "new exercise out of turn (phase build)",
+                             "memorise tick out of turn (phase start)"})
+        EXPECT_TRUE(log.lines.contains(QString::fromLatin1(line) + ": ignored")) << line;
 }
 
 TEST(GameModel, TheResultBoxMayStayOpenAndTheScoreIsKeptBeforeIt)
