@@ -108,6 +108,10 @@ FluidMusicPlayer::FluidMusicPlayer(AudioService& audio, std::function<void()> be
     // The player may be made on a worker thread; its notes belong to the interface thread.
     if (QCoreApplication* app = QCoreApplication::instance())
         m_home.moveToThread(app->thread());
+    QObject::connect(&m_home, &FluidNotes::loaded, &m_home, [this] { takeSynth(true); },
+                     Qt::QueuedConnection);
+    QObject::connect(&m_home, &FluidNotes::quiet, &m_home, [this] { noteQuiet(); },
+                     Qt::QueuedConnection);
     startLoading(std::move(beforeLoading));
 }
 
@@ -127,8 +131,8 @@ void FluidMusicPlayer::startLoading(std::function<void()> beforeLoading)
             delete synth; // the player is gone
             return static_cast<Synth*>(nullptr);
         }
-        // Queued: it runs after this task has handed over its result.
-        QMetaObject::invokeMethod(&m_home, [this] { takeSynth(true); }, Qt::QueuedConnection);
+        // Queued: it is taken after this task has handed over its result.
+        emit m_home.loaded();
         return synth;
     });
 }
@@ -368,7 +372,7 @@ void FluidMusicPlayer::render(unsigned char* stream, int len)
     // and let the device rest.
     if (m_quietFrames > quietLimit(m_synth->rate)) {
         if (quietBefore <= quietLimit(m_synth->rate))
-            QMetaObject::invokeMethod(&m_home, [this] { noteQuiet(); }, Qt::QueuedConnection);
+            emit m_home.quiet();
         std::memset(stream, 0, size_t(len));
         return;
     }

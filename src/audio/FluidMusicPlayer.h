@@ -17,6 +17,15 @@
 
 class AudioService;
 struct _fluid_synth_t;
+
+/// Carries the notes of the loading and audio threads to the thread that owns the player.
+/// Emitted on those threads; Qt queues them, so nothing made on another thread is read here.
+class FluidNotes : public QObject {
+    Q_OBJECT
+signals:
+    void loaded();
+    void quiet();
+};
 struct _fluid_hashtable_t;
 struct _fluid_player_t;
 
@@ -72,8 +81,7 @@ private:
     AudioService& m_audio;
     QString m_fileName;
     int m_playCount = 1;
-    // Receives the notes of the loading and audio threads on the thread that owns the player.
-    QObject m_home;
+    FluidNotes m_home;
 
     // Shared with the loading thread, which may outlive the player.
     struct LoadingState {
