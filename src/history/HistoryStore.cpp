@@ -136,21 +136,8 @@ HistoryStore::Result HistoryStore::upgrade()
     std::optional<int> v = readVersion(q);
     if (!v)
         return failure(q);
-    if (*v >= SchemaVersion) {
-        // An older program may have added rows without a key.
-        if (!q.exec(QStringLiteral("SELECT 1 FROM controle WHERE sleutel IS NULL LIMIT 1")))
-            return failure(q, *v == SchemaVersion);
-        if (!q.next())
-            return {};
-        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
-            return failure(q);
-        Result r = fillKeys();
-        if (r.outcome == Outcome::Ok && !q.exec(QStringLiteral("COMMIT")))
-            r = failure(q);
-        if (r.outcome != Outcome::Ok)
-            q.exec(QStringLiteral("ROLLBACK"));
-        return r;
-    }
+    if (*v >= SchemaVersion)
+        return keyNewRows(*v == SchemaVersion);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failure(q);
     v = readVersion(q); // another program may have upgraded it meanwhile
@@ -178,6 +165,23 @@ HistoryStore::Result HistoryStore::upgrade()
         qCInfo(lcWagonella, "History %s upgraded from version %d to %d", qPrintable(m_path), *v,
                SchemaVersion);
     return {};
+}
+
+HistoryStore::Result HistoryStore::keyNewRows(bool ours)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(QStringLiteral("SELECT 1 FROM controle WHERE sleutel IS NULL LIMIT 1")))
+        return failure(q, ours);
+    if (!q.next())
+        return {};
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failure(q);
+    Result r = fillKeys();
+    if (r.outcome == Outcome::Ok && !q.exec(QStringLiteral("COMMIT")))
+        r = failure(q);
+    if (r.outcome != Outcome::Ok)
+        q.exec(QStringLiteral("ROLLBACK"));
+    return r;
 }
 
 HistoryStore::Result HistoryStore::fillKeys()
@@ -306,23 +310,28 @@ HistoryRow rowAt(const QSqlQuery& q)
             q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()};
 }
 
-// Each child's key with the name of its first row.
-const char* const kShownNames = "SELECT c.sleutel, c.naam FROM controle c WHERE c.id IN"
-                                " (SELECT min(id) FROM controle GROUP BY sleutel)";
+// Each child's key, its name as shown (that of its first row) and its last row: the keys are
+// found one after the other in the index, a few steps per child however many rows it has.
+const char* const kChildren =
+    "WITH RECURSIVE k(s) AS (SELECT (SELECT min(sleutel) FROM controle) UNION ALL"
+    " SELECT (SELECT min(sleutel) FROM controle WHERE sleutel > k.s) FROM k WHERE k.s IS NOT NULL)"
+    " SELECT s, (SELECT naam FROM controle WHERE sleutel = s ORDER BY id LIMIT 1),"
+    " (SELECT max(id) FROM controle WHERE sleutel = s) AS laatste FROM k WHERE s IS NOT NULL";
 } // namespace
 
 QStringList HistoryStore::names()
 {
     QStringList result;
     run("read the names", [&]() -> Result {
+        const Result keyed = keyNewRows(true);
+        if (keyed.outcome != Outcome::Ok)
+            return keyed;
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        if (!q.exec(QStringLiteral("SELECT c.naam FROM (SELECT min(id) AS eerste, max(id) AS laatste"
-                                   " FROM controle GROUP BY sleutel) g"
-                                   " JOIN controle c ON c.id = g.eerste ORDER BY g.laatste DESC")))
+        if (!q.exec(QString::fromLatin1(kChildren) + QStringLiteral(" ORDER BY laatste DESC")))
             return failure(q);
         result.clear();
         while (q.next())
-            result << q.value(0).toString();
+            result << q.value(1).toString();
         return {};
     });
     return result;
@@ -380,7 +389,7 @@ QVector<HistoryDayTotal> HistoryStore::dayTotals()
         const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         QSqlQuery q(db);
         q.setForwardOnly(true);
-        if (!q.exec(QString::fromLatin1(kShownNames)))
+        if (!q.exec(QString::fromLatin1(kChildren)))
             return failure(q);
         QHash<QString, QString> shown;
         while (q.next())

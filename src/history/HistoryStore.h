@@ -128,6 +128,8 @@ private:
     Result upgrade();
     /// Gives rows without a key (recorded by an older program) their key.
     Result fillKeys();
+    /// fillKeys() in a transaction of its own, when there are such rows (a quick look first).
+    Result keyNewRows(bool ours);
     /// Runs `change` in one transaction that beforeCommit interrupts before its commit.
     bool change(const char* what, const std::function<Result(QSqlQuery&)>& work);
     void close();

@@ -277,15 +277,13 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     klasSorted->setSortLocaleAware(true);
     tblKlas = new QTableView(this);
     tblKlas->setModel(klasSorted);
+    tblKlas->installEventFilter(this);
     tblKlas->setItemDelegateForColumn(KlasModel::Verloop, new SparkDelegate(tblKlas));
     tblKlas->setSortingEnabled(true);
     tblKlas->sortByColumn(KlasModel::Naam, Qt::AscendingOrder);
     tblKlas->setFont(pageFont(13));
     tblKlas->horizontalHeader()->setFont(pageFont(13, true));
-    tblKlas->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    tblKlas->horizontalHeader()->setSectionResizeMode(KlasModel::Naam, QHeaderView::Stretch);
-    tblKlas->horizontalHeader()->setSectionResizeMode(KlasModel::Verloop, QHeaderView::Fixed);
-    tblKlas->horizontalHeader()->resizeSection(KlasModel::Verloop, 170);
+    tblKlas->horizontalHeader()->setStretchLastSection(false);
     tblKlas->horizontalHeader()->setHighlightSections(false);
     tblKlas->verticalHeader()->hide();
     tblKlas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -405,6 +403,7 @@ void frmVoortgang::toonKlas()
         return;
     }
     klasModel->setRows(klas::overzicht(totals, today()));
+    spreadKlasColumns();
     m_naam.clear();
     m_rows.clear();
     cboKind->setCurrentIndex(-1);
@@ -413,6 +412,31 @@ void frmVoortgang::toonKlas()
     cmdBewaren->setVisible(false);
     cmdKlas->setVisible(false);
     stack->setCurrentIndex(PageKlas);
+}
+
+void frmVoortgang::spreadKlasColumns()
+{
+    // Each column as wide as its widest cell, and what is left shared evenly, so that a row
+    // stays easy to follow on a wide screen.
+    QHeaderView* header = tblKlas->horizontalHeader();
+    QVector<int> need;
+    int total = 0;
+    for (int c = 0; c < KlasModel::ColumnCount; ++c) {
+        need << std::max({static_cast<QAbstractItemView*>(tblKlas)->sizeHintForColumn(c), header->sectionSizeHint(c),
+                          c == KlasModel::Naam ? 160 : 0}) + 16;
+        total += need.last();
+    }
+    const int room = tblKlas->maximumViewportSize().width() - tblKlas->verticalScrollBar()->sizeHint().width();
+    const int extra = std::max(0, room - total) / KlasModel::ColumnCount;
+    for (int c = 0; c < KlasModel::ColumnCount; ++c)
+        header->resizeSection(c, need[c] + extra);
+}
+
+bool frmVoortgang::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tblKlas && event->type() == QEvent::Resize)
+        spreadKlasColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmVoortgang::toonKind(const QString& naam)

@@ -79,7 +79,12 @@ public:
     QPushButton* cmdOverzichtBewaren = nullptr;
     QLabel* lblMelding = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// Sizes the overview's columns to their contents and shares what is left among them.
+    void spreadKlasColumns();
     void toonGrafieken();
     void toonSpellen();
     /// Puts `chart` into `view`, dropping the one shown before.
