@@ -76,13 +76,26 @@ QChart* newChart(const QString& title)
 QBarCategoryAxis* dayAxis(const QVector<ProgressDay>& days)
 {
     auto* axis = new QBarCategoryAxis;
-    const bool roomy = days.size() <= 7; // room for the weekday too
-    // A day not played shows as a gap, a blank unique to its place.
-    QString gap;
-    for (const ProgressDay& d : days)
-        axis->append(d.dag.isValid()
-                         ? kDutch.toString(d.dag, roomy ? QStringLiteral("ddd d/M") : QStringLiteral("d/M"))
-                         : (gap += QChar(0x2009)) + QChar(0x2026) + gap);
+    const bool roomy = days.size() <= 7;   // room for the weekday too
+    const bool crowded = days.size() > 14; // with many gaps: the month only where it changes
+    // A day not played shows as a gap; each label must be unique, so a repeated one gets thin
+    // spaces around it.
+    QStringList labels;
+    int month = 0;
+    for (const ProgressDay& d : days) {
+        QString label = QString(QChar(0x2026));
+        if (d.dag.isValid()) {
+            const bool newMonth = d.dag.month() != month;
+            month = d.dag.month();
+            label = kDutch.toString(d.dag, roomy               ? QStringLiteral("ddd d/M")
+                                           : crowded && !newMonth ? QStringLiteral("d")
+                                                                  : QStringLiteral("d/M"));
+        }
+        for (QString pad; labels.contains(label);)
+            label = (pad = QChar(0x2009)) + label + pad;
+        labels << label;
+    }
+    axis->append(labels);
     axis->setLabelsFont(pageFont(11));
     axis->setGridLineVisible(false);
     return axis;
