@@ -661,9 +661,18 @@ QString checksOf(qsizetype n, const QString& naam, const char* one, const char* 
 const QString kTopTen = QStringLiteral("De top tien blijft zoals hij is.");
 } // namespace
 
-void frmVoortgang::afterChange(bool done, const QString& said)
+bool frmVoortgang::confirmed(const QString& what, int icon, const QString& title)
+{
+    return m_dialogs.messageBox(what + QStringLiteral("\n%1\n\nDoorgaan?").arg(kTopTen),
+                                Dialogs::YesNo + icon, title)
+           == Dialogs::AnswerYes;
+}
+
+void frmVoortgang::afterChange(bool done, const QString& said, const QString& show)
 {
     laad();
+    if (done && !show.isEmpty())
+        toonKind(show);
     if (done)
         lblMelding->setText(said);
     else
@@ -687,16 +696,12 @@ void frmVoortgang::cmdHernoemen_Click()
             return;
         }
     const QString naam = m_naam;
-    if (m_dialogs.messageBox(QStringLiteral("%1 heet voortaan %2: %3 die naam.\n%4\n\nDoorgaan?")
-                                 .arg(naam, nieuw, checksOf(m_rows.size(), naam, "krijgt", "krijgen"),
-                                      kTopTen),
-                             Dialogs::YesNo + Dialogs::Information, QStringLiteral("Naam wijzigen"))
-        != Dialogs::AnswerYes)
+    if (!confirmed(QStringLiteral("%1 heet voortaan %2: %3 die naam.")
+                       .arg(naam, nieuw, checksOf(m_rows.size(), naam, "krijgt", "krijgen")),
+                   Dialogs::Information, QStringLiteral("Naam wijzigen")))
         return;
-    const bool done = m_history.renameChild(naam, nieuw);
-    afterChange(done, QStringLiteral("%1 heet nu %2.").arg(naam, nieuw));
-    if (done)
-        toonKind(nieuw);
+    afterChange(m_history.renameChild(naam, nieuw), QStringLiteral("%1 heet nu %2.").arg(naam, nieuw),
+                nieuw);
 }
 
 void frmVoortgang::cmdSamenvoegen_Click()
@@ -725,16 +730,12 @@ void frmVoortgang::cmdSamenvoegen_Click()
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
     const qsizetype moved = m_history.rows(from).size();
-    if (m_dialogs.messageBox(QStringLiteral("%1 en %2 worden één kind, %2: %3 bij die van %2, in "
-                                            "volgorde van tijd.\n%4\n\nDoorgaan?")
-                                 .arg(from, into, checksOf(moved, from, "komt", "komen"), kTopTen),
-                             Dialogs::YesNo + Dialogs::Information, QStringLiteral("Samenvoegen"))
-        != Dialogs::AnswerYes)
+    if (!confirmed(QStringLiteral("%1 en %2 worden één kind, %2: %3 bij die van %2, in volgorde van tijd.")
+                       .arg(from, into, checksOf(moved, from, "komt", "komen")),
+                   Dialogs::Information, QStringLiteral("Samenvoegen")))
         return;
-    const bool done = m_history.mergeChildren(into, from);
-    afterChange(done, QStringLiteral("%1 en %2 zijn nu één kind, %2.").arg(from, into));
-    if (done)
-        toonKind(into);
+    afterChange(m_history.mergeChildren(into, from),
+                QStringLiteral("%1 en %2 zijn nu één kind, %2.").arg(from, into), into);
 }
 
 void frmVoortgang::cmdVerwijderen_Click()
@@ -742,11 +743,9 @@ void frmVoortgang::cmdVerwijderen_Click()
     if (m_rows.isEmpty())
         return;
     const QString naam = m_naam;
-    if (m_dialogs.messageBox(QStringLiteral("%1 verdwijnt uit de voortgang: %2 gewist, voorgoed.\n%3"
-                                            "\n\nDoorgaan?")
-                                 .arg(naam, checksOf(m_rows.size(), naam, "wordt", "worden"), kTopTen),
-                             Dialogs::YesNo + Dialogs::Warning, QStringLiteral("Verwijderen"))
-        != Dialogs::AnswerYes)
+    if (!confirmed(QStringLiteral("%1 verdwijnt uit de voortgang: %2 gewist, voorgoed.")
+                       .arg(naam, checksOf(m_rows.size(), naam, "wordt", "worden")),
+                   Dialogs::Warning, QStringLiteral("Verwijderen")))
         return;
     afterChange(m_history.removeChild(naam), QStringLiteral("%1 is verwijderd.").arg(naam));
 }

@@ -97,8 +97,11 @@ private:
     void bewaar(const QString& fileName, const QByteArray& csv, const QString& what);
     /// Joins `from` into `into` after asking.
     void samenvoegen(const QString& into, const QString& from);
-    /// Shows what a change did, or that it failed.
-    void afterChange(bool done, const QString& said);
+    /// Asks "Doorgaan?" after `what` will happen (and that the top ten stays); true on "Ja".
+    bool confirmed(const QString& what, int icon, const QString& title);
+    /// Reads the history again and shows what a change did (then the child `show`), or that
+    /// it failed.
+    void afterChange(bool done, const QString& said, const QString& show = {});
 
     HistoryStore& m_history;
     Dialogs& m_dialogs;
