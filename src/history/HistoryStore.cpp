@@ -358,6 +358,57 @@ QVector<HistoryRow> HistoryStore::rows(const QString& naam)
     return result;
 }
 
+QVector<HistoryRow> HistoryStore::recentRows(const QString& naam, int days)
+{
+    const QString key = SpelerNaam::sleutel(naam);
+    QVector<HistoryRow> result;
+    run("read the rows", [&]() -> Result {
+        const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery shown(db);
+        shown.prepare(QStringLiteral("SELECT naam FROM controle WHERE sleutel = ? ORDER BY id LIMIT 1"));
+        shown.addBindValue(key);
+        if (!shown.exec())
+            return failure(shown);
+        result.clear();
+        if (!shown.next())
+            return {};
+        // The first of the last days is found going back through the day index.
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT naam, tijdstip, wagens, juist, oefening FROM controle WHERE sleutel = ?"
+            " AND substr(tijdstip, 1, 10) >= (SELECT min(d) FROM (SELECT DISTINCT"
+            " substr(tijdstip, 1, 10) AS d FROM controle WHERE sleutel = ? ORDER BY d DESC LIMIT ?))"
+            " ORDER BY id"));
+        q.addBindValue(key);
+        q.addBindValue(key);
+        q.addBindValue(days);
+        if (!q.exec())
+            return failure(q);
+        while (q.next()) {
+            result.append(rowAt(q));
+            result.last().naam = shown.value(0).toString();
+        }
+        return {};
+    });
+    return result;
+}
+
+qint64 HistoryStore::checkCount(const QString& naam)
+{
+    qint64 count = 0;
+    run("count the rows", [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(QStringLiteral("SELECT count(*) FROM controle WHERE sleutel = ?"));
+        q.addBindValue(SpelerNaam::sleutel(naam));
+        if (!q.exec() || !q.next())
+            return failure(q);
+        count = q.value(0).toLongLong();
+        return {};
+    });
+    return count;
+}
+
 QVector<HistoryRow> HistoryStore::allRows()
 {
     QVector<HistoryRow> result;

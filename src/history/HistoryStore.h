@@ -83,6 +83,10 @@ public:
     /// One child's checks (any spelling of its name) in the order they were recorded, each
     /// carrying the child's name as shown.
     QVector<HistoryRow> rows(const QString& naam);
+    /// The checks of the child's last `days` days played, as rows() gives them.
+    QVector<HistoryRow> recentRows(const QString& naam, int days);
+    /// How many checks the child has.
+    qint64 checkCount(const QString& naam);
     /// Every child's checks, child after child (in the order of names()), each child's rows in
     /// the order they were recorded.
     QVector<HistoryRow> allRows();

@@ -455,7 +455,8 @@ bool frmVoortgang::eventFilter(QObject* watched, QEvent* event)
 void frmVoortgang::toonKind(const QString& naam)
 {
     m_naam = naam;
-    m_rows = m_history.rows(naam);
+    m_rows = m_history.recentRows(naam, MaxDays); // all the charts and the last games need
+    m_count = m_history.checkCount(naam);
     if (m_rows.isEmpty()) {
         toonLeeg();
         return;
@@ -629,7 +630,7 @@ void frmVoortgang::cmdBewaren_Click()
     if (m_rows.isEmpty())
         return;
     bewaar(QStringLiteral("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
-           progress::toCsv(m_rows, progress::csvSeparator(QLocale())),
+           progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
            QStringLiteral("De geschiedenis van %1").arg(m_naam));
 }
 
@@ -652,7 +653,7 @@ void frmVoortgang::cmdOverzichtBewaren_Click()
 
 namespace {
 /// "alle 9 controles van Mila krijgen", or for one "de enige controle van Mila krijgt".
-QString checksOf(qsizetype n, const QString& naam, const char* one, const char* more)
+QString checksOf(qint64 n, const QString& naam, const char* one, const char* more)
 {
     return n == 1 ? QStringLiteral("de enige controle van %1 %2").arg(naam, QLatin1String(one))
                   : QStringLiteral("alle %1 controles van %2 %3").arg(n).arg(naam, QLatin1String(more));
@@ -697,7 +698,7 @@ void frmVoortgang::cmdHernoemen_Click()
         }
     const QString naam = m_naam;
     if (!confirmed(QStringLiteral("%1 heet voortaan %2: %3 die naam.")
-                       .arg(naam, nieuw, checksOf(m_rows.size(), naam, "krijgt", "krijgen")),
+                       .arg(naam, nieuw, checksOf(m_count, naam, "krijgt", "krijgen")),
                    Dialogs::Information, QStringLiteral("Naam wijzigen")))
         return;
     afterChange(m_history.renameChild(naam, nieuw), QStringLiteral("%1 heet nu %2.").arg(naam, nieuw),
@@ -729,7 +730,7 @@ void frmVoortgang::cmdSamenvoegen_Click()
 
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
-    const qsizetype moved = m_history.rows(from).size();
+    const qint64 moved = m_history.checkCount(from);
     if (!confirmed(QStringLiteral("%1 en %2 worden één kind, %2: %3 bij die van %2, in volgorde van tijd.")
                        .arg(from, into, checksOf(moved, from, "komt", "komen")),
                    Dialogs::Information, QStringLiteral("Samenvoegen")))
@@ -744,7 +745,7 @@ void frmVoortgang::cmdVerwijderen_Click()
         return;
     const QString naam = m_naam;
     if (!confirmed(QStringLiteral("%1 verdwijnt uit de voortgang: %2 gewist, voorgoed.")
-                       .arg(naam, checksOf(m_rows.size(), naam, "wordt", "worden")),
+                       .arg(naam, checksOf(m_count, naam, "wordt", "worden")),
                    Dialogs::Warning, QStringLiteral("Verwijderen")))
         return;
     afterChange(m_history.removeChild(naam), QStringLiteral("%1 is verwijderd.").arg(naam));

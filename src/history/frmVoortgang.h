@@ -107,5 +107,6 @@ private:
     Dialogs& m_dialogs;
     QStringList m_names;
     QString m_naam;
-    QVector<HistoryRow> m_rows;
+    QVector<HistoryRow> m_rows; // the shown child's last days played
+    qint64 m_count = 0;         // and all its checks
 };

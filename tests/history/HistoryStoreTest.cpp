@@ -336,6 +336,12 @@ TEST(HistoryStore, DayTotalsPerChildDayAndWagonCount)
                                  "Mila 2026-12-15 6: 1 checks, 6 of 6",
                                  "Mila 2026-12-16 4: 1 checks, 4 of 4",
                                  "Noor 2026-12-15 6: 1 checks, 5 of 6"}));
+
+    // The last days played, for the child's own page.
+    EXPECT_EQ(store.checkCount("MILA"), 5);
+    EXPECT_EQ(store.recentRows("MILA", 1), QVector<HistoryRow>({{"Mila", kTijd.addDays(1), 4, 4, 1}}));
+    EXPECT_EQ(store.recentRows("mila", 2), store.rows("Mila"));
+    EXPECT_TRUE(store.recentRows("Lotte", 2).isEmpty());
 }
 
 // Renaming, merging and removing touch the one child and nothing else.
