@@ -678,8 +678,10 @@ void frmVoortgang::afterChange(bool done, const QString& said, const QString& sh
         lblMelding->setText(said);
     else
         lblMelding->setText(QStringLiteral("Dat is niet gelukt. %1")
-                                .arg(progress::troubleSentence(m_history.trouble(),
-                                                               QFileInfo(m_history.path()).path())));
+                                .arg(m_history.trouble() == HistoryStore::Trouble::None
+                                         ? QStringLiteral("Probeer het zo meteen opnieuw.")
+                                         : progress::troubleSentence(m_history.trouble(),
+                                                                     QFileInfo(m_history.path()).path())));
 }
 
 void frmVoortgang::cmdHernoemen_Click()
