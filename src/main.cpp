@@ -43,7 +43,8 @@ int main(int argc, char** argv)
     if (options.isSet(voortgang)) {
         setIcon();
         HistoryStore history;
-        frmVoortgang page(history);
+        RealDialogs dialogs;
+        frmVoortgang page(history, dialogs);
         showMaximizedOnScreen(&page);
         return app.exec();
     }

@@ -91,6 +91,7 @@ double Program::windowScale() const
 frmIntro* Program::startIntro()
 {
     m_intro = new frmIntro(m_dialogs, windowScale());
+    m_intro->knownNames = [this] { return m_history.names(); };
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });

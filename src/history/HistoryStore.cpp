@@ -22,11 +22,16 @@ namespace {
 QAtomicInt s_connections;
 
 // Step i brings the schema from version i to version i + 1.
-const char* const kSteps[HistoryStore::SchemaVersion] = {
-    "CREATE TABLE controle (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijdstip TEXT NOT NULL,"
-    " wagens INTEGER NOT NULL, juist INTEGER NOT NULL, oefening INTEGER NOT NULL)",
+const char* const kSteps[HistoryStore::SchemaVersion][4] = {
+    {"CREATE TABLE controle (id INTEGER PRIMARY KEY, naam TEXT NOT NULL, tijdstip TEXT NOT NULL,"
+     " wagens INTEGER NOT NULL, juist INTEGER NOT NULL, oefening INTEGER NOT NULL)"},
     // The progress page reads one child at a time.
-    "CREATE INDEX controle_naam ON controle (naam, id)",
+    {"CREATE INDEX controle_naam ON controle (naam, id)"},
+    // One child whatever the case of its name; the keys are filled in by fillKeys(). The day
+    // totals are read from the last index alone, in its order.
+    {"ALTER TABLE controle ADD COLUMN sleutel TEXT", "DROP INDEX IF EXISTS controle_naam",
+     "CREATE INDEX controle_sleutel ON controle (sleutel, id)",
+     "CREATE INDEX controle_dag ON controle (sleutel, substr(tijdstip, 1, 10), wagens, juist)"},
 };
 
 // SQLite's primary result codes that decide what happens next.
@@ -117,7 +122,10 @@ HistoryStore::Result HistoryStore::inspect()
         return {};
     }
     // The columns this program reads and writes; a newer file without them is left alone.
-    if (!q.exec(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening FROM controle LIMIT 0")))
+    if (!q.exec(*v >= 3 ? QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, sleutel"
+                                         " FROM controle LIMIT 0")
+                        : QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening"
+                                         " FROM controle LIMIT 0")))
         return failure(q, *v <= SchemaVersion);
     return {};
 }
@@ -129,16 +137,23 @@ HistoryStore::Result HistoryStore::upgrade()
     if (!v)
         return failure(q);
     if (*v >= SchemaVersion)
-        return {};
+        return keyNewRows(*v == SchemaVersion);
     if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
         return failure(q);
     v = readVersion(q); // another program may have upgraded it meanwhile
     for (int step = v.value_or(SchemaVersion); step < SchemaVersion; ++step) {
-        if (!q.exec(QString::fromLatin1(kSteps[step]))) {
-            const Result r = failure(q, true);
-            q.exec(QStringLiteral("ROLLBACK"));
-            return r;
+        for (const char* statement : kSteps[step]) {
+            if (statement && !q.exec(QString::fromLatin1(statement))) {
+                const Result r = failure(q, true);
+                q.exec(QStringLiteral("ROLLBACK"));
+                return r;
+            }
         }
+    }
+    const Result keys = fillKeys();
+    if (keys.outcome != Outcome::Ok) {
+        q.exec(QStringLiteral("ROLLBACK"));
+        return keys;
     }
     if (!q.exec(QStringLiteral("PRAGMA user_version = %1").arg(SchemaVersion))
         || !q.exec(QStringLiteral("COMMIT"))) {
@@ -149,6 +164,43 @@ HistoryStore::Result HistoryStore::upgrade()
     if (v.value_or(0) > 0)
         qCInfo(lcWagonella, "History %s upgraded from version %d to %d", qPrintable(m_path), *v,
                SchemaVersion);
+    return {};
+}
+
+HistoryStore::Result HistoryStore::keyNewRows(bool ours)
+{
+    QSqlQuery q(QSqlDatabase::database(m_connection, false));
+    if (!q.exec(QStringLiteral("SELECT 1 FROM controle WHERE sleutel IS NULL LIMIT 1")))
+        return failure(q, ours);
+    if (!q.next())
+        return {};
+    if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+        return failure(q);
+    Result r = fillKeys();
+    if (r.outcome == Outcome::Ok && !q.exec(QStringLiteral("COMMIT")))
+        r = failure(q);
+    if (r.outcome != Outcome::Ok)
+        q.exec(QStringLiteral("ROLLBACK"));
+    return r;
+}
+
+HistoryStore::Result HistoryStore::fillKeys()
+{
+    const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+    QSqlQuery q(db);
+    if (!q.exec(QStringLiteral("SELECT DISTINCT naam FROM controle WHERE sleutel IS NULL")))
+        return failure(q);
+    QStringList names;
+    while (q.next())
+        names << q.value(0).toString();
+    QSqlQuery update(db);
+    update.prepare(QStringLiteral("UPDATE controle SET sleutel = ? WHERE sleutel IS NULL AND naam = ?"));
+    for (const QString& naam : names) {
+        update.addBindValue(SpelerNaam::sleutel(naam));
+        update.addBindValue(naam);
+        if (!update.exec())
+            return failure(update);
+    }
     return {};
 }
 
@@ -202,6 +254,7 @@ bool HistoryStore::run(const char* what, const Work& work)
             r = work();
         if (r.outcome == Outcome::Ok) {
             m_warned = false;
+            m_trouble = Trouble::None;
             return true;
         }
         if (r.outcome == Outcome::Damaged && attempt == 0) {
@@ -210,6 +263,10 @@ bool HistoryStore::run(const char* what, const Work& work)
                 continue;
             m_givenUp = true;
         }
+        const QFileInfo folder(m_folder);
+        m_trouble = r.outcome == Outcome::Busy                     ? Trouble::Busy
+                    : folder.isDir() && !folder.isWritable() ? Trouble::ReadOnlyFolder
+                                                             : Trouble::Unreadable;
         const char* why = r.outcome == Outcome::Busy ? "busy, " : "";
         warn(QStringLiteral("History %1: cannot %2 (%3%4); play goes on")
                  .arg(m_path, QLatin1String(what), QLatin1String(why), r.error));
@@ -228,13 +285,14 @@ bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int o
         if (!tx.exec(QStringLiteral("BEGIN IMMEDIATE")))
             return failure(tx);
         QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening)"
-                                      " VALUES (?, ?, ?, ?, ?)"));
+        insert.prepare(QStringLiteral("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening,"
+                                      " sleutel) VALUES (?, ?, ?, ?, ?, ?)"));
         insert.addBindValue(name);
         insert.addBindValue(stamp);
         insert.addBindValue(wagens);
         insert.addBindValue(juist);
         insert.addBindValue(oefening);
+        insert.addBindValue(SpelerNaam::sleutel(name));
         if (!insert.exec() || !tx.exec(QStringLiteral("COMMIT"))) {
             const Result r = insert.lastError().isValid() ? failure(insert)
                                                           : failure(tx);
@@ -245,15 +303,35 @@ bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int o
     });
 }
 
+namespace {
+HistoryRow rowAt(const QSqlQuery& q)
+{
+    return {q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
+            q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()};
+}
+
+// Each child's key, its name as shown (that of its first row) and its last row: the keys are
+// found one after the other in the index, a few steps per child however many rows it has.
+const char* const kChildren =
+    "WITH RECURSIVE k(s) AS (SELECT (SELECT min(sleutel) FROM controle) UNION ALL"
+    " SELECT (SELECT min(sleutel) FROM controle WHERE sleutel > k.s) FROM k WHERE k.s IS NOT NULL)"
+    " SELECT s, (SELECT naam FROM controle WHERE sleutel = s ORDER BY id LIMIT 1),"
+    " (SELECT max(id) FROM controle WHERE sleutel = s) AS laatste FROM k WHERE s IS NOT NULL";
+} // namespace
+
 QStringList HistoryStore::names()
 {
     QStringList result;
     run("read the names", [&]() -> Result {
+        const Result keyed = keyNewRows(true);
+        if (keyed.outcome != Outcome::Ok)
+            return keyed;
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
-        if (!q.exec(QStringLiteral("SELECT naam FROM controle GROUP BY naam ORDER BY max(id) DESC")))
+        if (!q.exec(QString::fromLatin1(kChildren) + QStringLiteral(" ORDER BY laatste DESC")))
             return failure(q);
+        result.clear();
         while (q.next())
-            result << q.value(0).toString();
+            result << q.value(1).toString();
         return {};
     });
     return result;
@@ -264,17 +342,211 @@ QVector<HistoryRow> HistoryStore::rows(const QString& naam)
     QVector<HistoryRow> result;
     run("read the rows", [&]() -> Result {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
         q.prepare(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening FROM controle"
-                                 " WHERE naam = ? ORDER BY id"));
-        q.addBindValue(naam);
+                                 " WHERE sleutel = ? ORDER BY id"));
+        q.addBindValue(SpelerNaam::sleutel(naam));
         if (!q.exec())
             return failure(q);
         result.clear();
-        while (q.next())
-            result.append({q.value(0).toString(),
-                           QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
-                           q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()});
+        while (q.next()) {
+            result.append(rowAt(q));
+            result.last().naam = result.first().naam;
+        }
         return {};
     });
     return result;
+}
+
+QVector<HistoryRow> HistoryStore::recentRows(const QString& naam, int days)
+{
+    const QString key = SpelerNaam::sleutel(naam);
+    QVector<HistoryRow> result;
+    run("read the rows", [&]() -> Result {
+        const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery shown(db);
+        shown.prepare(QStringLiteral("SELECT naam FROM controle WHERE sleutel = ? ORDER BY id LIMIT 1"));
+        shown.addBindValue(key);
+        if (!shown.exec())
+            return failure(shown);
+        result.clear();
+        if (!shown.next())
+            return {};
+        // The first of the last days is found going back through the day index.
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral(
+            "SELECT naam, tijdstip, wagens, juist, oefening FROM controle WHERE sleutel = ?"
+            " AND substr(tijdstip, 1, 10) >= (SELECT min(d) FROM (SELECT DISTINCT"
+            " substr(tijdstip, 1, 10) AS d FROM controle WHERE sleutel = ? ORDER BY d DESC LIMIT ?))"
+            " ORDER BY id"));
+        q.addBindValue(key);
+        q.addBindValue(key);
+        q.addBindValue(days);
+        if (!q.exec())
+            return failure(q);
+        while (q.next()) {
+            result.append(rowAt(q));
+            result.last().naam = shown.value(0).toString();
+        }
+        return {};
+    });
+    return result;
+}
+
+qint64 HistoryStore::checkCount(const QString& naam)
+{
+    qint64 count = 0;
+    run("count the rows", [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(QStringLiteral("SELECT count(*) FROM controle WHERE sleutel = ?"));
+        q.addBindValue(SpelerNaam::sleutel(naam));
+        if (!q.exec() || !q.next())
+            return failure(q);
+        count = q.value(0).toLongLong();
+        return {};
+    });
+    return count;
+}
+
+QVector<HistoryRow> HistoryStore::allRows()
+{
+    QVector<HistoryRow> result;
+    run("read the rows", [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, sleutel"
+                                   " FROM controle ORDER BY sleutel, id")))
+            return failure(q);
+        result.clear();
+        QString key, shown;
+        while (q.next()) {
+            result.append(rowAt(q));
+            if (q.value(5).toString() != key) {
+                key = q.value(5).toString();
+                shown = result.last().naam;
+            }
+            result.last().naam = shown;
+        }
+        return {};
+    });
+    return result;
+}
+
+QVector<HistoryDayTotal> HistoryStore::dayTotals()
+{
+    QVector<HistoryDayTotal> result;
+    run("add up the days", [&]() -> Result {
+        const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        if (!q.exec(QString::fromLatin1(kChildren)))
+            return failure(q);
+        QHash<QString, QString> shown;
+        while (q.next())
+            shown.insert(q.value(0).toString(), q.value(1).toString());
+        QSqlQuery totals(db);
+        totals.setForwardOnly(true);
+        if (!totals.exec(QStringLiteral(
+                "SELECT sleutel, substr(tijdstip, 1, 10), wagens, count(*), sum(juist), sum(wagens)"
+                " FROM controle GROUP BY sleutel, substr(tijdstip, 1, 10), wagens")))
+            return failure(totals);
+        result.clear();
+        while (totals.next())
+            result.append({shown.value(totals.value(0).toString()),
+                           QDate::fromString(totals.value(1).toString(), Qt::ISODate),
+                           totals.value(2).toInt(), totals.value(3).toLongLong(),
+                           totals.value(4).toLongLong(), totals.value(5).toLongLong()});
+        return {};
+    });
+    return result;
+}
+
+bool HistoryStore::change(const char* what, const std::function<Result(QSqlQuery&)>& work)
+{
+    return run(what, [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        if (!q.exec(QStringLiteral("BEGIN IMMEDIATE")))
+            return failure(q);
+        Result r = work(q);
+        if (r.outcome == Outcome::Ok) {
+            if (beforeCommit)
+                beforeCommit();
+            if (!q.exec(QStringLiteral("COMMIT")))
+                r = failure(q);
+        }
+        if (r.outcome != Outcome::Ok)
+            q.exec(QStringLiteral("ROLLBACK"));
+        return r;
+    });
+}
+
+namespace {
+/// Binds `values` to `statement` and runs it.
+bool exec(QSqlQuery& q, const char* statement, const QVariantList& values)
+{
+    q.prepare(QString::fromLatin1(statement));
+    for (const QVariant& v : values)
+        q.addBindValue(v);
+    return q.exec();
+}
+} // namespace
+
+bool HistoryStore::renameChild(const QString& naam, const QString& nieuw)
+{
+    const QString from = SpelerNaam::sleutel(naam), name = SpelerNaam::schoon(nieuw);
+    const QString to = SpelerNaam::sleutel(name);
+    bool taken = false;
+    const bool done = change("rename a child", [&](QSqlQuery& q) -> Result {
+        if (to != from) {
+            if (!exec(q, "SELECT 1 FROM controle WHERE sleutel = ? LIMIT 1", {to}))
+                return failure(q);
+            taken = q.next();
+            if (taken)
+                return {};
+        }
+        if (!exec(q, "UPDATE controle SET naam = ?, sleutel = ? WHERE sleutel = ?", {name, to, from}))
+            return failure(q);
+        return {};
+    });
+    return done && !taken;
+}
+
+bool HistoryStore::mergeChildren(const QString& into, const QString& from)
+{
+    const QString to = SpelerNaam::sleutel(into), gone = SpelerNaam::sleutel(from);
+    bool found = false;
+    const bool done = change("merge two children", [&](QSqlQuery& q) -> Result {
+        if (!exec(q, "SELECT naam FROM controle WHERE sleutel = ? ORDER BY id LIMIT 1", {to}))
+            return failure(q);
+        found = q.next() && to != gone;
+        if (!found)
+            return {};
+        const QString shown = q.value(0).toString();
+        if (!exec(q, "UPDATE controle SET naam = ?, sleutel = ? WHERE sleutel = ?", {shown, to, gone}))
+            return failure(q);
+        return {};
+    });
+    return done && found;
+}
+
+bool HistoryStore::removeChild(const QString& naam)
+{
+    return change("remove a child", [&](QSqlQuery& q) -> Result {
+        if (!exec(q, "DELETE FROM controle WHERE sleutel = ?", {SpelerNaam::sleutel(naam)}))
+            return failure(q);
+        return {};
+    });
+}
+
+QStringList HistoryStore::setAsideFiles() const
+{
+    const QFileInfo file(m_path);
+    QStringList found;
+    const QFileInfoList aside = QDir(m_folder).entryInfoList(
+        {file.fileName() + QStringLiteral(".beschadigd-*")}, QDir::Files, QDir::Time);
+    for (const QFileInfo& f : aside)
+        if (!f.fileName().endsWith(QStringLiteral("-wal")) && !f.fileName().endsWith(QStringLiteral("-shm")))
+            found << f.filePath();
+    return found;
 }

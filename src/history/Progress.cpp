@@ -4,6 +4,9 @@
 
 #include "history/Progress.h"
 
+#include <QDir>
+#include <climits>
+
 namespace progress {
 
 QVector<ProgressDay> days(const QVector<HistoryRow>& rows)
@@ -51,23 +54,64 @@ QList<int> wagonCounts(const QVector<ProgressDay>& days)
     return counts;
 }
 
-namespace {
-QByteArray field(const QString& text)
+QVector<ProgressDay> withGaps(const QVector<ProgressDay>& days)
+{
+    QVector<ProgressDay> result;
+    for (const ProgressDay& d : days) {
+        if (!result.isEmpty() && result.last().dag.daysTo(d.dag) > 1)
+            result.append(ProgressDay{});
+        result.append(d);
+    }
+    return result;
+}
+
+int wholeStep(int top, int ticks)
+{
+    for (qint64 power = 1;; power *= 10)
+        for (const int factor : {1, 2, 5})
+            if (power * factor * ticks >= top || power * factor >= INT_MAX / 10)
+                return int(power * factor);
+}
+
+QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder)
+{
+    const QString where = QDir::toNativeSeparators(folder);
+    switch (trouble) {
+    case HistoryStore::Trouble::None: return {};
+    case HistoryStore::Trouble::Busy:
+        return QStringLiteral("De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.");
+    case HistoryStore::Trouble::ReadOnlyFolder:
+        return QStringLiteral("De geschiedenis kan niet gelezen worden, omdat er in de map %1 "
+                              "niet geschreven mag worden.").arg(where);
+    case HistoryStore::Trouble::Unreadable:
+        return QStringLiteral("De geschiedenis in de map %1 kan niet gelezen worden.").arg(where);
+    }
+    return {};
+}
+
+char csvSeparator(const QLocale& locale)
+{
+    return locale.decimalPoint() == QLatin1String(",") ? ';' : ',';
+}
+
+QByteArray csvField(const QString& text, char separator)
 {
     QByteArray bytes = text.toUtf8();
-    if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n') || bytes.contains('\r')
-        || text != text.trimmed())
+    if (!bytes.isEmpty() && QByteArray("=+-@\t\r").contains(bytes.front()))
+        bytes.prepend('\'');
+    if (bytes.contains(separator) || bytes.contains('"') || bytes.contains('\n')
+        || bytes.contains('\r') || text != text.trimmed())
         bytes = '"' + bytes.replace('"', "\"\"") + '"';
     return bytes;
 }
-} // namespace
 
-QByteArray toCsv(const QVector<HistoryRow>& rows)
+QByteArray toCsv(const QVector<HistoryRow>& rows, char separator)
 {
-    QByteArray csv = "naam,tijdstip,wagens,juist,oefening\r\n";
+    const char s = separator;
+    QByteArray csv = QByteArray("naam,tijdstip,wagens,juist,oefening\r\n").replace(',', s);
     for (const HistoryRow& r : rows) {
-        csv += field(r.naam) + ',' + HistoryStore::timeText(r.tijdstip).toUtf8() + ','
-               + QByteArray::number(r.wagens) + ',' + QByteArray::number(r.juist) + ','
+        csv += csvField(r.naam, s) + s + HistoryStore::timeText(r.tijdstip).toUtf8() + s
+               + QByteArray::number(r.wagens) + s + QByteArray::number(r.juist) + s
                + QByteArray::number(r.oefening) + "\r\n";
     }
     return csv;

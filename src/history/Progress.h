@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QList>
+#include <QLocale>
 #include <QMap>
 #include <QVector>
 
@@ -44,7 +45,25 @@ QVector<ProgressDay> days(const QVector<HistoryRow>& rows);
 QVector<ProgressGame> games(const QVector<HistoryRow>& rows);
 /// The wagon counts played on `days`, ascending.
 QList<int> wagonCounts(const QVector<ProgressDay>& days);
+/// The days with a day without figures (an invalid date) wherever days were not played
+/// between two days played.
+QVector<ProgressDay> withGaps(const QVector<ProgressDay>& days);
+
+/// The step between whole-number ticks on an axis from 0 to `top`: 1, 2 or 5 times a power of
+/// ten, the smallest that needs at most `ticks` steps.
+int wholeStep(int top, int ticks = 5);
+/// The sentence that tells a parent why the history cannot be shown (empty when it can):
+/// `trouble` as the store says, in `folder`.
+QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder);
+
+/// The separator a spreadsheet in `locale` reads: ';' where the decimal separator is a comma,
+/// else ','.
+char csvSeparator(const QLocale& locale);
+/// One CSV cell: quoted when it holds the separator, a quote, a line break or surrounding
+/// blanks; text that a spreadsheet would take for a formula (starting with =, +, -, @, a tab
+/// or a carriage return) gets a leading apostrophe.
+QByteArray csvField(const QString& text, char separator);
 /// The rows as CSV (RFC 4180, UTF-8, CRLF) with the header naam,tijdstip,wagens,juist,oefening;
 /// tijdstip as stored (ISO 8601 with the UTC offset).
-QByteArray toCsv(const QVector<HistoryRow>& rows);
+QByteArray toCsv(const QVector<HistoryRow>& rows, char separator = ',');
 }

@@ -5,6 +5,8 @@
 #include "history/frmVoortgang.h"
 
 #include "history/Progress.h"
+#include "shell/Dialogs.h"
+#include "shell/SpelerNaam.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -14,6 +16,7 @@
 #include <QCollator>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -25,8 +28,13 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScrollBar>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSortFilterProxyModel>
 #include <QStackedWidget>
+#include <QStyledItemDelegate>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -68,9 +76,26 @@ QChart* newChart(const QString& title)
 QBarCategoryAxis* dayAxis(const QVector<ProgressDay>& days)
 {
     auto* axis = new QBarCategoryAxis;
-    const bool roomy = days.size() <= 7; // room for the weekday too
-    for (const ProgressDay& d : days)
-        axis->append(kDutch.toString(d.dag, roomy ? QStringLiteral("ddd d/M") : QStringLiteral("d/M")));
+    const bool roomy = days.size() <= 7;   // room for the weekday too
+    const bool crowded = days.size() > 14; // with many gaps: the month only where it changes
+    // A day not played shows as a gap; each label must be unique, so a repeated one gets thin
+    // spaces around it.
+    QStringList labels;
+    int month = 0;
+    for (const ProgressDay& d : days) {
+        QString label = QString(QChar(0x2026));
+        if (d.dag.isValid()) {
+            const bool newMonth = d.dag.month() != month;
+            month = d.dag.month();
+            label = kDutch.toString(d.dag, roomy               ? QStringLiteral("ddd d/M")
+                                           : crowded && !newMonth ? QStringLiteral("d")
+                                                                  : QStringLiteral("d/M"));
+        }
+        for (QString pad; labels.contains(label);)
+            label = (pad = QChar(0x2009)) + label + pad;
+        labels << label;
+    }
+    axis->append(labels);
     axis->setLabelsFont(pageFont(11));
     axis->setGridLineVisible(false);
     return axis;
@@ -86,30 +111,98 @@ QString fileNamePart(const QString& naam)
     return safe;
 }
 
-QString defaultChooser(QWidget* parent, const QString& suggested)
+QString defaultChooser(QWidget* parent, const QString& suggested, const QString& filter)
 {
     return QFileDialog::getSaveFileName(parent, QStringLiteral("Geschiedenis bewaren"), suggested,
-                                        QStringLiteral("CSV-bestanden (*.csv)"));
+                                        filter);
+}
+
+/// The file filter of the save dialog, which says how the fields are separated.
+QString csvFilter(char separator)
+{
+    return separator == ';'
+               ? QStringLiteral("CSV-bestanden, velden gescheiden door een puntkomma (*.csv)")
+               : QStringLiteral("CSV-bestanden, velden gescheiden door een komma (*.csv)");
+}
+
+/// Writes `bytes` to `path` whole or not at all; false with the reason in `error`.
+bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+/// Draws the share right per day as a small line with a dot on the last day.
+class SparkDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override
+    {
+        QStyledItemDelegate::paint(painter, option, QModelIndex()); // background and selection
+        const QList<double> shares = index.data(KlasModel::SparkRole).value<QList<double>>();
+        if (shares.isEmpty())
+            return;
+        const QRectF area = QRectF(option.rect).adjusted(10, 7, -10, -7);
+        const double step = shares.size() > 1 ? area.width() / (shares.size() - 1) : 0;
+        const auto at = [&](int i) {
+            return QPointF(area.left() + (shares.size() > 1 ? i * step : area.width() / 2),
+                           area.bottom() - area.height() * shares[i] / 100.0);
+        };
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(QColor(0xC8, 0xC8, 0xC8), 1, Qt::DotLine)); // the 50 % line
+        painter->drawLine(QPointF(area.left(), area.center().y()), QPointF(area.right(), area.center().y()));
+        QPainterPath line(at(0));
+        for (int i = 1; i < shares.size(); ++i)
+            line.lineTo(at(i));
+        painter->setPen(QPen(QColor(0x1F, 0x6F, 0xB4), 2));
+        painter->drawPath(line);
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(QColor(0x1F, 0x6F, 0xB4));
+        painter->drawEllipse(at(int(shares.size()) - 1), 3.5, 3.5);
+        painter->restore();
+    }
+    QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex&) const override
+    {
+        return {150, 34};
+    }
+};
+
+QPushButton* pageButton(const QString& text, const QString& tip, QWidget* parent)
+{
+    auto* button = new QPushButton(text, parent);
+    button->setFont(pageFont(14));
+    button->setToolTip(tip);
+    return button;
 }
 } // namespace
 
-frmVoortgang::frmVoortgang(HistoryStore& history, QWidget* parent)
-    : QWidget(parent), m_history(history)
+frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), m_history(history), m_dialogs(dialogs)
 {
     setObjectName("frmVoortgang");
     setWindowTitle(QStringLiteral("Voortgang"));
     setMinimumSize(960, 600);
-    chooseFile = [this](const QString& suggested) { return defaultChooser(this, suggested); };
+    chooseFile = [this](const QString& suggested, const QString& filter) {
+        return defaultChooser(this, suggested, filter);
+    };
 
     lblTitel = new QLabel(QStringLiteral("Voortgang"), this);
     lblTitel->setFont(pageFont(24, true));
     lblTitel->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
+    cmdKlas = pageButton(QStringLiteral("Hele klas"),
+                         QStringLiteral("Alle kinderen op een rij, om te vergelijken"), this);
     lblKind = new QLabel(QStringLiteral("Kind :"), this);
     lblKind->setFont(pageFont(16));
     cboKind = new QComboBox(this);
     cboKind->setFont(pageFont(16, true));
     cboKind->setMinimumContentsLength(14);
     cboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cboKind->setPlaceholderText(QStringLiteral("kies een kind"));
     lblKind->setBuddy(cboKind);
     cmdBewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), this);
     cmdBewaren->setFont(pageFont(14));
@@ -119,6 +212,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, QWidget* parent)
     auto* top = new QHBoxLayout;
     top->addWidget(lblTitel);
     top->addSpacing(40);
+    top->addWidget(cmdKlas);
+    top->addSpacing(16);
     top->addWidget(lblKind);
     top->addWidget(cboKind);
     top->addStretch(1);
@@ -165,18 +260,78 @@ frmVoortgang::frmVoortgang(HistoryStore& history, QWidget* parent)
     auto* charts = new QVBoxLayout;
     charts->addWidget(chtJuist, 3);
     charts->addWidget(chtOefeningen, 2);
+    cmdHernoemen = pageButton(QStringLiteral("Naam wijzigen ..."),
+                              QStringLiteral("Dit kind een andere naam geven"), this);
+    cmdSamenvoegen = pageButton(QStringLiteral("Samenvoegen ..."),
+                                QStringLiteral("Dit kind is hetzelfde als een ander kind "
+                                               "(een naam die anders getypt werd)"), this);
+    cmdVerwijderen = pageButton(QStringLiteral("Verwijderen ..."),
+                                QStringLiteral("Dit kind uit de voortgang halen"), this);
+    auto* tidy = new QHBoxLayout;
+    tidy->addWidget(cmdHernoemen);
+    tidy->addWidget(cmdSamenvoegen);
+    tidy->addWidget(cmdVerwijderen);
+    tidy->addStretch(1);
     auto* games = new QVBoxLayout;
     games->addWidget(lblSpellen);
-    games->addWidget(tblSpellen);
+    games->addWidget(tblSpellen, 1);
+    games->addLayout(tidy);
     auto* figures = new QWidget(this);
     auto* figuresLayout = new QHBoxLayout(figures);
     figuresLayout->setContentsMargins(0, 0, 0, 0);
     figuresLayout->addLayout(charts, 1);
     figuresLayout->addLayout(games, 0);
 
+    klasModel = new KlasModel(this);
+    klasSorted = new QSortFilterProxyModel(this);
+    klasSorted->setSourceModel(klasModel);
+    klasSorted->setSortRole(KlasModel::SortRole);
+    klasSorted->setSortCaseSensitivity(Qt::CaseInsensitive);
+    klasSorted->setSortLocaleAware(true);
+    tblKlas = new QTableView(this);
+    tblKlas->setModel(klasSorted);
+    tblKlas->installEventFilter(this);
+    tblKlas->setItemDelegateForColumn(KlasModel::Verloop, new SparkDelegate(tblKlas));
+    tblKlas->setSortingEnabled(true);
+    tblKlas->sortByColumn(KlasModel::Naam, Qt::AscendingOrder);
+    tblKlas->setFont(pageFont(13));
+    tblKlas->horizontalHeader()->setFont(pageFont(13, true));
+    tblKlas->horizontalHeader()->setStretchLastSection(false);
+    tblKlas->horizontalHeader()->setHighlightSections(false);
+    tblKlas->verticalHeader()->hide();
+    tblKlas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    tblKlas->verticalHeader()->setDefaultSectionSize(34);
+    tblKlas->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblKlas->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblKlas->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblKlas->setAlternatingRowColors(true);
+    tblKlas->setWordWrap(false);
+    tblKlas->setShowGrid(false);
+    tblKlas->viewport()->setCursor(Qt::PointingHandCursor);
+    tblKlas->setToolTip(QStringLiteral("Klik op een kind om zijn voortgang te zien; "
+                                       "klik op een kolomtitel om te sorteren"));
+    auto* lblKlas = new QLabel(QStringLiteral("De klas"), this);
+    lblKlas->setFont(pageFont(16, true));
+    cmdKlasBewaren = pageButton(QStringLiteral("Alle controles als CSV ..."),
+                                QStringLiteral("Elke controle van elk kind, één per regel, "
+                                               "om te openen in een rekenblad"), this);
+    cmdOverzichtBewaren = pageButton(QStringLiteral("Overzicht als CSV ..."),
+                                     QStringLiteral("Deze tabel, om te openen in een rekenblad"), this);
+    auto* klasTop = new QHBoxLayout;
+    klasTop->addWidget(lblKlas);
+    klasTop->addStretch(1);
+    klasTop->addWidget(cmdKlasBewaren);
+    klasTop->addWidget(cmdOverzichtBewaren);
+    auto* klas = new QWidget(this);
+    auto* klasLayout = new QVBoxLayout(klas);
+    klasLayout->setContentsMargins(0, 0, 0, 0);
+    klasLayout->addLayout(klasTop);
+    klasLayout->addWidget(tblKlas, 1);
+
     stack = new QStackedWidget(this);
     stack->addWidget(empty);
     stack->addWidget(figures);
+    stack->addWidget(klas);
 
     lblMelding = new QLabel(this);
     lblMelding->setTextFormat(Qt::PlainText);
@@ -190,40 +345,128 @@ frmVoortgang::frmVoortgang(HistoryStore& history, QWidget* parent)
     page->addWidget(lblMelding);
 
     connect(cboKind, &QComboBox::textActivated, this, &frmVoortgang::toonKind);
+    connect(cmdKlas, &QPushButton::clicked, this, &frmVoortgang::toonKlas);
     connect(cmdBewaren, &QPushButton::clicked, this, &frmVoortgang::cmdBewaren_Click);
+    connect(cmdKlasBewaren, &QPushButton::clicked, this, &frmVoortgang::cmdKlasBewaren_Click);
+    connect(cmdOverzichtBewaren, &QPushButton::clicked, this, &frmVoortgang::cmdOverzichtBewaren_Click);
+    connect(cmdHernoemen, &QPushButton::clicked, this, &frmVoortgang::cmdHernoemen_Click);
+    connect(cmdSamenvoegen, &QPushButton::clicked, this, &frmVoortgang::cmdSamenvoegen_Click);
+    connect(cmdVerwijderen, &QPushButton::clicked, this, &frmVoortgang::cmdVerwijderen_Click);
+    const auto openRow = [this](const QModelIndex& index) {
+        toonKind(klasSorted->index(index.row(), KlasModel::Naam).data().toString());
+    };
+    connect(tblKlas, &QTableView::clicked, this, openRow);
+    connect(tblKlas, &QTableView::activated, this, openRow);
     laad();
 }
 
 void frmVoortgang::laad()
 {
     const QStringList byLastPlay = m_history.names();
-    QStringList sorted = byLastPlay;
+    m_names = byLastPlay;
     QCollator collator(kDutch);
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(sorted.begin(), sorted.end(), collator);
+    std::sort(m_names.begin(), m_names.end(), collator);
     cboKind->clear();
-    cboKind->addItems(sorted);
-    const bool any = !sorted.isEmpty();
-    for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind),
-                       static_cast<QWidget*>(cmdBewaren)})
-        w->setVisible(any);
-    if (any)
+    cboKind->addItems(m_names);
+    lblMelding->setText(setAsideSentence());
+    if (byLastPlay.size() > 1)
+        toonKlas();
+    else if (!byLastPlay.isEmpty())
         toonKind(byLastPlay.first());
     else
-        stack->setCurrentIndex(0);
+        toonLeeg();
+}
+
+QString frmVoortgang::setAsideSentence() const
+{
+    const QStringList aside = m_history.setAsideFiles();
+    if (aside.isEmpty())
+        return {};
+    return QStringLiteral("Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.")
+        .arg(QDir::toNativeSeparators(aside.first()));
+}
+
+void frmVoortgang::toonLeeg()
+{
+    const QString trouble = progress::troubleSentence(m_history.trouble(),
+                                                      QFileInfo(m_history.path()).path());
+    const bool aside = !m_history.setAsideFiles().isEmpty();
+    if (!trouble.isEmpty())
+        lblLeeg->setText(trouble);
+    else if (aside)
+        lblLeeg->setText(QStringLiteral("Sinds de beschadigde geschiedenis opzij gezet werd, "
+                                        "is er nog niet gespeeld."));
+    else
+        lblLeeg->setText(QStringLiteral(
+            "Er is nog niet gespeeld.\n\n"
+            "Zodra een kind een treintje heeft nagemaakt, zie je hier per dag "
+            "hoeveel wagens het juist had en hoeveel oefeningen het maakte."));
+    for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind),
+                       static_cast<QWidget*>(cmdBewaren), static_cast<QWidget*>(cmdKlas)})
+        w->setVisible(false);
+    stack->setCurrentIndex(PageLeeg);
+}
+
+void frmVoortgang::toonKlas()
+{
+    const QVector<HistoryDayTotal> totals = m_history.dayTotals();
+    if (totals.isEmpty()) {
+        toonLeeg();
+        return;
+    }
+    klasModel->setRows(klas::overzicht(totals, today()));
+    spreadKlasColumns();
+    m_naam.clear();
+    m_rows.clear();
+    cboKind->setCurrentIndex(-1);
+    for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind)})
+        w->setVisible(true);
+    cmdBewaren->setVisible(false);
+    cmdKlas->setVisible(false);
+    stack->setCurrentIndex(PageKlas);
+}
+
+void frmVoortgang::spreadKlasColumns()
+{
+    // Each column as wide as its widest cell, and what is left shared evenly, so that a row
+    // stays easy to follow on a wide screen.
+    QHeaderView* header = tblKlas->horizontalHeader();
+    QVector<int> need;
+    int total = 0;
+    for (int c = 0; c < KlasModel::ColumnCount; ++c) {
+        need << std::max({static_cast<QAbstractItemView*>(tblKlas)->sizeHintForColumn(c), header->sectionSizeHint(c),
+                          c == KlasModel::Naam ? 160 : 0}) + 16;
+        total += need.last();
+    }
+    const int room = tblKlas->maximumViewportSize().width() - tblKlas->verticalScrollBar()->sizeHint().width();
+    const int extra = std::max(0, room - total) / KlasModel::ColumnCount;
+    for (int c = 0; c < KlasModel::ColumnCount; ++c)
+        header->resizeSection(c, need[c] + extra);
+}
+
+bool frmVoortgang::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == tblKlas && event->type() == QEvent::Resize)
+        spreadKlasColumns();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmVoortgang::toonKind(const QString& naam)
 {
     m_naam = naam;
-    m_rows = m_history.rows(naam);
-    cboKind->setCurrentText(naam);
-    lblMelding->clear();
+    m_rows = m_history.recentRows(naam, MaxDays); // all the charts and the last games need
+    m_count = m_history.checkCount(naam);
     if (m_rows.isEmpty()) {
-        stack->setCurrentIndex(0);
+        toonLeeg();
         return;
     }
-    stack->setCurrentIndex(1);
+    m_naam = m_rows.first().naam;
+    cboKind->setCurrentText(m_naam);
+    for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind),
+                       static_cast<QWidget*>(cmdBewaren), static_cast<QWidget*>(cmdKlas)})
+        w->setVisible(true);
+    stack->setCurrentIndex(PageKind);
     toonGrafieken();
     toonSpellen();
 }
@@ -240,6 +483,7 @@ void frmVoortgang::toonGrafieken()
     QVector<ProgressDay> days = progress::days(m_rows);
     if (days.size() > MaxDays)
         days.remove(0, days.size() - MaxDays);
+    days = progress::withGaps(days);
 
     QChart* juist = newChart(QStringLiteral("Wagens juist per dag"));
     QBarCategoryAxis* x = dayAxis(days);
@@ -255,34 +499,44 @@ void frmVoortgang::toonGrafieken()
     juist->addAxis(y, Qt::AlignLeft);
     const QList<int> counts = progress::wagonCounts(days);
     for (int c = 0; c < counts.size(); ++c) {
-        // The line, and over it the points in a shape of their own that carry the numbers.
-        auto* line = new QLineSeries;
-        line->setName(QStringLiteral("%1 wagens").arg(counts[c]));
-        line->setPen(seriesPen(c));
+        // The lines, broken where the count was not played, and over them the points in a
+        // shape of their own that carry the numbers.
+        const QString name = QStringLiteral("%1 wagens").arg(counts[c]);
+        QList<QLineSeries*> lines;
+        for (int i = 0; i < days.size(); ++i) {
+            const auto share = days[i].perWagens.constFind(counts[c]);
+            if (share == days[i].perWagens.cend())
+                continue;
+            if (lines.isEmpty() || lines.last()->points().last().x() != i - 1) {
+                lines.append(new QLineSeries);
+                lines.last()->setName(name);
+                lines.last()->setPen(seriesPen(c));
+            }
+            lines.last()->append(i, qRound(share->percent()));
+        }
         auto* points = new QScatterSeries;
         points->setMarkerShape(c % 2 == 0 ? QScatterSeries::MarkerShapeCircle
                                           : QScatterSeries::MarkerShapeRectangle);
         points->setMarkerSize(13);
-        points->setColor(line->pen().color());
+        points->setColor(seriesPen(c).color());
         points->setBorderColor(Qt::white);
         // Numbers on every point only while they have room.
-        points->setPointLabelsVisible(days.size() <= 7);
+        points->setPointLabelsVisible(days.size() <= 8);
         points->setPointLabelsFormat(QStringLiteral("@yPoint %"));
         points->setPointLabelsFont(pageFont(12, true));
         points->setPointLabelsClipping(false);
-        for (int i = 0; i < days.size(); ++i) {
-            const auto share = days[i].perWagens.constFind(counts[c]);
-            if (share != days[i].perWagens.cend())
-                line->append(i, qRound(share->percent()));
-        }
-        points->append(line->points());
-        for (QXYSeries* series : {static_cast<QXYSeries*>(line), static_cast<QXYSeries*>(points)}) {
+        QList<QXYSeries*> all(lines.cbegin(), lines.cend());
+        for (QLineSeries* line : lines)
+            points->append(line->points());
+        all.append(points);
+        for (QXYSeries* series : all) {
             juist->addSeries(series);
             series->attachAxis(x);
             series->attachAxis(y);
         }
-        juist->legend()->markers(line).first()->setVisible(false);
-        points->setName(line->name());
+        for (QLineSeries* line : lines)
+            juist->legend()->markers(line).first()->setVisible(false);
+        points->setName(name);
     }
     replaceChart(chtJuist, juist);
 
@@ -304,10 +558,15 @@ void frmVoortgang::toonGrafieken()
     oefeningen->addSeries(bars);
     QBarCategoryAxis* x2 = dayAxis(days);
     auto* y2 = new QValueAxis;
-    y2->setRange(0, most + std::max(1, most / 5)); // room for the labels above the bars
+    // Whole numbers only, with room for the labels above the bars.
+    const int room = most + std::max(1, most / 5);
+    const int step = progress::wholeStep(room, 4);
+    y2->setRange(0, (room + step - 1) / step * step);
+    y2->setTickType(QValueAxis::TicksDynamic);
+    y2->setTickAnchor(0);
+    y2->setTickInterval(step);
     y2->setLabelFormat(QStringLiteral("%d"));
     y2->setLabelsFont(pageFont(11));
-    y2->applyNiceNumbers();
     oefeningen->addAxis(x2, Qt::AlignBottom);
     oefeningen->addAxis(y2, Qt::AlignLeft);
     bars->attachAxis(x2);
@@ -350,22 +609,146 @@ void frmVoortgang::toonSpellen()
                                 + tblSpellen->verticalScrollBar()->sizeHint().width());
 }
 
+void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const QString& what)
+{
+    const char separator = progress::csvSeparator(QLocale());
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString suggested = QDir(folder).filePath(fileName);
+    const QString path = chooseFile ? chooseFile(suggested, csvFilter(separator)) : QString();
+    if (path.isEmpty())
+        return;
+    QString error;
+    if (writeFile(path, csv, &error))
+        lblMelding->setText(QStringLiteral("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
+    else
+        lblMelding->setText(QStringLiteral("Bewaren is niet gelukt (%1). Kies een andere plaats.")
+                                .arg(error));
+}
+
 void frmVoortgang::cmdBewaren_Click()
 {
     if (m_rows.isEmpty())
         return;
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    const QString suggested =
-        QDir(folder).filePath(QStringLiteral("Wagonella - %1.csv").arg(fileNamePart(m_naam)));
-    const QString path = chooseFile ? chooseFile(suggested) : QString();
-    if (path.isEmpty())
-        return;
-    QSaveFile file(path);
-    const QByteArray csv = progress::toCsv(m_rows);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
-        lblMelding->setText(QStringLiteral("De geschiedenis van %1 staat in %2.")
-                                .arg(m_naam, QDir::toNativeSeparators(path)));
+    bewaar(QStringLiteral("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
+           progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
+           QStringLiteral("De geschiedenis van %1").arg(m_naam));
+}
+
+void frmVoortgang::cmdKlasBewaren_Click()
+{
+    bewaar(QStringLiteral("Wagonella - klas.csv"),
+           progress::toCsv(m_history.allRows(), progress::csvSeparator(QLocale())),
+           QStringLiteral("Elke controle van de klas"));
+}
+
+void frmVoortgang::cmdOverzichtBewaren_Click()
+{
+    QVector<KlasRij> rows;
+    for (int r = 0; r < klasSorted->rowCount(); ++r) // in the order shown
+        rows.append(klasModel->rows()[klasSorted->mapToSource(klasSorted->index(r, 0)).row()]);
+    bewaar(QStringLiteral("Wagonella - overzicht.csv"),
+           klas::toCsv(rows, progress::csvSeparator(QLocale())),
+           QStringLiteral("Het overzicht van de klas"));
+}
+
+namespace {
+/// "alle 9 controles van Mila krijgen", or for one "de enige controle van Mila krijgt".
+QString checksOf(qint64 n, const QString& naam, const char* one, const char* more)
+{
+    return n == 1 ? QStringLiteral("de enige controle van %1 %2").arg(naam, QLatin1String(one))
+                  : QStringLiteral("alle %1 controles van %2 %3").arg(n).arg(naam, QLatin1String(more));
+}
+
+const QString kTopTen = QStringLiteral("De top tien blijft zoals hij is.");
+} // namespace
+
+bool frmVoortgang::confirmed(const QString& what, int icon, const QString& title)
+{
+    return m_dialogs.messageBox(what + QStringLiteral("\n%1\n\nDoorgaan?").arg(kTopTen),
+                                Dialogs::YesNo + icon, title)
+           == Dialogs::AnswerYes;
+}
+
+void frmVoortgang::afterChange(bool done, const QString& said, const QString& show)
+{
+    laad();
+    if (done && !show.isEmpty())
+        toonKind(show);
+    if (done)
+        lblMelding->setText(said);
     else
-        lblMelding->setText(QStringLiteral("Bewaren is niet gelukt (%1). Kies een andere plaats.")
-                                .arg(file.errorString()));
+        lblMelding->setText(QStringLiteral("Dat is niet gelukt. %1")
+                                .arg(m_history.trouble() == HistoryStore::Trouble::None
+                                         ? QStringLiteral("Probeer het zo meteen opnieuw.")
+                                         : progress::troubleSentence(m_history.trouble(),
+                                                                     QFileInfo(m_history.path()).path())));
+}
+
+void frmVoortgang::cmdHernoemen_Click()
+{
+    if (m_rows.isEmpty())
+        return;
+    const QString typed = m_dialogs.inputBox(
+        QStringLiteral("Welke naam krijgt %1?").arg(m_naam), QStringLiteral("Naam wijzigen"));
+    if (typed.trimmed().isEmpty() || SpelerNaam::schoon(typed) == m_naam)
+        return;
+    const QString nieuw = SpelerNaam::schoon(typed);
+    for (const QString& other : m_names)
+        if (SpelerNaam::zelfdeKind(other, nieuw) && !SpelerNaam::zelfdeKind(other, m_naam)) {
+            samenvoegen(other, m_naam);
+            return;
+        }
+    const QString naam = m_naam;
+    if (!confirmed(QStringLiteral("%1 heet voortaan %2: %3 die naam.")
+                       .arg(naam, nieuw, checksOf(m_count, naam, "krijgt", "krijgen")),
+                   Dialogs::Information, QStringLiteral("Naam wijzigen")))
+        return;
+    afterChange(m_history.renameChild(naam, nieuw), QStringLiteral("%1 heet nu %2.").arg(naam, nieuw),
+                nieuw);
+}
+
+void frmVoortgang::cmdSamenvoegen_Click()
+{
+    if (m_rows.isEmpty())
+        return;
+    QStringList others;
+    for (const QString& other : m_names)
+        if (!SpelerNaam::zelfdeKind(other, m_naam))
+            others << other;
+    const QString typed = m_dialogs.inputBox(
+        QStringLiteral("%1 is hetzelfde kind als ...\n\n(typ de naam van het andere kind; "
+                       "het houdt zijn naam)").arg(m_naam),
+        QStringLiteral("Samenvoegen"), others);
+    if (typed.trimmed().isEmpty())
+        return;
+    for (const QString& other : others)
+        if (SpelerNaam::zelfdeKind(other, typed)) {
+            samenvoegen(other, m_naam);
+            return;
+        }
+    m_dialogs.messageBox(QStringLiteral("Er is geen ander kind met de naam %1.").arg(SpelerNaam::schoon(typed)),
+                         Dialogs::Ok + Dialogs::Information, QStringLiteral("Samenvoegen"));
+}
+
+void frmVoortgang::samenvoegen(const QString& into, const QString& from)
+{
+    const qint64 moved = m_history.checkCount(from);
+    if (!confirmed(QStringLiteral("%1 en %2 worden één kind, %2: %3 bij die van %2, in volgorde van tijd.")
+                       .arg(from, into, checksOf(moved, from, "komt", "komen")),
+                   Dialogs::Information, QStringLiteral("Samenvoegen")))
+        return;
+    afterChange(m_history.mergeChildren(into, from),
+                QStringLiteral("%1 en %2 zijn nu één kind, %2.").arg(from, into), into);
+}
+
+void frmVoortgang::cmdVerwijderen_Click()
+{
+    if (m_rows.isEmpty())
+        return;
+    const QString naam = m_naam;
+    if (!confirmed(QStringLiteral("%1 verdwijnt uit de voortgang: %2 gewist, voorgoed.")
+                       .arg(naam, checksOf(m_count, naam, "wordt", "worden")),
+                   Dialogs::Warning, QStringLiteral("Verwijderen")))
+        return;
+    afterChange(m_history.removeChild(naam), QStringLiteral("%1 is verwijderd.").arg(naam));
 }

@@ -4,56 +4,109 @@
 
 #pragma once
 #include "history/HistoryStore.h"
+#include "history/KlasOverzicht.h"
 
 #include <QWidget>
 #include <functional>
 
+class Dialogs;
 class QChart;
 class QChartView;
 class QComboBox;
 class QLabel;
 class QPushButton;
 class QStackedWidget;
+class QSortFilterProxyModel;
+class QTableView;
 class QTableWidget;
 
-/// The progress page for parents and teachers: per child, the share of wagons right and the
-/// number of exercises per day, the last games, and an export of the child's history to CSV.
+/// The progress page for parents and teachers: the class overview (one row per child) with its
+/// export, and per child the share of wagons right and the number of exercises per day, the
+/// last games, an export of the child's history to CSV, and renaming, merging and removing the
+/// child (each asked through `dialogs` first).
 class frmVoortgang : public QWidget {
     Q_OBJECT
 public:
     static constexpr int MaxDays = 14;  // the last days played that the charts show
     static constexpr int MaxGames = 10; // the last games the table lists
 
-    explicit frmVoortgang(HistoryStore& history, QWidget* parent = nullptr);
+    frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* parent = nullptr);
 
-    /// Reads the names again and shows the child who played last (or the empty message).
+    /// Reads the history again: the class overview when more than one child played, else the
+    /// one child (or the empty message).
     void laad();
     /// Shows the figures of `naam`.
     void toonKind(const QString& naam);
+    /// Shows the class overview.
+    void toonKlas();
     /// Asks for a file and writes the shown child's history to it as CSV.
     void cmdBewaren_Click();
+    /// Asks for a file and writes every check of every child to it as CSV.
+    void cmdKlasBewaren_Click();
+    /// Asks for a file and writes the overview's rows to it as CSV.
+    void cmdOverzichtBewaren_Click();
+    /// Asks for a new name for the shown child; a name of another child becomes a merge.
+    void cmdHernoemen_Click();
+    /// Asks which child the shown child is too, and joins the two.
+    void cmdSamenvoegen_Click();
+    /// Asks whether the shown child is to go, and removes its rows.
+    void cmdVerwijderen_Click();
 
-    /// The file chooser: from a suggested path, the chosen one (empty: cancelled).
-    std::function<QString(const QString& suggested)> chooseFile;
+    /// The file chooser: from a suggested path and the file filter (which says the separator),
+    /// the chosen one (empty: cancelled).
+    std::function<QString(const QString& suggested, const QString& filter)> chooseFile;
+    /// The day the overview's "last 7 days" end.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
 
     QLabel* lblTitel = nullptr;
     QLabel* lblKind = nullptr;
     QComboBox* cboKind = nullptr;
+    QPushButton* cmdKlas = nullptr;
     QPushButton* cmdBewaren = nullptr;
-    QStackedWidget* stack = nullptr; // page 0: the empty message, page 1: the figures
+    QStackedWidget* stack = nullptr; // the pages below
+    enum Page { PageLeeg, PageKind, PageKlas };
     QLabel* lblLeeg = nullptr;
     QChartView* chtJuist = nullptr;
     QChartView* chtOefeningen = nullptr;
     QTableWidget* tblSpellen = nullptr;
+    QPushButton* cmdHernoemen = nullptr;
+    QPushButton* cmdSamenvoegen = nullptr;
+    QPushButton* cmdVerwijderen = nullptr;
+    QTableView* tblKlas = nullptr;
+    KlasModel* klasModel = nullptr;
+    QSortFilterProxyModel* klasSorted = nullptr;
+    QPushButton* cmdKlasBewaren = nullptr;
+    QPushButton* cmdOverzichtBewaren = nullptr;
     QLabel* lblMelding = nullptr;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    /// Sizes the overview's columns to their contents and shares what is left among them.
+    void spreadKlasColumns();
     void toonGrafieken();
     void toonSpellen();
     /// Puts `chart` into `view`, dropping the one shown before.
     static void replaceChart(QChartView* view, QChart* chart);
+    /// The empty page, saying why nothing is shown.
+    void toonLeeg();
+    /// What is told about damaged histories set aside (empty: none).
+    QString setAsideSentence() const;
+    /// Asks for a file (suggesting `fileName` in the documents folder) and writes `csv` to it.
+    void bewaar(const QString& fileName, const QByteArray& csv, const QString& what);
+    /// Joins `from` into `into` after asking.
+    void samenvoegen(const QString& into, const QString& from);
+    /// Asks "Doorgaan?" after `what` will happen (and that the top ten stays); true on "Ja".
+    bool confirmed(const QString& what, int icon, const QString& title);
+    /// Reads the history again and shows what a change did (then the child `show`), or that
+    /// it failed.
+    void afterChange(bool done, const QString& said, const QString& show = {});
 
     HistoryStore& m_history;
+    Dialogs& m_dialogs;
+    QStringList m_names;
     QString m_naam;
-    QVector<HistoryRow> m_rows;
+    QVector<HistoryRow> m_rows; // the shown child's last days played
+    qint64 m_count = 0;         // and all its checks
 };

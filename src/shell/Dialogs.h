@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QString>
+#include <QStringList>
 
 /// Message and input boxes. Game code asks through this service only, so tests can
 /// answer the boxes with a script.
@@ -16,6 +17,8 @@ public:
     /// Modal box; `flags` is buttons + icon (e.g. 4 + 64); an empty title means "Wagonella".
     /// Returns the button pressed (AnswerOk, AnswerYes, AnswerNo).
     virtual int messageBox(const QString& text, int flags, const QString& title = {}) = 0;
-    /// Modal input box; the typed text, empty when cancelled.
-    virtual QString inputBox(const QString& prompt, const QString& title) = 0;
+    /// Modal input box; the typed text, empty when cancelled. While typing, the `completions`
+    /// that begin with the text (compared without case) are offered.
+    virtual QString inputBox(const QString& prompt, const QString& title,
+                             const QStringList& completions = {}) = 0;
 };

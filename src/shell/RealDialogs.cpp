@@ -4,7 +4,9 @@
 
 #include "shell/RealDialogs.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QCompleter>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -137,7 +139,8 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
     return AnswerOk;
 }
 
-QString RealDialogs::inputBox(const QString& prompt, const QString& title)
+QString RealDialogs::inputBox(const QString& prompt, const QString& title,
+                              const QStringList& completions)
 {
     QInputDialog dialog(anchorWindow());
     dialog.setWindowTitle(titleOrDefault(title));
@@ -146,6 +149,14 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title)
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
     grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
+    if (!completions.isEmpty()) {
+        if (auto* edit = dialog.findChild<QLineEdit*>()) {
+            auto* completer = new QCompleter(completions, &dialog);
+            completer->setCaseSensitivity(Qt::CaseInsensitive);
+            completer->popup()->setFont(dialog.font());
+            edit->setCompleter(completer);
+        }
+    }
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

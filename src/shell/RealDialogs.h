@@ -14,6 +14,7 @@ public:
     std::function<double()> scale;
 
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
-    QString inputBox(const QString& prompt, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QStringList& completions = {}) override;
 };
 

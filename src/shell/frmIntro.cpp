@@ -137,7 +137,11 @@ void frmIntro::Timer1_Timer()
     Timer1.stop();
     emit startMusicRequested();
     emit gameRequested();
-    const QString answer = m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."));
-    emit nameAnswered(SpelerNaam::schoon(answer));
+    const QStringList known = knownNames ? knownNames() : QStringList();
+    QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."), known));
+    for (const QString& k : known)
+        if (SpelerNaam::zelfdeKind(k, naam))
+            naam = k;
+    emit nameAnswered(naam);
     close();
 }

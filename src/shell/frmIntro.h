@@ -5,7 +5,9 @@
 #pragma once
 #include "shell/Twips.h"
 
+#include <QStringList>
 #include <QTimer>
+#include <functional>
 #include <QWidget>
 
 class Dialogs;
@@ -30,6 +32,9 @@ public:
 
     /// The prompt of the name question.
     static QString naamVraag();
+    /// The names already known, offered while the name is typed; a name typed that is one of
+    /// them but for case and blanks becomes that one.
+    std::function<QStringList()> knownNames;
     /// Reads the logo, sizes the version line and shrinks the title to fit its box; done once,
     /// when the window is first on the screen, before it is painted.
     void finishContent();

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QThread>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -117,9 +119,10 @@ TEST(HistoryStore, UpgradesAVersion1FileAndKeepsItsRows)
         EXPECT_EQ(rows[2], (HistoryRow{"Mila", kTijd, 6, 5, 1}));
     }
     OtherConnection look(path);
-    EXPECT_EQ(look.value("PRAGMA user_version").toInt(), 2);
-    EXPECT_EQ(look.value("SELECT count(*) FROM sqlite_master WHERE type = 'index'"
-                         " AND name = 'controle_naam'").toInt(), 1);
+    EXPECT_EQ(look.value("PRAGMA user_version").toInt(), 3);
+    EXPECT_EQ(look.value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
+                         " WHERE type = 'index' ORDER BY name)").toString(),
+              "controle_dag controle_sleutel");
     EXPECT_EQ(look.value("SELECT max(id) FROM controle").toInt(), 3);
     EXPECT_TRUE(setAside(dir).isEmpty());
     EXPECT_TRUE(warnings.warnings().isEmpty()) << warnings.warnings().join('\n').toStdString();
@@ -129,7 +132,11 @@ TEST(HistoryStore, NewerFileIsUsedAsItIs)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath("geschiedenis.sqlite");
-    writeVersion1(path);
+    {
+        HistoryStore now(dir.path());
+        ASSERT_TRUE(now.recordCheck("Mila", 4, 3, 1, kTijd));
+        ASSERT_TRUE(now.recordCheck("Mila", 4, 4, 2, kTijd));
+    }
     {
         OtherConnection later(path);
         ASSERT_TRUE(later.exec("ALTER TABLE controle ADD COLUMN duur INTEGER DEFAULT 0"));
@@ -266,4 +273,186 @@ TEST(HistoryStore, NoPlaceToWriteLogsOnceAndGoesOn)
     EXPECT_TRUE(store.rows("Mila").isEmpty());
     EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_EQ(warnings.warnings().size(), 1);
+}
+
+// "emma", "Emma" and " EMMA " are one child, shown as first typed; so are the spellings in a
+// file of an older version, and a row an older program added to a file of this version.
+TEST(HistoryStore, OneChildWhateverTheCaseOfItsName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("geschiedenis.sqlite");
+    writeVersion1(path);
+    {
+        OtherConnection v1(path);
+        ASSERT_TRUE(v1.exec("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening) VALUES"
+                            " ('MILA', '2026-11-03T09:00:00+01:00', 4, 1, 1)"));
+    }
+    {
+        HistoryStore store(dir.path());
+        ASSERT_TRUE(store.recordCheck("emma", 4, 2, 1, kTijd));
+        ASSERT_TRUE(store.recordCheck(" EMMA ", 4, 3, 2, kTijd));
+        ASSERT_TRUE(store.recordCheck("Emma", 4, 4, 3, kTijd));
+        EXPECT_EQ(store.names(), QStringList({"emma", "Mila"}));
+    }
+    {
+        OtherConnection older(path); // a program that knows no keys
+        ASSERT_TRUE(older.exec("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening) VALUES"
+                               " ('mila', '2026-12-16T09:00:00+01:00', 6, 6, 1)"));
+    }
+    HistoryStore store(dir.path());
+    EXPECT_EQ(store.names(), QStringList({"Mila", "emma"}));
+    const QVector<HistoryRow> emma = store.rows("EMMA");
+    ASSERT_EQ(emma.size(), 3);
+    for (const HistoryRow& r : emma)
+        EXPECT_EQ(r.naam, "emma");
+    EXPECT_EQ(emma[2].juist, 4);
+    const QVector<HistoryRow> mila = store.rows("mila");
+    ASSERT_EQ(mila.size(), 4);
+    EXPECT_EQ(mila[3].wagens, 6);
+    EXPECT_EQ(store.allRows().size(), 7);
+}
+
+// Day totals add up each child's checks per day and wagon count, by child and day.
+TEST(HistoryStore, DayTotalsPerChildDayAndWagonCount)
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    const QDateTime late(QDate(2026, 12, 15), QTime(23, 59), Qt::OffsetFromUTC, -3600);
+    ASSERT_TRUE(store.recordCheck("Noor", 6, 5, 1, kTijd));
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 3, 1, kTijd));
+    ASSERT_TRUE(store.recordCheck("mila", 4, 2, 2, kTijd));
+    ASSERT_TRUE(store.recordCheck("Mila", 6, 6, 3, kTijd));
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 1, 1, late)); // still the 15th where it was played
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 4, 1, kTijd.addDays(1)));
+    QStringList seen;
+    for (const HistoryDayTotal& t : store.dayTotals())
+        seen << QStringLiteral("%1 %2 %3: %4 checks, %5 of %6")
+                    .arg(t.naam, t.dag.toString(Qt::ISODate))
+                    .arg(t.wagens)
+                    .arg(t.controles)
+                    .arg(t.juist)
+                    .arg(t.wagensTotaal);
+    EXPECT_EQ(seen, QStringList({"Mila 2026-12-15 4: 3 checks, 6 of 12",
+                                 "Mila 2026-12-15 6: 1 checks, 6 of 6",
+                                 "Mila 2026-12-16 4: 1 checks, 4 of 4",
+                                 "Noor 2026-12-15 6: 1 checks, 5 of 6"}));
+
+    // The last days played, for the child's own page.
+    EXPECT_EQ(store.checkCount("MILA"), 5);
+    EXPECT_EQ(store.recentRows("MILA", 1), QVector<HistoryRow>({{"Mila", kTijd.addDays(1), 4, 4, 1}}));
+    EXPECT_EQ(store.recentRows("mila", 2), store.rows("Mila"));
+    EXPECT_TRUE(store.recentRows("Lotte", 2).isEmpty());
+}
+
+// Renaming, merging and removing touch the one child and nothing else.
+TEST(HistoryStore, RenameMergeAndRemoveOneChild)
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    ASSERT_TRUE(store.recordCheck("Emma", 4, 4, 1, kTijd));
+    ASSERT_TRUE(store.recordCheck("Ema", 4, 2, 1, kTijd.addSecs(60)));
+    ASSERT_TRUE(store.recordCheck("Emma", 4, 3, 2, kTijd.addSecs(120)));
+    ASSERT_TRUE(store.recordCheck("Noor", 6, 6, 1, kTijd.addSecs(180)));
+    ASSERT_TRUE(store.recordCheck("ema", 6, 1, 2, kTijd.addSecs(240)));
+
+    EXPECT_FALSE(store.renameChild("Ema", "EMMA")); // another child: a merge, not a rename
+    EXPECT_EQ(store.rows("Ema").size(), 2);
+    EXPECT_TRUE(store.renameChild("ema", "Emaa"));
+    EXPECT_TRUE(store.rows("Ema").isEmpty());
+    EXPECT_EQ(store.names(), QStringList({"Emaa", "Noor", "Emma"}));
+    EXPECT_TRUE(store.renameChild("emaa", "EMAA")); // the case alone
+    EXPECT_EQ(store.rows("Emaa").first().naam, "EMAA");
+
+    // Merged: one child with Emma's name and the rows of both in the order they were played.
+    EXPECT_FALSE(store.mergeChildren("Lotte", "EMAA")); // no such child
+    EXPECT_TRUE(store.mergeChildren("emma", "EMAA"));
+    QList<int> juist;
+    for (const HistoryRow& r : store.rows("Emma")) {
+        EXPECT_EQ(r.naam, "Emma");
+        juist << r.juist;
+    }
+    EXPECT_EQ(juist, QList<int>({4, 2, 3, 1}));
+    EXPECT_EQ(store.names(), QStringList({"Emma", "Noor"}));
+
+    EXPECT_TRUE(store.removeChild("EMMA"));
+    EXPECT_EQ(store.names(), QStringList({"Noor"}));
+    EXPECT_EQ(store.rows("Noor"), QVector<HistoryRow>({{"Noor", kTijd.addSecs(180), 6, 6, 1}}));
+}
+
+namespace {
+/// Each child with its name as stored and its number of rows, and whether the file is whole.
+QString state(const QString& path)
+{
+    OtherConnection look(path);
+    return look.value("SELECT group_concat(t, ' | ') FROM (SELECT sleutel || ' ' || naam || ' '"
+                      " || count(*) AS t FROM controle GROUP BY sleutel, naam ORDER BY sleutel, naam)")
+               .toString()
+           + " / " + look.value("PRAGMA integrity_check").toString();
+}
+} // namespace
+
+// A merge or a removal killed at any moment leaves the history as it was before or as it is
+// after, never in between: killed when the change is made but not committed, and killed at
+// moments spread over a change of many rows.
+TEST(HistoryStore, KilledChangeLeavesTheHistoryBeforeOrAfter)
+{
+    for (const char* action : {"samenvoegen", "verwijderen"}) {
+        SCOPED_TRACE(action);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("geschiedenis.sqlite");
+        {
+            HistoryStore store(dir.path());
+            ASSERT_TRUE(store.recordCheck("Emma", 4, 4, 1, kTijd));
+        }
+        {
+            OtherConnection fill(path);
+            ASSERT_TRUE(fill.exec("BEGIN"));
+            ASSERT_TRUE(fill.exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n"
+                                  " WHERE i < 60000) INSERT INTO controle (naam, tijdstip, wagens,"
+                                  " juist, oefening, sleutel) SELECT CASE i % 3 WHEN 0 THEN 'Ema'"
+                                  " WHEN 1 THEN 'Noor' ELSE 'Emma' END, '2026-12-15T10:00:00+01:00',"
+                                  " 4, i % 5, 1, CASE i % 3 WHEN 0 THEN 'ema' WHEN 1 THEN 'noor'"
+                                  " ELSE 'emma' END FROM n"));
+            ASSERT_TRUE(fill.exec("COMMIT"));
+        }
+        // The whole change, made on a copy: the one other state allowed.
+        QTemporaryDir copy;
+        ASSERT_TRUE(QFile::copy(path, copy.filePath("geschiedenis.sqlite")));
+        const auto run = [&](const QString& folder, bool wait, int killAfterMs) {
+            QProcess changer;
+            QStringList args = {folder, action};
+            if (wait)
+                args << "wacht";
+            changer.start(HISTORY_CHANGER, args);
+            EXPECT_TRUE(changer.waitForStarted());
+            if (wait) {
+                EXPECT_TRUE(changer.waitForReadyRead(20000));
+                EXPECT_EQ(changer.readAllStandardOutput().trimmed(), "klaar");
+            } else if (killAfterMs >= 0) {
+                QThread::msleep(killAfterMs);
+            }
+            if (killAfterMs >= 0)
+                changer.kill(); // SIGKILL
+            EXPECT_TRUE(changer.waitForFinished(20000));
+        };
+        const QString before = state(path);
+        run(copy.path(), false, -1);
+        const QString after = state(copy.filePath("geschiedenis.sqlite"));
+        EXPECT_NE(after, before);
+
+        run(dir.path(), true, 0);
+        EXPECT_EQ(state(path), before);
+        for (int ms : {5, 20, 40, 70, 100, 150, 250}) {
+            SCOPED_TRACE(ms);
+            run(dir.path(), false, ms);
+            const QString now = state(path);
+            EXPECT_TRUE(now == before || now == after) << now.toStdString();
+            if (now != before)
+                break;
+        }
+        EXPECT_TRUE(after.endsWith(" / ok"));
+        const bool merge = QString(action) == "samenvoegen";
+        EXPECT_EQ(after.contains("ema Ema"), !merge);
+        EXPECT_EQ(after.contains("Noor"), merge);
+    }
 }

@@ -74,19 +74,68 @@ TEST(Progress, CsvQuotesWhatNeedsQuotingInUtf8)
         const char* what;
         QString naam;
         QByteArray field;
+        char separator = ',';
     };
     const Case cases[] = {
         {"plain", "Mila", "Mila"},
         {"comma", "Jan, de kleine", "\"Jan, de kleine\""},
+        {"comma, semicolon file", "Jan, de kleine", "Jan, de kleine", ';'},
+        {"semicolon", "Jan; de kleine", "\"Jan; de kleine\"", ';'},
         {"quotes", "Jan \"Jantje\"", "\"Jan \"\"Jantje\"\"\""},
         {"line break", "Jan\nPiet", "\"Jan\nPiet\""},
         {"leading space", " Mila", "\" Mila\""},
         {"non-ASCII", QString::fromUtf8("Zoë"), "Zo\xc3\xab"},
+        // What a spreadsheet would run as a formula is written as text.
+        {"formula", "=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+        {"plus", "+31", "'+31"},
+        {"minus", "-2+3", "'-2+3"},
+        {"at", "@SUM(A1)", "'@SUM(A1)"},
+        {"tab", "\tMila", "\"'\tMila\""},
+        {"carriage return", "\rMila", "\"'\rMila\""},
+        {"inside is fine", "Mila=Noor", "Mila=Noor"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QVector<HistoryRow> rows = {{c.naam, at(15, 9, 5, -5400), 6, 4, 12}};
-        EXPECT_EQ(progress::toCsv(rows), "naam,tijdstip,wagens,juist,oefening\r\n" + c.field
-                                             + ",2026-12-15T09:05:00-01:30,6,4,12\r\n");
+        QByteArray expected = "naam,tijdstip,wagens,juist,oefening\r\n" + c.field
+                              + ",2026-12-15T09:05:00-01:30,6,4,12\r\n";
+        if (c.separator == ';')
+            expected = "naam;tijdstip;wagens;juist;oefening\r\n" + c.field
+                       + ";2026-12-15T09:05:00-01:30;6;4;12\r\n";
+        EXPECT_EQ(progress::toCsv(rows, c.separator), expected);
+    }
+}
+
+TEST(Progress, CsvSeparatorFollowsTheDecimalComma)
+{
+    EXPECT_EQ(progress::csvSeparator(QLocale(QLocale::Dutch, QLocale::Belgium)), ';');
+    EXPECT_EQ(progress::csvSeparator(QLocale(QLocale::German)), ';');
+    EXPECT_EQ(progress::csvSeparator(QLocale(QLocale::English, QLocale::UnitedStates)), ',');
+    EXPECT_EQ(progress::csvSeparator(QLocale::c()), ',');
+}
+
+TEST(Progress, DaysNotPlayedLeaveAGap)
+{
+    const QVector<HistoryRow> rows = {
+        {"Mila", at(7, 9), 4, 4, 1}, {"Mila", at(8, 9), 4, 3, 1}, // Monday, Tuesday
+        {"Mila", at(11, 9), 4, 2, 1},                            // Friday
+        {"Mila", at(14, 9), 4, 1, 1},                            // Monday
+    };
+    QList<QDate> shown;
+    for (const ProgressDay& d : progress::withGaps(progress::days(rows)))
+        shown << d.dag;
+    EXPECT_EQ(shown, QList<QDate>({QDate(2026, 12, 7), QDate(2026, 12, 8), QDate(), QDate(2026, 12, 11),
+                                   QDate(), QDate(2026, 12, 14)}));
+}
+
+TEST(Progress, AxisStepsAreWholeNumbers)
+{
+    const struct {
+        int top, ticks, step;
+    } cases[] = {{1, 4, 1}, {2, 4, 1}, {4, 4, 1}, {5, 4, 2}, {8, 4, 2}, {9, 4, 5},
+                 {20, 4, 5}, {21, 4, 10}, {240, 4, 100}, {240, 5, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.top);
+        EXPECT_EQ(progress::wholeStep(c.top, c.ticks), c.step);
     }
 }

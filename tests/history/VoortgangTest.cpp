@@ -4,6 +4,9 @@
 
 #include "history/frmVoortgang.h"
 
+#include "support/CsvReader.h"
+#include "support/ScriptedDialogs.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -17,7 +20,12 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTableWidget>
+#include <QSortFilterProxyModel>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QValueAxis>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -32,6 +40,7 @@ const QString kMaelle = QString::fromUtf8("Maëlle, \"Kleine\"");
 struct Fixture {
     QTemporaryDir dir;
     HistoryStore store{dir.path()};
+    ScriptedDialogs dialogs;
 
     Fixture()
     {
@@ -60,21 +69,34 @@ QList<QLineSeries*> lines(QChartView* view)
     return result;
 }
 
+// The points of the lines of one wagon count; a break between two lines shows as NaN.
 QList<QPointF> points(QChartView* view, const QString& name)
 {
+    QList<QPointF> result;
     for (QLineSeries* s : lines(view))
-        if (s->name() == name)
-            return s->points();
-    return {};
+        if (s->name() == name) {
+            if (!result.isEmpty())
+                result << QPointF(qQNaN(), qQNaN());
+            result << s->points();
+        }
+    return result;
 }
 
 QStringList seriesNames(QChartView* view)
 {
     QStringList names;
     for (QLineSeries* s : lines(view))
-        names << s->name();
+        if (!names.contains(s->name()))
+            names << s->name();
     return names;
 }
+
+/// The default locale for one test.
+struct LocaleFor {
+    explicit LocaleFor(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~LocaleFor() { QLocale::setDefault(m_was); }
+    QLocale m_was;
+};
 
 QStringList categories(QChartView* view)
 {
@@ -105,9 +127,11 @@ QStringList tableRow(QTableWidget* table, int row)
 TEST(Voortgang, ShowsTheChildWhoPlayedLastWithSeriesPerWagonCount)
 {
     Fixture f;
-    frmVoortgang page(f.store);
+    frmVoortgang page(f.store, f.dialogs);
     page.resize(1366, 768);
     page.show();
+    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKlas); // more than one child
+    page.toonKind("mila");
 
     QStringList listed;
     for (int i = 0; i < page.cboKind->count(); ++i)
@@ -147,7 +171,8 @@ TEST(Voortgang, EmptyHistoryShowsAFriendlyMessage)
 {
     QTemporaryDir dir;
     HistoryStore store(dir.path());
-    frmVoortgang page(store);
+    ScriptedDialogs dialogs;
+    frmVoortgang page(store, dialogs);
     page.show();
     EXPECT_EQ(page.stack->currentIndex(), 0);
     EXPECT_TRUE(page.lblLeeg->isVisible());
@@ -159,11 +184,12 @@ TEST(Voortgang, EmptyHistoryShowsAFriendlyMessage)
 TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
 {
     Fixture f;
-    frmVoortgang page(f.store);
+    const LocaleFor english(QLocale(QLocale::English, QLocale::UnitedStates));
+    frmVoortgang page(f.store, f.dialogs);
     QTemporaryDir out;
     QString suggested;
     QString answer = out.filePath("maelle.csv");
-    page.chooseFile = [&](const QString& s) {
+    page.chooseFile = [&](const QString& s, const QString&) {
         suggested = s;
         return answer;
     };
@@ -206,4 +232,240 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
     page.cmdBewaren->click();
     EXPECT_TRUE(page.lblMelding->text().startsWith("Bewaren is niet gelukt")) 
         << page.lblMelding->text().toStdString();
+}
+
+namespace {
+QStringList shownNames(const frmVoortgang& page)
+{
+    QStringList names;
+    for (int r = 0; r < page.klasSorted->rowCount(); ++r)
+        names << page.klasSorted->index(r, KlasModel::Naam).data().toString();
+    return names;
+}
+} // namespace
+
+// More than one child: the page opens on the class, sorts by each column, and a click on a
+// child opens its own page.
+TEST(Voortgang, ClassOverviewSortsByEachColumnAndOpensAChild)
+{
+    Fixture f;
+    frmVoortgang page(f.store, f.dialogs);
+    page.today = [] { return QDate(2026, 12, 16); };
+    page.laad();
+    page.resize(1366, 768);
+    page.show();
+    ASSERT_EQ(page.stack->currentIndex(), frmVoortgang::PageKlas);
+    EXPECT_FALSE(page.cmdKlas->isVisible());
+
+    const QString noor = "Noor", mila = "Mila";
+    const struct {
+        int column;
+        QStringList ascending; // ties keep the order of the keys
+    } cases[] = {
+        {KlasModel::Naam, {kMaelle, mila, noor}},
+        {KlasModel::LaatsteDag, {noor, kMaelle, mila}},
+        {KlasModel::Treinen, {kMaelle, mila, noor}},   // 1, 8, 16
+        {KlasModel::Week, {noor, kMaelle, mila}},      // not played, 33 %, 75 %
+        {KlasModel::Totaal, {kMaelle, noor, mila}},    // 33 %, 48 %, 75 %
+        {KlasModel::MeesteWagens, {noor, kMaelle, mila}},
+        {KlasModel::Verloop, {noor, kMaelle, mila}},   // Noor went down
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        page.tblKlas->sortByColumn(c.column, Qt::AscendingOrder);
+        EXPECT_EQ(shownNames(page), c.ascending);
+    }
+    page.tblKlas->sortByColumn(KlasModel::Treinen, Qt::DescendingOrder);
+    EXPECT_EQ(shownNames(page), QStringList({noor, mila, kMaelle}));
+    const auto cell = [&](int row, int column) {
+        return page.klasSorted->index(row, column).data().toString();
+    };
+    EXPECT_EQ(QStringList({cell(0, KlasModel::Treinen), cell(0, KlasModel::Week), cell(0, KlasModel::Totaal),
+                           cell(0, KlasModel::MeesteWagens)}),
+              QStringList({"16", QString::fromUtf8("–"), "48 %", "4 wagens"}));
+
+    QTest::mouseClick(page.tblKlas->viewport(), Qt::LeftButton, {},
+                      page.tblKlas->visualRect(page.klasSorted->index(1, KlasModel::Verloop)).center());
+    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKind);
+    EXPECT_EQ(page.cboKind->currentText(), mila);
+    EXPECT_EQ(page.tblSpellen->rowCount(), 3);
+    ASSERT_TRUE(page.cmdKlas->isVisible());
+    page.cmdKlas->click();
+    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKlas);
+
+    // One child: its own page, and the class a click away.
+    QTemporaryDir dir;
+    HistoryStore one(dir.path());
+    ASSERT_TRUE(one.recordCheck("Lotte", 4, 4, 1));
+    frmVoortgang alone(one, f.dialogs);
+    EXPECT_EQ(alone.stack->currentIndex(), frmVoortgang::PageKind);
+    alone.cmdKlas->click();
+    EXPECT_EQ(shownNames(alone), QStringList({"Lotte"}));
+}
+
+// Where a comma is the decimal separator, the class is exported with semicolons, the save
+// dialog says so, and a spreadsheet reads back every check and every row of the overview.
+TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
+{
+    Fixture f;
+    const LocaleFor dutch(QLocale(QLocale::Dutch, QLocale::Belgium));
+    frmVoortgang page(f.store, f.dialogs);
+    QTemporaryDir out;
+    QString answer, filter;
+    page.chooseFile = [&](const QString&, const QString& f) {
+        filter = f;
+        return answer;
+    };
+    const auto saved = [&](QPushButton* button, const QString& name) {
+        answer = out.filePath(name);
+        button->click();
+        QFile file(answer);
+        return file.open(QIODevice::ReadOnly) ? readCsv(file.readAll(), ';') : QList<QStringList>();
+    };
+
+    const QList<QStringList> checks = saved(page.cmdKlasBewaren, "klas.csv");
+    EXPECT_TRUE(filter.contains("puntkomma")) << filter.toStdString();
+    const QVector<HistoryRow> rows = f.store.allRows();
+    ASSERT_EQ(rows.size(), 25);
+    ASSERT_EQ(checks.size(), rows.size() + 1);
+    EXPECT_EQ(checks[0], QStringList({"naam", "tijdstip", "wagens", "juist", "oefening"}));
+    QStringList children;
+    for (int i = 0; i < rows.size(); ++i) {
+        SCOPED_TRACE(i);
+        const QStringList& c = checks[i + 1];
+        ASSERT_EQ(c.size(), 5);
+        EXPECT_EQ(c[0], rows[i].naam);
+        EXPECT_EQ(QDateTime::fromString(c[1], Qt::ISODate), rows[i].tijdstip);
+        EXPECT_EQ(c[3].toInt(), rows[i].juist);
+        if (!children.contains(c[0]))
+            children << c[0];
+    }
+    EXPECT_EQ(children, QStringList({kMaelle, "Mila", "Noor"}));
+
+    page.tblKlas->sortByColumn(KlasModel::Totaal, Qt::DescendingOrder);
+    const QList<QStringList> overview = saved(page.cmdOverzichtBewaren, "overzicht.csv");
+    ASSERT_EQ(overview.size(), 4);
+    EXPECT_EQ(overview[1][0], "Mila");
+    EXPECT_EQ(overview[2][0], "Noor");
+    EXPECT_EQ(overview[3], QStringList({kMaelle, "2026-12-15", "1", overview[3][3], "33", "6"}));
+    EXPECT_TRUE(page.lblMelding->text().contains(answer));
+}
+
+// Renaming, merging and removing a child each ask first, saying what will happen; "Nee"
+// changes nothing.
+TEST(Voortgang, TidyingTheListAsksFirst)
+{
+    Fixture f;
+    ASSERT_TRUE(f.store.recordCheck("mila ", 4, 1, 1, at(12, 16, 9)));
+    frmVoortgang page(f.store, f.dialogs);
+    page.toonKind("Mila");
+    const auto lastText = [&] { return f.dialogs.shown.isEmpty() ? QString() : f.dialogs.shown.last().text; };
+
+    // Rename, said "Nee" and then "Ja".
+    for (const int answer : {int(Dialogs::AnswerNo), int(Dialogs::AnswerYes)}) {
+        f.dialogs.inputAnswers.push_back(QString(" Milaatje "));
+        f.dialogs.messageAnswers.push_back(answer);
+        page.cmdHernoemen->click();
+        EXPECT_EQ(lastText(), "Mila heet voortaan Milaatje: alle 9 controles van Mila krijgen die "
+                              "naam.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
+    }
+    EXPECT_EQ(f.store.rows("Mila").size(), 0);
+    EXPECT_EQ(f.store.rows("Milaatje").size(), 9);
+    EXPECT_EQ(page.cboKind->currentText(), "Milaatje");
+
+    // Merge: the other children are offered; Noor keeps her name and gets Milaatje's rows.
+    f.dialogs.inputAnswers.push_back(QString("noor"));
+    f.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
+    page.cmdSamenvoegen->click();
+    ASSERT_GE(f.dialogs.shown.size(), 2);
+    EXPECT_EQ(f.dialogs.shown[f.dialogs.shown.size() - 2].completions, QStringList({kMaelle, "Noor"}));
+    EXPECT_EQ(lastText(), "Milaatje en Noor worden één kind, Noor: alle 9 controles van Milaatje "
+                          "komen bij die van Noor, in volgorde van tijd.\nDe top tien blijft zoals "
+                          "hij is.\n\nDoorgaan?");
+    EXPECT_EQ(f.store.names(), QStringList({"Noor", kMaelle}));
+    EXPECT_EQ(f.store.rows("Noor").size(), 25);
+    EXPECT_EQ(page.cboKind->currentText(), "Noor");
+
+    // A rename onto another child's name is that merge, asked as such.
+    page.toonKind(kMaelle);
+    f.dialogs.inputAnswers.push_back(QString("NOOR"));
+    page.cmdHernoemen->click(); // no answer given: "Nee"
+    EXPECT_TRUE(lastText().startsWith(kMaelle + " en Noor worden één kind")) << lastText().toStdString();
+    EXPECT_EQ(f.store.names().size(), 2);
+
+    // Remove: the rows go, the page goes on with who is left.
+    f.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
+    page.cmdVerwijderen->click();
+    EXPECT_EQ(lastText(), kMaelle + " verdwijnt uit de voortgang: de enige controle van " + kMaelle
+                              + " wordt gewist, voorgoed.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
+    EXPECT_EQ(f.store.names(), QStringList({"Noor"}));
+    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKind);
+    EXPECT_EQ(page.cboKind->currentText(), "Noor");
+}
+
+// When the history cannot be read, or a damaged one was set aside, a parent is told so in one
+// sentence, and never that nobody played.
+TEST(Voortgang, SaysWhatWentWrongInsteadOfNobodyPlayed)
+{
+    QTemporaryDir dir;
+    ScriptedDialogs dialogs;
+    {
+        ASSERT_TRUE(QFile(dir.filePath("geen map")).open(QIODevice::WriteOnly));
+        HistoryStore store(dir.filePath("geen map"));
+        frmVoortgang page(store, dialogs);
+        EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageLeeg);
+        EXPECT_TRUE(page.lblLeeg->text().startsWith("De geschiedenis in de map")) << page.lblLeeg->text().toStdString();
+        EXPECT_FALSE(page.lblLeeg->text().contains("nog niet gespeeld"));
+    }
+    {
+        QFile damaged(dir.filePath("geschiedenis.sqlite"));
+        ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+        damaged.write(QByteArray(8192, 'x'));
+        damaged.close();
+        HistoryStore store(dir.path());
+        frmVoortgang page(store, dialogs);
+        EXPECT_EQ(page.lblLeeg->text(),
+                  "Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.");
+        ASSERT_EQ(store.setAsideFiles().size(), 1);
+        EXPECT_TRUE(page.lblMelding->text().contains(store.setAsideFiles().first()))
+            << page.lblMelding->text().toStdString();
+    }
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only folder is writable for root";
+    QTemporaryDir readOnly;
+    {
+        HistoryStore store(readOnly.path());
+        ASSERT_TRUE(store.recordCheck("Mila", 4, 4, 1));
+    }
+    ASSERT_TRUE(QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::ExeOwner));
+    HistoryStore store(readOnly.path());
+    frmVoortgang page(store, dialogs);
+    QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_TRUE(page.lblLeeg->text().contains("niet geschreven")) << page.lblLeeg->text().toStdString();
+}
+
+// "Oefeningen per dag" counts in whole numbers, and lines break over days not played.
+TEST(Voortgang, WholeTicksAndGapsForDaysNotPlayed)
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    ScriptedDialogs dialogs;
+    for (const int day : {7, 8, 11})
+        ASSERT_TRUE(store.recordCheck("Mila", 4, day % 5, 1, at(12, day, 9)));
+    ASSERT_TRUE(store.recordCheck("Mila", 4, 1, 2, at(12, 11, 10)));
+    frmVoortgang page(store, dialogs);
+    const QList<QPointF> line = points(page.chtJuist, "4 wagens");
+    ASSERT_EQ(line.size(), 4);
+    EXPECT_EQ(line[0], QPointF(0, 50));
+    EXPECT_EQ(line[1], QPointF(1, 75));
+    EXPECT_TRUE(qIsNaN(line[2].x())); // the line breaks
+    EXPECT_EQ(line[3], QPointF(3, 25)); // the 11th, after a gap for the 9th and 10th
+    EXPECT_EQ(categories(page.chtJuist).size(), 4);
+    const auto axes = page.chtOefeningen->chart()->axes(Qt::Vertical);
+    ASSERT_EQ(axes.size(), 1);
+    const auto* y = static_cast<QValueAxis*>(axes[0]);
+    EXPECT_EQ(y->tickType(), QValueAxis::TicksDynamic);
+    EXPECT_EQ(y->tickInterval(), 1.0);
+    EXPECT_EQ(y->min(), 0.0);
+    EXPECT_EQ(y->max(), std::round(y->max()));
 }

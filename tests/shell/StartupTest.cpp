@@ -57,6 +57,27 @@ TEST(Startup, NameAnswersGiveNaam)
     }
 }
 
+// The names in the history are offered while typing; one of them typed in another case or
+// with blanks is that child, a new name is taken as typed.
+TEST(Startup, NameQuestionOffersTheNamesOfTheHistory)
+{
+    const struct {
+        QString answer, naam;
+    } cases[] = {{"emma", "Emma"}, {" ZOË ", QString::fromUtf8("Zoë")}, {"Emmanuel", "Emmanuel"}};
+    for (const auto& c : cases) {
+        TestProgram t;
+        ASSERT_TRUE(t.program->history().recordCheck("Emma", 4, 4, 1));
+        ASSERT_TRUE(t.program->history().recordCheck(QString::fromUtf8("Zoë"), 4, 4, 1));
+        t.dialogs.inputAnswers.push_back(c.answer);
+        t.program->startIntro();
+        t.program->intro()->Timer1_Timer();
+        EXPECT_EQ(t.program->Naam, c.naam);
+        ASSERT_EQ(t.dialogs.shown.size(), 1);
+        EXPECT_EQ(t.dialogs.shown[0].completions, QStringList({QString::fromUtf8("Zoë"), "Emma"}));
+        EXPECT_EQ(t.dialogs.shown[0].title, "JE NAAM IS ...");
+    }
+}
+
 TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
 {
     TestProgram t;

@@ -11,10 +11,13 @@
 #include "shell/Twips.h"
 
 #include <QApplication>
+#include <QCompleter>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
+#include <QInputDialog>
 #include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,4 +166,25 @@ TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
             EXPECT_GT(shownPixels, designPixels);
         }
     }
+}
+
+// The input box offers the completions that begin with what is typed, whatever its case.
+TEST(Toolkit, InputBoxCompletesKnownNames)
+{
+    RealDialogs dialogs;
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        ASSERT_NE(edit->completer(), nullptr);
+        QTest::keyClicks(edit, "em");
+        QCompleter* completer = edit->completer();
+        for (int i = 0; completer->setCurrentRow(i); ++i)
+            offered << completer->currentCompletion();
+        box->reject();
+    });
+    dialogs.inputBox("Naam?", "JE NAAM IS ...", {"Emma", "Noor", "EMIEL"});
+    EXPECT_EQ(offered, QStringList({"Emma", "EMIEL"}));
 }

@@ -19,6 +19,7 @@ public:
         QString text;
         QString title;
         int flags = 0;
+        QStringList completions;
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
@@ -27,12 +28,13 @@ public:
     std::function<void(const Shown&)> whileOpen;
 
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
-    QString inputBox(const QString& prompt, const QString& title) override;
+    QString inputBox(const QString& prompt, const QString& title,
+                     const QStringList& completions = {}) override;
 };
 
 inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)
 {
-    shown.push_back({false, text, title, flags});
+    shown.push_back({false, text, title, flags, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (!messageAnswers.empty()) {
@@ -43,9 +45,10 @@ inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QSt
     return (flags & 0x7) == YesNo ? AnswerNo : AnswerOk;
 }
 
-inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title)
+inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
+                                         const QStringList& completions)
 {
-    shown.push_back({true, prompt, title, 0});
+    shown.push_back({true, prompt, title, 0, completions});
     if (whileOpen)
         whileOpen(shown.back());
     if (inputAnswers.empty())

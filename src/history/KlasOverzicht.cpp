@@ -1,0 +1,166 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "history/KlasOverzicht.h"
+
+#include "history/Progress.h"
+
+#include <QLocale>
+#include <QMap>
+#include <iterator>
+#include <numeric>
+
+double KlasRij::trend() const
+{
+    const int half = perDag.size() / 2;
+    if (half == 0)
+        return 0;
+    const auto mean = [](auto from, auto to) { return std::accumulate(from, to, 0.0) / (to - from); };
+    return mean(perDag.cend() - half, perDag.cend()) - mean(perDag.cbegin(), perDag.cbegin() + half);
+}
+
+namespace klas {
+namespace {
+double percent(qint64 juist, qint64 wagens)
+{
+    return wagens > 0 ? 100.0 * double(juist) / double(wagens) : -1;
+}
+
+/// Sums over the totals of one child.
+struct Sums {
+    qint64 juist = 0, wagens = 0;
+    void add(const HistoryDayTotal& t)
+    {
+        juist += t.juist;
+        wagens += t.wagensTotaal;
+    }
+};
+} // namespace
+
+QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag)
+{
+    const QDate weekBegin = vandaag.addDays(-6);
+    QVector<KlasRij> result;
+    for (auto it = totals.cbegin(); it != totals.cend();) {
+        KlasRij rij;
+        rij.naam = it->naam;
+        Sums week, all;
+        QMap<int, qint64> perWagens;
+        QMap<QDate, Sums> perDag;
+        for (; it != totals.cend() && it->naam == rij.naam; ++it) {
+            rij.treinen += it->controles;
+            rij.laatsteDag = std::max(rij.laatsteDag, it->dag);
+            all.add(*it);
+            if (it->dag >= weekBegin && it->dag <= vandaag)
+                week.add(*it);
+            perWagens[it->wagens] += it->controles;
+            perDag[it->dag].add(*it);
+        }
+        rij.procentWeek = percent(week.juist, week.wagens);
+        rij.procentTotaal = percent(all.juist, all.wagens);
+        qint64 most = -1;
+        for (auto w = perWagens.cbegin(); w != perWagens.cend(); ++w)
+            if (w.value() >= most) {
+                most = w.value();
+                rij.meesteWagens = w.key();
+            }
+        auto day = std::prev(perDag.cend(), std::min<qsizetype>(perDag.size(), SparkDays));
+        for (; day != perDag.cend(); ++day)
+            rij.perDag.append(std::max(0.0, percent(day->juist, day->wagens)));
+        result.append(rij);
+    }
+    return result;
+}
+
+QByteArray toCsv(const QVector<KlasRij>& rows, char separator)
+{
+    const char s = separator;
+    const auto whole = [](double p) { return p < 0 ? QByteArray() : QByteArray::number(qRound(p)); };
+    QByteArray csv = QByteArray("naam,laatst gespeeld,treinen,juist laatste 7 dagen (%),"
+                                "juist altijd (%),meest gespeelde wagens\r\n")
+                         .replace(',', s);
+    for (const KlasRij& r : rows)
+        csv += progress::csvField(r.naam, s) + s + r.laatsteDag.toString(Qt::ISODate).toUtf8() + s
+               + QByteArray::number(r.treinen) + s + whole(r.procentWeek) + s
+               + whole(r.procentTotaal) + s + QByteArray::number(r.meesteWagens) + "\r\n";
+    return csv;
+}
+} // namespace klas
+
+void KlasModel::setRows(QVector<KlasRij> rows)
+{
+    beginResetModel();
+    m_rows = std::move(rows);
+    endResetModel();
+}
+
+int KlasModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(m_rows.size());
+}
+
+int KlasModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : ColumnCount;
+}
+
+namespace {
+const QLocale kDutch(QLocale::Dutch, QLocale::Belgium);
+
+QString percentText(double p)
+{
+    return p < 0 ? QStringLiteral("–") : QStringLiteral("%1 %").arg(qRound(p));
+}
+} // namespace
+
+QVariant KlasModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= m_rows.size())
+        return {};
+    const KlasRij& r = m_rows[index.row()];
+    const int column = index.column();
+    if (role == Qt::DisplayRole) {
+        switch (column) {
+        case Naam: return r.naam;
+        case LaatsteDag:
+            return kDutch.toString(r.laatsteDag, r.laatsteDag.year() == QDate::currentDate().year()
+                                                     ? QStringLiteral("ddd d MMM")
+                                                     : QStringLiteral("d MMM yyyy"));
+        case Treinen: return QString::number(r.treinen);
+        case Week: return percentText(r.procentWeek);
+        case Totaal: return percentText(r.procentTotaal);
+        case MeesteWagens: return QStringLiteral("%1 wagens").arg(r.meesteWagens);
+        default: return {};
+        }
+    }
+    if (role == SortRole) {
+        switch (column) {
+        case Naam: return r.naam; // the proxy compares it without case, as Dutch sorts
+        case LaatsteDag: return r.laatsteDag;
+        case Treinen: return r.treinen;
+        case Week: return r.procentWeek;
+        case Totaal: return r.procentTotaal;
+        case MeesteWagens: return r.meesteWagens;
+        case Verloop: return r.trend();
+        default: return {};
+        }
+    }
+    if (role == SparkRole && column == Verloop)
+        return QVariant::fromValue(QList<double>(r.perDag.cbegin(), r.perDag.cend()));
+    if (role == Qt::TextAlignmentRole)
+        return int(column == Naam ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+    if (role == Qt::ToolTipRole && column == Verloop && !r.perDag.isEmpty())
+        return QStringLiteral("Wagens juist op de laatste %1 speeldagen").arg(r.perDag.size());
+    return {};
+}
+
+QVariant KlasModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+        return {};
+    static const char* const titles[ColumnCount] = {
+        "Kind", "Laatst gespeeld", "Treinen", "Juist (7 dagen)", "Juist (altijd)",
+        "Meest gespeeld", "Verloop"};
+    return section >= 0 && section < ColumnCount ? QString::fromUtf8(titles[section]) : QVariant();
+}

@@ -1,0 +1,58 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "history/HistoryStore.h"
+
+#include <QAbstractTableModel>
+#include <QByteArray>
+#include <QDate>
+#include <QVector>
+
+/// One child in the class overview.
+struct KlasRij {
+    QString naam;
+    QDate laatsteDag;
+    qint64 treinen = 0;        // checks: each one a train made
+    double procentWeek = -1;   // share of wagons right over the last 7 days; -1: not played then
+    double procentTotaal = -1; // share of wagons right over all time
+    int meesteWagens = 0;      // the wagon count played most (the larger one on a tie)
+    QVector<double> perDag;    // share right per day, the last days played, oldest first
+
+    /// How the share per day went: the mean of the later half of perDag less that of the
+    /// earlier half (0 with fewer than two days).
+    double trend() const;
+};
+
+namespace klas {
+constexpr int SparkDays = 14; // the days played a sparkline shows
+
+/// One row per child from the day totals, in the order of the totals; `vandaag` is the last
+/// day of the seven.
+QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag);
+/// The rows as CSV (RFC 4180, UTF-8, CRLF), shares as whole percents (empty: not played).
+QByteArray toCsv(const QVector<KlasRij>& rows, char separator);
+}
+
+/// The class overview as a table: one row per child, read-only. Qt::DisplayRole is the text
+/// shown, SortRole the value to sort by, SparkRole the shares per day (QList<double>).
+class KlasModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    enum Column { Naam, LaatsteDag, Treinen, Week, Totaal, MeesteWagens, Verloop, ColumnCount };
+    enum Role { SortRole = Qt::UserRole, SparkRole };
+
+    using QAbstractTableModel::QAbstractTableModel;
+    void setRows(QVector<KlasRij> rows);
+    const QVector<KlasRij>& rows() const { return m_rows; }
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation,
+                        int role = Qt::DisplayRole) const override;
+
+private:
+    QVector<KlasRij> m_rows;
+};
