@@ -14,7 +14,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 
-APP_ID = "be.dukavo.Wagonella"
+APP_ID = "be.dukavo.wagonella"
 
 # ---------------------------------------------------------------------------
 # Help text: scrolls centred, line by line, in a ~560 px window (Arial 12pt
@@ -167,7 +167,7 @@ website=http://www.dukavo.be
 """
 
 # ---------------------------------------------------------------------------
-DESKTOP = f"""\
+DESKTOP = """\
 [Desktop Entry]
 Type=Application
 Name=Wagonella
@@ -183,8 +183,15 @@ Categories=Education;Game;KidsGame;
 Keywords=memory;train;wagon;children;kids;
 Keywords[nl]=geheugen;trein;wagen;wagon;kinderen;kleuters;
 StartupNotify=true
+Actions=Voortgang;
+
+[Desktop Action Voortgang]
+Name=Progress
+Name[nl]=Voortgang
+Exec=wagonella --voortgang
 """
 
+# CMake fills in the version and release date at configure time.
 METAINFO = f"""\
 <?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
@@ -219,11 +226,24 @@ METAINFO = f"""\
       trein zes wagens hebben. Vrolijke muziek, zachte geluiden en een lijst met de
       tien hoogste scores maken het spel leuk. Alle teksten zijn in het Nederlands.
     </p>
+    <p>
+      Parents and teachers follow each child on the progress page, opened from the
+      menu entry's second action or with wagonella --voortgang: the share of wagons
+      right and the number of exercises per day, the last games, and the whole history
+      to save as a CSV file for a spreadsheet.
+    </p>
+    <p xml:lang="nl">
+      Ouders en leerkrachten volgen elk kind op de pagina Voortgang, te openen met de
+      tweede actie van het menu-item of met wagonella --voortgang: hoeveel wagens juist
+      waren en hoeveel oefeningen er per dag gemaakt werden, de laatste spelletjes, en
+      de hele geschiedenis om als CSV-bestand in een rekenblad te bewaren.
+    </p>
   </description>
 
   <launchable type="desktop-id">{APP_ID}.desktop</launchable>
   <provides>
     <binary>wagonella</binary>
+    <id>be.dukavo.Wagonella</id>
   </provides>
 
   <content_rating type="oars-1.1"/>
@@ -241,14 +261,15 @@ METAINFO = f"""\
     </screenshot>
   </screenshots>
 
-  <url type="homepage">http://www.dukavo.be</url>
+  <url type="homepage">https://www.dukavo.be</url>
 
   <developer id="be.dukavo">
     <name>DUKAVO</name>
   </developer>
+  <developer_name>DUKAVO</developer_name>
 
   <releases>
-    <release version="1.0" date="2026-12-15"/>
+    <release version="@PROJECT_VERSION@" date="@WAGONELLA_RELEASE_DATE@"/>
   </releases>
 
   <categories>
@@ -329,7 +350,7 @@ def main() -> None:
 
     # Packaging
     write(f"packaging/{APP_ID}.desktop", DESKTOP.encode("utf-8"))
-    write(f"packaging/{APP_ID}.metainfo.xml", METAINFO.encode("utf-8"))
+    write(f"packaging/{APP_ID}.metainfo.xml.in", METAINFO.encode("utf-8"))
 
 
 if __name__ == "__main__":
