@@ -30,16 +30,22 @@ check_train() { # clicks "Juist ?" and waits for the result box, whose caption i
   [ "$title" = "OEPS !" ] || [ "$title" = "PRIMA !" ] || fail "result box caption is \"$title\""
 }
 
-play_one_exercise() { # from the name question: a name, one exercise checked, the box closed
-  xdotool type --delay 40 "$1"; xdotool key Return
-  sleep 1
-  read -r x y < <(centre 2760 4440 1815 855)     # "Starten"
+start_exercise() { # presses "Starten" and waits out the memorize time (9 s)
+  read -r x y < <(centre 2760 4440 1815 855)
   xdotool mousemove "$x" "$y" click 1
-  sleep 10.5                                    # the memorize time, 9 s
-  drag_four 0
+  sleep 10.5
+}
+fill_train() { # drags four wagons from pool column $1 on and closes the completion hint
+  drag_four "$1"
   wait_window "HET TREINTJE IS AF" 5 || fail "no completion hint after four drops"
   xdotool key Return
   sleep 0.5
+}
+play_one_exercise() { # from the name question: a name, one exercise checked, the box closed
+  xdotool type --delay 40 "$1"; xdotool key Return
+  sleep 1
+  start_exercise
+  fill_train 0
   check_train "after the exercise"
   xdotool key Return
   sleep 1

@@ -40,14 +40,8 @@ xdotool key Return
 sleep 1
 xwininfo -root -tree | grep -q "1272x916" || fail "no game window"
 
-read -r x y < <(centre 2760 4440 1815 855)       # "Starten"
-xdotool mousemove "$x" "$y" click 1
-sleep 10.5                                      # the memorize time, 9 s
-
-drag_four 0
-wait_window "HET TREINTJE IS AF" 5 || fail "no completion hint after four drops"
-xdotool key Return
-sleep 0.5
+start_exercise
+fill_train 0
 touch "$work/marker"; sleep 1.1                # the check writes the score file after this
 check_train "after the first exercise"
 import -window root "$work/result.png" && cp "$work/result.png" ./e2e_result.png
