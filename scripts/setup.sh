@@ -5,13 +5,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages Wagonella needs (only those missing) and builds it.
-# Usage: scripts/setup.sh [build-folder]
+# Usage: scripts/setup.sh [build-folder [target...]]   without targets everything is built
 #        scripts/setup.sh --tools    only installs what the scripts in tools/ need
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 tools=0
 [ "${1:-}" = --tools ] && { tools=1; shift; }
 build="${1:-$here/build}"
+targets=("${@:2}")
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -20,6 +21,8 @@ packages=(
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation
+  # Qt's own Dutch texts: standard buttons, file dialogs, the command line's help.
+  qt6-translations-l10n
   libgtest-dev
 )
 if [ "${WAGONELLA_TEST_PACKAGES:-0}" = 1 ]; then
@@ -46,4 +49,4 @@ fi
 [ "$tools" = 1 ] && exit 0
 
 cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WAGONELLA_CMAKE_ARGS:-}
-cmake --build "$build" --parallel "$(nproc)"
+cmake --build "$build" --parallel "$(nproc)" ${targets[@]+--target "${targets[@]}"}

@@ -6,22 +6,38 @@
 #include "history/HistoryStore.h"
 #include "history/frmVoortgang.h"
 #include "shell/AppPaths.h"
+#include "shell/CommandLine.h"
 #include "shell/Controls.h"
 #include "shell/PictureCache.h"
 #include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
 
 #include <QApplication>
-#include <QCommandLineParser>
 #include <QIcon>
 #include <QPixmap>
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    QCoreApplication::setApplicationName(QStringLiteral("wagonella"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WAGONELLA_VERSION));
+    // The options are read before there is a window: --help and --version need no display.
+    CommandLine command;
+    if (argc > 1) {
+        QCoreApplication core(argc, argv);
+        const auto dutch = installQtDutch();
+        command = CommandLine::parse(QCoreApplication::arguments());
+    }
+    if (command.exitCode() >= 0) {
+        std::fputs(qPrintable(command.text), command.action == CommandLine::Action::Error ? stderr : stdout);
+        return command.exitCode();
+    }
+
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("wagonella"));
-    QApplication::setDesktopFileName(QStringLiteral("be.dukavo.Wagonella"));
+    const auto dutch = installQtDutch();
+    QApplication::setDesktopFileName(QStringLiteral("be.dukavo.wagonella"));
     // Read as PNG: an icon made from a file name loads every image plugin to read it.
     const auto setIcon = [] {
         QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
@@ -30,17 +46,7 @@ int main(int argc, char** argv)
     // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
     QuitSignals quitSignals;
 
-    // Unknown options are ignored, as they always were.
-    QCommandLineParser options;
-    const QCommandLineOption help = options.addHelpOption();
-    const QCommandLineOption voortgang(
-        QStringLiteral("voortgang"),
-        QStringLiteral("Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten."));
-    options.addOption(voortgang);
-    options.parse(QApplication::arguments());
-    if (options.isSet(help))
-        options.showHelp();
-    if (options.isSet(voortgang)) {
+    if (command.action == CommandLine::Action::Voortgang) {
         setIcon();
         HistoryStore history;
         RealDialogs dialogs;

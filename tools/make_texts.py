@@ -15,7 +15,7 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 
-APP_ID = "be.dukavo.Wagonella"
+APP_ID = "be.dukavo.wagonella"
 
 # ---------------------------------------------------------------------------
 # Help text: scrolls centred, line by line, in a ~560 px window (Arial 12pt
@@ -168,7 +168,7 @@ website=http://www.dukavo.be
 """
 
 # ---------------------------------------------------------------------------
-DESKTOP = f"""\
+DESKTOP = """\
 [Desktop Entry]
 Type=Application
 Name=Wagonella
@@ -192,6 +192,7 @@ Name[nl]=Voortgang
 Exec=wagonella --voortgang
 """
 
+# CMake fills in the version and release date at configure time.
 METAINFO = f"""\
 <?xml version="1.0" encoding="UTF-8"?>
 <component type="desktop-application">
@@ -243,6 +244,7 @@ METAINFO = f"""\
   <launchable type="desktop-id">{APP_ID}.desktop</launchable>
   <provides>
     <binary>wagonella</binary>
+    <id>be.dukavo.Wagonella</id>
   </provides>
 
   <content_rating type="oars-1.1"/>
@@ -260,14 +262,15 @@ METAINFO = f"""\
     </screenshot>
   </screenshots>
 
-  <url type="homepage">http://www.dukavo.be</url>
+  <url type="homepage">https://www.dukavo.be</url>
 
   <developer id="be.dukavo">
     <name>DUKAVO</name>
   </developer>
+  <developer_name>DUKAVO</developer_name>
 
   <releases>
-    <release version="1.0" date="2026-12-15"/>
+    <release version="@PROJECT_VERSION@" date="@WAGONELLA_RELEASE_DATE@"/>
   </releases>
 
   <categories>
@@ -351,7 +354,7 @@ def main() -> None:
 
     # Packaging
     write(f"packaging/{APP_ID}.desktop", DESKTOP.encode("utf-8"))
-    write(f"packaging/{APP_ID}.metainfo.xml", METAINFO.encode("utf-8"))
+    write(f"packaging/{APP_ID}.metainfo.xml.in", METAINFO.encode("utf-8"))
 
 
 if __name__ == "__main__":

@@ -37,6 +37,8 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
+    // An installed data folder belongs to the installation: scores go to the user's folder.
+    m_scoreStore.setAppFolderReadOnly(m_paths.installed());
     loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };

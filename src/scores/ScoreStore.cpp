@@ -46,7 +46,7 @@ void ScoreStore::choose()
     if (m_chosen)
         return;
     m_chosen = true;
-    if (canWrite(m_appFile)) {
+    if (!m_appReadOnly && canWrite(m_appFile)) {
         m_path = m_appFile;
         m_writable = true;
         takeOverNewer(m_appFile, m_userFile);

@@ -14,7 +14,7 @@
 ///
 /// The file is chosen at the first use (not at start-up: the choice writes to the disk). It is
 /// the application folder's Data/scores1.dat when a real write there succeeds (write, flush,
-/// read back); otherwise scores1.dat in the per-user data folder, seeded on
+/// read back) and the folder is not read-only by choice; otherwise scores1.dat in the per-user data folder, seeded on
 /// first use with a copy of the shipped table. When neither can be written the game goes on
 /// with the table in memory: reads then give back what was last written, and the caller is
 /// told once. Whichever file is chosen, the entries of the other one that are newer are merged
@@ -71,6 +71,9 @@ public:
     int pendingCount();
     /// How long merges wait for the lock (tests shorten it).
     void setLockWait(int ms) { m_lockWaitMs = ms; }
+    /// Never writes the application folder, only reads its table: an installed one belongs to
+    /// the installation, whoever plays. Before the first use.
+    void setAppFolderReadOnly(bool readOnly) { m_appReadOnly = readOnly; }
 
     /// Fills `table` from the file (entries the file does not reach keep their content), or,
     /// in memory only, with the table last written. False when the file could not be read.
@@ -103,6 +106,7 @@ private:
     QString m_appFile;
     QString m_userFile;
     WriteFile m_write;
+    bool m_appReadOnly = false;
     bool m_chosen = false;
     QString m_path;
     bool m_writable = false;

@@ -8,7 +8,10 @@
 #include <QDir>
 #include <QFileInfo>
 
-AppPaths::AppPaths(QString folder) : m_folder(QDir::cleanPath(folder)) {}
+AppPaths::AppPaths(QString folder, bool installed)
+    : m_folder(QDir::cleanPath(folder)), m_installed(installed)
+{
+}
 
 AppPaths AppPaths::detect()
 {
@@ -17,7 +20,7 @@ AppPaths AppPaths::detect()
         return AppPaths(exeDir);
     const QString installed = QDir(exeDir).filePath(QStringLiteral(WAGONELLA_DATA_FROM_BIN));
     if (QFileInfo(installed + "/Beeld").isDir())
-        return AppPaths(installed);
+        return AppPaths(installed, true);
     return AppPaths(exeDir);
 }
 

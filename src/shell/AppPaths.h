@@ -8,10 +8,16 @@
 /// The application folder: the folder that holds the data folders Beeld, Geluid and Data.
 class AppPaths {
 public:
-    explicit AppPaths(QString folder);
-    /// Beside the program (build tree), else the installed data folder, found by its path
-    /// relative to the program's folder as laid out at configure time.
+    /// `installed`: the folder belongs to an installation (see installed()).
+    explicit AppPaths(QString folder, bool installed = false);
+    /// Beside the program (build tree, or a folder the family unpacked), else the installed
+    /// data folder, found by its path relative to the program's folder as laid out at
+    /// configure time.
     static AppPaths detect();
+
+    /// True for an installed data folder: it belongs to the installation (a package, an
+    /// administrator) and is only read, whoever runs the program, root included.
+    bool installed() const { return m_installed; }
 
     /// The application folder, without a trailing separator except at a root ("/").
     QString folder() const { return m_folder; }
@@ -23,4 +29,5 @@ public:
 
 private:
     QString m_folder;
+    bool m_installed = false;
 };

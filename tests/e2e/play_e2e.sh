@@ -23,14 +23,7 @@ cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool xwininfo import
 
 fail() { echo "E2E FAILED: $*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" ./e2e_fail.png; exit 1; }
-# The game's content (12270 x 8415 twips) is scaled to fill the 1272x916 screen and centred.
-centre() { # left top width height (twips) -> x y (pixels)
-  awk -v l="$1" -v t="$2" -v w="$3" -v h="$4" 'BEGIN {
-    s = 1272 * 15 / 12270; if (916 * 15 / 8415 < s) s = 916 * 15 / 8415
-    ox = int((1272 - int(12270 * s / 15 + 0.5)) / 2); oy = int((916 - int(8415 * s / 15 + 0.5)) / 2)
-    printf "%d %d\n", ox + (l + w / 2) * s / 15, oy + (t + h / 2) * s / 15 }'
-}
-
+source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 # Started from another folder: every data file must still be found.
 (cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" SDL_AUDIODRIVER=dummy \
   exec "$work/app/wagonella") >"$work/app.log" 2>&1 &
@@ -47,31 +40,9 @@ xdotool key Return
 sleep 1
 xwininfo -root -tree | grep -q "1272x916" || fail "no game window"
 
-read -r x y < <(centre 2760 4440 1815 855)       # "Starten"
-xdotool mousemove "$x" "$y" click 1
-sleep 10.5                                      # the memorize time, 9 s
-
-drag_four() { # four pool wagons from pool column $1 on into the four slots
-  for slot in 0 1 2 3; do
-    read -r fx fy < <(centre $((240 + 1680 * ($1 + slot))) 2160 1575 945)
-    read -r sx sy < <(centre $((2520 + 1560 * slot)) 600 1575 945)
-    xdotool mousemove "$fx" "$fy" mousedown 1 sleep 0.1 mousemove $((fx + 15)) $((fy - 20)) \
-            sleep 0.1 mousemove "$sx" "$sy" sleep 0.1 mouseup 1
-    sleep 0.3
-  done
-}
-drag_four 0
-wait_window "HET TREINTJE IS AF" 5 || fail "no completion hint after four drops"
-xdotool key Return
-sleep 0.5
+start_exercise
+fill_train 0
 touch "$work/marker"; sleep 1.1                # the check writes the score file after this
-check_train() { # clicks "Juist ?" and waits for the result box, whose caption is exact
-  read -r x y < <(centre 9120 6480 1815 855)
-  xdotool mousemove "$x" "$y" click 1
-  wait_window "OEPS !|PRIMA !" 10 || fail "no result box $1"
-  title="$(xdotool getwindowname "$(xdotool search --onlyvisible --name "OEPS !|PRIMA !" | head -n1)")"
-  [ "$title" = "OEPS !" ] || [ "$title" = "PRIMA !" ] || fail "result box caption is \"$title\""
-}
 check_train "after the first exercise"
 import -window root "$work/result.png" && cp "$work/result.png" ./e2e_result.png
 xdotool key Return

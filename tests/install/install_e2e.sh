@@ -4,8 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs into a temporary prefix with a read-only share folder, starts the installed
-# program under Xvfb, and checks it found its data and keeps scores in the user's folder.
+# Installs into a temporary prefix with a read-only share folder, plays one exercise with the
+# installed program under Xvfb, and checks it found its data, kept the score in the user's
+# folder and changed nothing under the prefix. Run as root, it shows that root too leaves the
+# installed data alone.
 # Usage: install_e2e.sh <build folder> [<bin folder> <data folder>, relative to the prefix]
 set -euo pipefail
 build="$1"
@@ -23,13 +25,13 @@ prefix="$work/prefix"
 [ -x "$prefix/$bindir/wagonella" ] || fail "no program"
 for f in "$data/Beeld/station.jpg" "$data/Geluid/cooleys.mid" \
          "$data/Data/scores1.dat" "$data/Data/Help.txt" \
-         share/applications/be.dukavo.Wagonella.desktop share/metainfo/be.dukavo.Wagonella.metainfo.xml \
+         share/applications/be.dukavo.wagonella.desktop share/metainfo/be.dukavo.wagonella.metainfo.xml \
          share/icons/hicolor/scalable/apps/wagonella.svg share/icons/hicolor/48x48/apps/wagonella.png; do
   [ -f "$prefix/$f" ] || fail "missing $f"
 done
 [ -n "$(find "$prefix" -path "*/lib*/wagonella/wagonella-audio.so")" ] || fail "no sound library"
-desktop-file-validate "$prefix/share/applications/be.dukavo.Wagonella.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/be.dukavo.Wagonella.metainfo.xml" \
+desktop-file-validate "$prefix/share/applications/be.dukavo.wagonella.desktop" || fail "desktop entry"
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/be.dukavo.wagonella.metainfo.xml" \
   || fail "metainfo"
 
 # A relocated prefix must work too, and a system-wide data folder is read-only.
@@ -38,16 +40,25 @@ prefix="$work/elders"
 chmod -R a-w "$prefix/$data"
 
 source "$(dirname "${BASH_SOURCE[0]}")/../e2e/xvfb.sh" "$work" xdotool
+source "$(dirname "${BASH_SOURCE[0]}")/../e2e/drive.sh"
+# Every file and folder under the prefix: content, size, rights and time (a file made and
+# removed again still changes its folder's time).
+snapshot() {
+  (cd "$prefix" && find . -printf '%p %s %m %T@\n' | sort && find . -type f -exec md5sum {} + | sort)
+}
+snapshot >"$work/before"
 
 home="$work/home"; mkdir -p "$home"
 (cd / && HOME="$home" XDG_DATA_HOME="$home/.local/share" SDL_AUDIODRIVER=dummy \
   exec "$prefix/$bindir/wagonella") >"$work/app.log" 2>&1 &
 app_pid=$!
 wait_window "JE NAAM IS" 10 || fail "no name question"
-xdotool type "Sam"; xdotool key Return
-sleep 1
+play_one_exercise "Sam"
 kill -0 "$app_pid" || fail "program stopped"
+[ -f "$home/.local/share/wagonella/scores1.dat" ] || { cat "$work/app.log"; fail "no score file in the user's folder"; }
+snapshot >"$work/after"
+diff "$work/before" "$work/after" || fail "the program changed the installed files (as $(id -un))"
 grep -q "cannot load picture" "$work/app.log" && { cat "$work/app.log"; fail "pictures not found"; }
 grep -q "sound library" "$work/app.log" && { cat "$work/app.log"; fail "sound library not found"; }
 kill "$app_pid"
-echo "INSTALL OK: the installed program found its data from a relocated prefix"
+echo "INSTALL OK: played as $(id -un) from a relocated prefix; scores in the user's folder, the prefix unchanged"

@@ -4,9 +4,10 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Debian package from a copy of the source tree, checks it with lintian, unpacks it
-# into a scratch root and starts the unpacked program under Xvfb: it must find its data through
-# its relative path and ask the child's name. Usage: package_e2e.sh <source folder>
+# Builds the Debian source and binary package from a copy of the source tree, checks both with
+# lintian, unpacks the binary package into a scratch root and runs the package's own
+# autopkgtest (debian/tests/play) on the unpacked program under Xvfb: it must find its data
+# through its relative path, ask the child's name and say goodbye. Usage: package_e2e.sh <source folder>
 set -euo pipefail
 src="$1"
 for tool in dpkg-buildpackage dh lintian Xvfb xdotool; do
@@ -14,8 +15,7 @@ for tool in dpkg-buildpackage dh lintian Xvfb xdotool; do
 done
 
 work="$(mktemp -d)"
-app_pid=""; xvfb_pid=""
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+trap 'rm -rf "$work"' EXIT
 fail() { echo "PACKAGE TEST FAILED: $*"; exit 1; }
 
 # The files of the tree, with uncommitted changes but without build folders.
@@ -29,17 +29,19 @@ fi | tar -C "$work/wagonella" -xf -
 
 # The tests were run on the tree itself; here only the package is built.
 (cd "$work/wagonella" &&
- DEB_BUILD_OPTIONS="nocheck noautodbgsym parallel=2" dpkg-buildpackage -us -uc -b -Pnocheck) \
+ DEB_BUILD_OPTIONS="nocheck noautodbgsym parallel=2" dpkg-buildpackage -us -uc -Pnocheck) \
   >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log"; fail "dpkg-buildpackage"; }
 deb="$(echo "$work"/wagonella_*.deb)"
 [ -f "$deb" ] || fail "no package built"
-lintian --fail-on error,warning "$deb" || fail "lintian"
+[ -f "$(echo "$work"/wagonella_*.dsc)" ] || fail "no source package built"
+# The .changes names the source package and the binary one: lintian checks both.
+lintian --fail-on error,warning "$work"/wagonella_*.changes || fail "lintian"
 
 root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/games/wagonella usr/share/games/wagonella/Beeld/station.jpg \
          usr/share/games/wagonella/Geluid/cooleys.mid usr/share/games/wagonella/Data/Help.txt \
-         usr/share/applications/be.dukavo.Wagonella.desktop usr/share/man/man6/wagonella.6.gz \
+         usr/share/applications/be.dukavo.wagonella.desktop usr/share/man/man6/wagonella.6.gz \
          usr/share/icons/hicolor/48x48/apps/wagonella.png usr/share/doc/wagonella/copyright; do
   [ -e "$root/$f" ] || fail "missing /$f"
 done
@@ -49,26 +51,14 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for lib in libsdl2-mixer libfluidsynth; do
   [[ "$depends" == *"$lib"* ]] || fail "Depends lacks $lib: $depends"
 done
-
-exec 5>"$work/display"
-Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
-
-mkdir "$work/home"
-(cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" QT_QPA_PLATFORM=xcb \
-  SDL_AUDIODRIVER=dummy exec "$root/usr/games/wagonella") >"$work/app.log" 2>&1 &
-app_pid=$!
-for _ in $(seq 150); do
-  xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && break
-  sleep 0.1
+# The game runs without these: silent without a soundfont, English standard buttons without
+# Qt's Dutch texts.
+recommends="$(dpkg-deb -f "$deb" Recommends)"
+for optional in soundfont qt6-translations-l10n; do
+  [[ "$recommends" == *"$optional"* ]] || fail "Recommends lacks $optional: $recommends"
+  [[ "$depends" != *"$optional"* ]] || fail "Depends names $optional: $depends"
 done
-xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 \
-  || { cat "$work/app.log"; fail "no name question"; }
-xdotool type "Sam"; xdotool key Return
-sleep 1
-kill -0 "$app_pid" || { cat "$work/app.log"; fail "the program stopped"; }
-grep -q "cannot load picture" "$work/app.log" && { cat "$work/app.log"; fail "pictures not found"; }
-grep -q "sound library" "$work/app.log" && { cat "$work/app.log"; fail "sound library not loaded"; }
-echo "PACKAGE OK: built, lintian clean, the unpacked program asks the name"
+
+# The autopkgtest, on the unpacked program instead of the installed one.
+WAGONELLA="$root/usr/games/wagonella" "$work/wagonella/debian/tests/play" || fail "debian/tests/play"
+echo "PACKAGE OK: source and binary package built and lintian clean; the unpacked program plays"

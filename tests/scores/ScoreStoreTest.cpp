@@ -114,6 +114,23 @@ TEST_F(ScoreStoreFolders, UnwritableApplicationFolderFallsBackToASeededUserCopy)
     EXPECT_TRUE(lees(opnieuw.path()).startsWith("\"Mila\",7,1"));
 }
 
+// An installed data folder is only read, even when this user could write it (root).
+TEST_F(ScoreStoreFolders, ReadOnlyApplicationFolderIsNeverWrittenThoughWritable)
+{
+    const QDateTime voor = QFileInfo(app.filePath("Data")).lastModified();
+    {
+        ScoreStore store(app.path(), gebruiker);
+        store.setAppFolderReadOnly(true);
+        EXPECT_EQ(store.path(), inGebruiker());
+        EXPECT_TRUE(check(store, 7).written);
+        EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",7,1\r\n\"juf\",3,1\r\n"));
+    }
+    EXPECT_EQ(lees(geleverd()), kGeleverd);
+    EXPECT_EQ(QDir(app.filePath("Data")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"scores1.dat"});
+    EXPECT_EQ(QFileInfo(app.filePath("Data")).lastModified(), voor); // not even a probe
+}
+
 TEST_F(ScoreStoreFolders, DataThatIsNotAFolderFallsBackWithTheRealWrites)
 {
     QTemporaryDir ander;

@@ -1,0 +1,75 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/CommandLine.h"
+
+#include <QDialogButtonBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus)
+{
+    using A = CommandLine::Action;
+    struct Case {
+        QStringList arguments;
+        A action;
+        int exitCode;
+    };
+    const Case cases[] = {
+        {{}, A::Game, -1},
+        {{"--voortgang"}, A::Voortgang, -1},
+        {{"--help"}, A::Help, 0},
+        {{"-h"}, A::Help, 0},
+        {{"--version"}, A::Version, 0},
+        {{"-v"}, A::Version, 0},
+        {{"--voortgang", "--help"}, A::Help, 0},
+        {{"--onzin"}, A::Error, 2},
+        {{"-x"}, A::Error, 2},
+        {{"spel.txt"}, A::Error, 2},
+        {{"--voortgang", "extra"}, A::Error, 2},
+        {{"--help-all"}, A::Error, 2},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = CommandLine::parse(QStringList{"/usr/games/wagonella"} + c.arguments);
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        EXPECT_EQ(line.action, c.action);
+        EXPECT_EQ(line.exitCode(), c.exitCode);
+    }
+}
+
+TEST(CommandLine, TextsNameTheOptionsTheVersionAndTheWayOut)
+{
+    const QString help = CommandLine::parse({"wagonella", "--help"}).text;
+    for (const char* option : {"--help", "--version", "--voortgang"})
+        EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
+    EXPECT_TRUE(help.contains("Toont alleen de voortgang"));
+
+    EXPECT_TRUE(QRegularExpression(R"(^wagonella \d+\.\d+(\.\d+)?\n$)")
+                    .match(CommandLine::parse({"wagonella", "--version"}).text)
+                    .hasMatch());
+
+    // The error and a one-line hint, nothing more.
+    const QStringList error = CommandLine::parse({"wagonella", "--onzin"}).text.split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(error.size(), 2);
+    EXPECT_TRUE(error[0].contains("onzin"));
+    EXPECT_EQ(error[1], "Zie 'wagonella --help' voor de opties.");
+}
+
+TEST(CommandLine, QtsOwnTextsAreDutchWhileInstalled)
+{
+    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Cancel");
+    {
+        const auto dutch = installQtDutch();
+        ASSERT_TRUE(dutch) << "qtbase_nl.qm is missing (Debian: qt6-translations-l10n)";
+        QDialogButtonBox translated(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
+        EXPECT_EQ(translated.button(QDialogButtonBox::Cancel)->text(), "Annuleren");
+        EXPECT_EQ(translated.button(QDialogButtonBox::Save)->text(), "Opslaan");
+        EXPECT_TRUE(CommandLine::parse({"wagonella", "--onzin"}).text.contains("Onbekende optie"));
+        EXPECT_TRUE(CommandLine::parse({"wagonella", "--help"}).text.contains("Opties:"));
+    }
+    QDialogButtonBox after(QDialogButtonBox::Cancel);
+    EXPECT_EQ(after.button(QDialogButtonBox::Cancel)->text(), "Cancel");
+}
