@@ -5,6 +5,7 @@
 #include "history/frmVoortgang.h"
 
 #include "history/Progress.h"
+#include "shell/SaveFile.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -23,7 +24,6 @@
 #include <QScatterSeries>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -360,12 +360,11 @@ void frmVoortgang::cmdBewaren_Click()
     const QString path = chooseFile ? chooseFile(suggested) : QString();
     if (path.isEmpty())
         return;
-    QSaveFile file(path);
-    const QByteArray csv = progress::toCsv(m_rows);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv) == csv.size() && file.commit())
+    QString why;
+    if (saveFileAtomically(path, progress::toCsv(m_rows), &why))
         lblMelding->setText(QStringLiteral("De geschiedenis van %1 staat in %2.")
                                 .arg(m_naam, QDir::toNativeSeparators(path)));
     else
         lblMelding->setText(QStringLiteral("Bewaren is niet gelukt (%1). Kies een andere plaats.")
-                                .arg(file.errorString()));
+                                .arg(why));
 }
