@@ -259,7 +259,6 @@ bool ScoreStore::SchrijfScores(const ScoreTable& table)
 {
     choose();
     if (m_writable) {
-        QString why;
         if (m_write(m_path, table.fileBytes())) {
             m_writeFailed = false;
             return true;
