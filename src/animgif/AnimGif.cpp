@@ -11,6 +11,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 
 namespace {
 constexpr qint64 kEventsEveryMs = 20;
@@ -21,6 +22,25 @@ AnimGif::LoadResult readError(const QString& pad, int number)
 }
 
 // Width x height of the GIF's logical screen, which every decoded frame fills.
+// What the picture loading reads of a frame part beyond the splitter's fields: the disposal
+// method of the Graphic Control Extension and the frame's rectangle, from the Image
+// Descriptor when it follows directly (otherwise the whole screen).
+struct Drawing {
+    int disposal = 0; // 2: back to transparent after it was shown; 3: back to what was before
+    QRect rect;
+};
+
+Drawing drawingOf(const QByteArray& part, const QSize& screen)
+{
+    const auto byte = [&part](int i) { return i < part.size() ? quint8(part[i]) : quint8(0); };
+    const auto u16 = [&byte](int i) { return byte(i) | byte(i + 1) << 8; };
+    Drawing d;
+    d.disposal = (byte(2) >> 2) & 7;
+    d.rect = byte(7) == 0x2C ? QRect(u16(8), u16(10), u16(12), u16(14)) & QRect(QPoint(), screen)
+                             : QRect(QPoint(), screen);
+    return d;
+}
+
 qint64 screenPixels(const QByteArray& header)
 {
     if (header.size() < 10)
@@ -146,6 +166,28 @@ bool AnimGif::loadFrame(int f, const QByteArray& header, const QByteArray& part,
     QImage picture = QImage::fromData(header + part, "GIF");
     if (picture.isNull())
         return false;
+    // An optimised animation stores only what changes: each frame is drawn over the ones
+    // before it (its transparent pixels let them through), and afterwards the frame's
+    // rectangle is left, cleared or put back as its disposal method says.
+    if (f == 0 || m_canvas.size() != picture.size()) {
+        m_canvas = QImage(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        m_canvas.fill(Qt::transparent);
+    }
+    const Drawing d = drawingOf(part, picture.size());
+    const QImage before = d.disposal == 3 ? m_canvas.copy(d.rect) : QImage();
+    {
+        QPainter painter(&m_canvas);
+        painter.drawImage(d.rect.topLeft(), picture, d.rect);
+    }
+    picture = m_canvas;
+    if (d.disposal == 2 || d.disposal == 3) {
+        QPainter painter(&m_canvas);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (d.disposal == 2)
+            painter.fillRect(d.rect, Qt::transparent);
+        else
+            painter.drawImage(d.rect.topLeft(), before);
+    }
     // Qt returns the whole logical screen with the frame at its own position. Element f
     // is already moved by that position, so its picture starts at the frame's corner;
     // element 0 stays in place and keeps the whole screen.

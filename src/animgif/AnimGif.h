@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QString>
 #include <functional>
 
@@ -80,6 +81,7 @@ private:
     void pendingEvents();
 
     std::function<void()> m_pendingEvents;
+    QImage m_canvas; // the screen as the frames so far left it
     QElapsedTimer m_sinceEvents;
     int m_laatsteBeeld = 0;
 };

@@ -15,14 +15,17 @@ namespace {
 const char kLibraryFile[] = "wagonella-audio.so";
 // The entry the library exports: `AudioBackend* wagonella_audio_backend()`, caller owns.
 const char kEntry[] = "wagonella_audio_backend";
+// `int wagonella_audio_interface()`: the kAudioInterfaceVersion the library was built with.
+const char kInterface[] = "wagonella_audio_interface";
 } // namespace
 
 QStringList AudioLoader::candidates()
 {
+    // The installed library first: a stale copy beside an installed program must not win.
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {programDir.filePath(QLatin1String(kLibraryFile)),
-            QDir::cleanPath(programDir.filePath(QStringLiteral(WAGONELLA_AUDIO_DIR_FROM_PROGRAM "/") +
-                                                QLatin1String(kLibraryFile)))};
+    return {QDir::cleanPath(programDir.filePath(QStringLiteral(WAGONELLA_AUDIO_DIR_FROM_PROGRAM "/") +
+                                                QLatin1String(kLibraryFile))),
+            programDir.filePath(QLatin1String(kLibraryFile))};
 }
 
 std::unique_ptr<AudioBackend> AudioLoader::load(const QStringList& candidates)
@@ -33,6 +36,18 @@ std::unique_ptr<AudioBackend> AudioLoader::load(const QStringList& candidates)
             continue;
         // Never unloaded: the library's threads and data live as long as the program.
         QLibrary library(path);
+        // Nothing of a library built for another interface is called but its version.
+        using Interface = int (*)();
+        const auto version = reinterpret_cast<Interface>(library.resolve(kInterface));
+        if (!version) {
+            problems << library.errorString();
+            continue;
+        }
+        if (const int v = version(); v != kAudioInterfaceVersion) {
+            problems << QStringLiteral("%1 has interface %2, not %3").arg(path).arg(v).arg(kAudioInterfaceVersion);
+            library.unload();
+            continue;
+        }
         using Entry = AudioBackend* (*)();
         const auto entry = reinterpret_cast<Entry>(library.resolve(kEntry));
         if (!entry) {

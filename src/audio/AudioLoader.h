@@ -10,11 +10,12 @@
 
 /// Finds and loads the sound library. Without it the game runs silently.
 namespace AudioLoader {
-/// Where the library is looked for: beside the program (the build tree), then in the installed
-/// library folder relative to the program.
+/// Where the library is looked for: in the installed library folder relative to the program,
+/// then beside the program (the build tree).
 QStringList candidates();
-/// Loads the first of `candidates` that exists and creates its backend, with the sound device
-/// opened. Null, with one warning, when none loads. May run on any thread.
+/// Loads the first of `candidates` that exists and has kAudioInterfaceVersion (asked before
+/// anything else of it is called), and creates its backend, with the sound device opened.
+/// Null, with one warning, when none loads. May run on any thread.
 std::unique_ptr<AudioBackend> load(const QStringList& candidates);
 } // namespace AudioLoader
 

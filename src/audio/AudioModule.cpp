@@ -7,6 +7,11 @@
 
 #include <QtGlobal>
 
+extern "C" Q_DECL_EXPORT int wagonella_audio_interface()
+{
+    return kAudioInterfaceVersion;
+}
+
 extern "C" Q_DECL_EXPORT AudioBackend* wagonella_audio_backend()
 {
     auto* audio = new AudioService;

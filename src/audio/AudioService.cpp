@@ -9,6 +9,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
+#include <QThread>
 #include <QFileInfo>
 #include <QTimer>
 
@@ -212,19 +214,48 @@ bool AudioService::playSync(const QByteArray& wav)
     Mix_QuerySpec(&frequency, &format, &channels);
     const qint64 bytesPerSecond = qint64(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
     const qint64 lengthMs = bytesPerSecond > 0 ? qint64(chunk->alen) * 1000 / bytesPerSecond : 0;
+    const qint64 playMs = qMin(lengthMs, qint64(m_longestEffectMs));
+    if (playMs < lengthMs)
+        qCWarning(lcAudio, "An effect of %lld ms is cut at %lld ms", lengthMs, playMs);
     // Never hang: a device that stops pulling audio ends the wait well after the sound's length.
-    const qint64 deadlineMs = lengthMs + 2000;
+    const qint64 deadlineMs = playMs + 2000;
 
     bool finished = true;
     QElapsedTimer clock;
     clock.start();
-    while (Mix_Playing(channel)) {
-        if (clock.elapsed() > deadlineMs) {
+    const auto playing = [&] {
+        if (!Mix_Playing(channel))
+            return false;
+        const qint64 elapsed = clock.elapsed();
+        if (elapsed >= playMs && playMs < lengthMs) {
+            Mix_HaltChannel(channel); // cut: as heard, it ends here
+            return false;
+        }
+        if (elapsed > deadlineMs) {
             Mix_HaltChannel(channel);
             finished = false;
-            break;
+            return false;
         }
-        SDL_Delay(2);
+        return true;
+    };
+    // The interface thread waits in an event loop that leaves input alone: windows paint,
+    // timers tick, and a quit (QCoreApplication::exit ends every loop) ends the wait at once.
+    const QCoreApplication* app = QCoreApplication::instance();
+    if (app && app->thread() == QThread::currentThread()) {
+        QEventLoop loop;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+            if (!playing())
+                loop.exit(1);
+        });
+        poll.start(5);
+        if (playing() && loop.exec(QEventLoop::ExcludeUserInputEvents) != 1) {
+            Mix_HaltChannel(channel);
+            finished = false;
+        }
+    } else {
+        while (playing())
+            SDL_Delay(2);
     }
     // The mixer is through; its last buffer is still on its way to the device (the silent
     // driver has nothing to be heard).

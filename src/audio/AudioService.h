@@ -62,11 +62,17 @@ public:
     /// The first candidate that is a readable file; empty when there is none.
     static QString findSoundFont(const QStringList& candidates);
 
-    /// Plays a WAVE image from memory and returns when it has been heard to its end; no
-    /// input is processed meanwhile. False for an empty or undecodable sound (nothing
-    /// plays), when no device is open, or when the device stalled.
+    /// Plays a WAVE image from memory and returns when it has been heard to its end, or at
+    /// longestEffectMs() (one log line). On the interface thread it waits in an event loop
+    /// that processes everything but input: windows paint, timers tick, and a quit
+    /// (QCoreApplication::exit) stops the sound and returns at once. False for an empty or
+    /// undecodable sound (nothing plays), when no device is open, when the device stalled,
+    /// or when a quit stopped it.
     /// The device wakes for the sound and rests soon after it unless music sounds.
     bool playSync(const QByteArray& wav) override;
+    /// The longest an effect plays; a longer one is cut there.
+    static constexpr int kLongestEffectMs = 10000;
+    void setLongestEffectMs(int ms) { m_longestEffectMs = ms; }
     /// A FluidSynth player on this device.
     std::unique_ptr<MusicPlayer> createMusicPlayer() override;
 
@@ -77,6 +83,7 @@ private:
     int m_frequency = 0;
     int m_channels = 0;
     int m_bufferFrames = 0;
+    int m_longestEffectMs = kLongestEffectMs;
     // Receives the delayed rest on the thread that owns the service.
     QObject m_home;
     int m_restTicket = 0;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -232,6 +233,13 @@ void FluidMusicPlayer::Play()
         return;
     }
     QFile file(m_fileName);
+    if (file.size() > MaxSongBytes) { // read whole and parsed on this thread: too slow
+        Stop();
+        warnOnce(QStringLiteral("the tune %1 is skipped: larger than %2 MB")
+                     .arg(m_fileName)
+                     .arg(MaxSongBytes >> 20));
+        return;
+    }
     QByteArray song;
     if (file.open(QIODevice::ReadOnly))
         song = file.readAll();
@@ -280,6 +288,7 @@ void FluidMusicPlayer::startSong(const QByteArray& song)
             fluid_player_add_mem(m_player, song.constData(), size_t(song.size()));
             fluid_player_set_loop(m_player, m_playCount);
             m_passesLeft = m_playCount;
+            m_limiter = MusicLimiter(m_synth->rate);
             m_lastTick = -1;
             m_ended = false;
             m_quietFrames = 0;
@@ -376,18 +385,17 @@ void FluidMusicPlayer::render(unsigned char* stream, int len)
         std::memset(stream, 0, size_t(len));
         return;
     }
-    if (channels == 2) {
-        fluid_synth_write_s16(m_synth->synth, frames, stream, 0, 2, stream, 1, 2);
-        return;
-    }
+    // Rendered in floating point, so a loud tune is lowered instead of clipped.
     m_scratch.resize(size_t(frames) * 2);
-    short* stereo = m_scratch.data();
-    fluid_synth_write_s16(m_synth->synth, frames, stereo, 0, 2, stereo, 1, 2);
+    float* stereo = m_scratch.data();
+    fluid_synth_write_float(m_synth->synth, frames, stereo, 0, 2, stereo, 1, 2);
+    m_limiter.process(stereo, frames);
+    const auto sample = [](float x) { return short(std::lrint(std::clamp(x, -1.0f, 1.0f) * 32767.0f)); };
     auto* out = reinterpret_cast<short*>(stream);
     for (int f = 0; f < frames; ++f, out += channels) {
-        const short left = stereo[2 * f], right = stereo[2 * f + 1];
+        const short left = sample(stereo[2 * f]), right = sample(stereo[2 * f + 1]);
         if (channels == 1) {
-            out[0] = short((left + right) / 2);
+            out[0] = sample((stereo[2 * f] + stereo[2 * f + 1]) / 2);
         } else {
             out[0] = left;
             out[1] = right;

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "audio/MusicLimiter.h"
 #include "audio/MusicPlayer.h"
 
 #include <QByteArray>
@@ -45,6 +46,9 @@ public:
     /// `beforeLoading` runs on the loading thread before the soundfont is read (tests hold
     /// the load there).
     explicit FluidMusicPlayer(AudioService& audio, std::function<void()> beforeLoading = {});
+    /// A larger tune is not played (one log line): far beyond any song, and read and parsed
+    /// on the interface thread.
+    static constexpr qint64 MaxSongBytes = 4 * 1024 * 1024;
     ~FluidMusicPlayer() override;
     FluidMusicPlayer(const FluidMusicPlayer&) = delete;
     FluidMusicPlayer& operator=(const FluidMusicPlayer&) = delete;
@@ -102,7 +106,8 @@ private:
     int m_outChannels = 2;
     long m_quietFrames = 0;
     std::atomic<bool> m_ended{false};
-    std::vector<short> m_scratch;
+    std::vector<float> m_scratch;
+    MusicLimiter m_limiter{44100}; // made anew for the synth's rate at each song
 
     QString m_playingFile;
     QString m_lastWarning;

@@ -6,7 +6,12 @@
 
 #include "help/frmHelp.h"
 
+#include <QTimer>
+
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace {
 bool isOpen(const QPointer<frmHelp>& w) { return w && w->isVisible(); }
@@ -26,10 +31,24 @@ HelpVensters::~HelpVensters()
 frmHelp* HelpVensters::open(QWidget* parent)
 {
     m_windows.erase(std::remove_if(m_windows.begin(), m_windows.end(),
-                                   [](const QPointer<frmHelp>& w) { return w.isNull(); }),
+                                   [](const QPointer<frmHelp>& w) { return !isOpen(w); }),
                     m_windows.end());
+    if (int(m_windows.size()) >= Meeste) {
+        // The oldest comes forward and starts again; it is the newest from now on.
+        QPointer<frmHelp> w = m_windows.front();
+        m_windows.erase(m_windows.begin());
+        m_windows.push_back(w);
+        w->Form_Load();
+        w->raise();
+        w->activateWindow();
+        return w;
+    }
     auto* w = new frmHelp(m_paths, m_scale ? m_scale() : 1.0, parent);
     w->setAttribute(Qt::WA_DeleteOnClose);
+#ifdef __GLIBC__
+    // A window's buffers are megabytes: give them back to the system, not just to the allocator.
+    QObject::connect(w, &QObject::destroyed, [] { QTimer::singleShot(0, [] { malloc_trim(0); }); });
+#endif
     m_windows.emplace_back(w);
     w->show();
     return w;

@@ -12,7 +12,7 @@
 class frmHelp;
 class QWidget;
 
-/// The open help windows of the program: every open() adds an independent one.
+/// The open help windows of the program: every open() adds an independent one, up to Meeste.
 class HelpVensters {
 public:
     /// `scale` gives the factor of each new window (1.0 when empty).
@@ -22,8 +22,12 @@ public:
     HelpVensters(const HelpVensters&) = delete;
     HelpVensters& operator=(const HelpVensters&) = delete;
 
+    /// Most help windows open at once.
+    static constexpr int Meeste = 3;
+
     /// Creates a new help window and shows it, not modal; earlier ones stay open.
     /// It deletes itself when closed. `parent` only keeps it above that window.
+    /// With Meeste open, the oldest comes forward instead and starts again (Form_Load).
     frmHelp* open(QWidget* parent = nullptr);
     /// Closes every open help window (each timer stops with it); with none open, nothing.
     void SluitHelpVensters();

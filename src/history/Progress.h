@@ -14,8 +14,9 @@
 
 /// Wagons in their right place out of the wagons to place.
 struct Share {
-    int juist = 0;
-    int wagens = 0;
+    // Sums of rows: wide enough for any rows a damaged or hostile file holds.
+    qint64 juist = 0;
+    qint64 wagens = 0;
     /// 0..100; 0 when there were no wagons.
     double percent() const { return wagens > 0 ? 100.0 * juist / wagens : 0.0; }
 };

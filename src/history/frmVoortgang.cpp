@@ -6,6 +6,7 @@
 
 #include "history/Progress.h"
 #include "shell/Dialogs.h"
+#include "shell/SaveFile.h"
 #include "shell/SpelerNaam.h"
 
 #include <QBarCategoryAxis>
@@ -26,7 +27,6 @@
 #include <QScatterSeries>
 #include <QLocale>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QPainter>
 #include <QPainterPath>
@@ -123,16 +123,6 @@ QString csvFilter(char separator)
     return separator == ';'
                ? QStringLiteral("CSV-bestanden, velden gescheiden door een puntkomma (*.csv)")
                : QStringLiteral("CSV-bestanden, velden gescheiden door een komma (*.csv)");
-}
-
-/// Writes `bytes` to `path` whole or not at all; false with the reason in `error`.
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    *error = file.errorString();
-    return false;
 }
 
 /// Draws the share right per day as a small line with a dot on the last day.
@@ -618,7 +608,7 @@ void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const 
     if (path.isEmpty())
         return;
     QString error;
-    if (writeFile(path, csv, &error))
+    if (saveFileAtomically(path, csv, &error))
         lblMelding->setText(QStringLiteral("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
     else
         lblMelding->setText(QStringLiteral("Bewaren is niet gelukt (%1). Kies een andere plaats.")

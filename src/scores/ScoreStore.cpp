@@ -8,14 +8,19 @@
 #include "shell/Log.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <QSysInfo>
 
 #include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <memory>
 
 namespace {
 const QString kFileName = QStringLiteral("scores1.dat");
@@ -121,6 +126,7 @@ void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
     if (other.isEmpty() || !otherInfo.isFile()
         || (chosenInfo.exists() && otherInfo.lastModified() <= chosenInfo.lastModified()))
         return;
+    const qsizetype pendingBefore = m_pending.size();
     ScoreTable mine, theirs;
     mine.LeesScores(chosen);
     theirs.LeesScores(other);
@@ -139,8 +145,8 @@ void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
         if (!found)
             m_pending.append({theirs.TopNamen[i], theirs.TopScores[i], theirs.TopNiveaus[i]});
     }
-    if (!m_pending.isEmpty())
-        qCInfo(lcWagonella, "%d newer scores of %s are merged into %s", int(m_pending.size()),
+    if (m_pending.size() > pendingBefore)
+        qCInfo(lcWagonella, "%d newer scores of %s are merged into %s", int(m_pending.size() - pendingBefore),
                qPrintable(other), qPrintable(chosen));
 }
 
@@ -163,11 +169,21 @@ bool ScoreStore::mergePending(int lockWaitMs)
 ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
 {
     Merge result;
-    QLockFile lock(m_path + QStringLiteral(".lock"));
+    std::unique_ptr<QLockFile> lock;
+    // Where no lock can be made, no file can be saved either: the write below falls back.
+    const auto takeLock = [&] {
+        lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
+        lock->setStaleLockTime(StaleLockMs);
+        return lock->tryLock(lockWaitMs) || lock->error() != QLockFile::LockFailedError;
+    };
     if (m_writable) {
-        lock.setStaleLockTime(StaleLockMs);
-        // Where no lock can be made, no file can be saved either: the write below falls back.
-        if (!lock.tryLock(lockWaitMs) && lock.error() == QLockFile::LockFailedError) {
+        bool locked = takeLock();
+        // A dead lock that cannot be removed (another user's, in a folder where only owners
+        // delete) would skip every merge from now on: the per-user file takes over, and the
+        // next start merges both.
+        if (!locked && cannotTakeOver(m_path + QStringLiteral(".lock")) && moveToUserFile())
+            locked = takeLock();
+        if (!locked) {
             qCWarning(lcWagonella, "%s is busy: %d scores wait for the next check",
                       qPrintable(m_path), int(m_pending.size()));
             result.table = m_table;
@@ -177,13 +193,43 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
         }
     }
     LeesScores(m_table);
-    offerPending(m_table);
-    result.written = SchrijfScores(m_table);
-    m_pending.clear(); // on disk, or in the memory table
-    LeesScores(m_table);
-    result.table = m_table;
+    ScoreTable offered = m_table;
+    offerPending(offered);
+    result.written = SchrijfScores(offered);
+    result.table = offered;
+    if (result.written || !m_writable) {
+        m_pending.clear(); // on disk, or in the memory table
+        m_table = offered;
+        LeesScores(m_table);
+        result.table = m_table;
+    }
     result.memoryOnlyNotice = takeMemoryOnlyNotice();
     return result;
+}
+
+bool ScoreStore::cannotTakeOver(const QString& lockPath) const
+{
+    const QFileInfo info(lockPath);
+    if (!info.isFile())
+        return false;
+    if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > StaleLockMs)
+        return true;
+    qint64 pid = 0;
+    QString host, program;
+    return QLockFile(lockPath).getLockInfo(&pid, &host, &program) && pid > 0
+        && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
+}
+
+bool ScoreStore::moveToUserFile()
+{
+    if (m_path == m_userFile || m_userFile.isEmpty() || !canWrite(m_userFile))
+        return false;
+    qCWarning(lcWagonella, "The lock of %s cannot be removed; scores kept in %s", qPrintable(m_path),
+              qPrintable(m_userFile));
+    takeOverNewer(m_userFile, m_path);
+    m_path = m_userFile;
+    m_table = ScoreTable(); // what the other file holds is pending now
+    return true;
 }
 
 void ScoreStore::offerPending(ScoreTable& table) const
@@ -213,16 +259,24 @@ bool ScoreStore::SchrijfScores(const ScoreTable& table)
 {
     choose();
     if (m_writable) {
-        if (m_write(m_path, table.fileBytes()))
-            return true;
-        qCWarning(lcWagonella, "Cannot write the scores to %s", qPrintable(m_path));
-        if (m_path != m_userFile && !m_userFile.isEmpty() && canWrite(m_userFile)
-            && m_write(m_userFile, table.fileBytes())) {
-            m_path = m_userFile;
-            qCInfo(lcWagonella, "Scores kept in %s", qPrintable(m_path));
+        if (m_write(m_path, table.fileBytes())) {
+            m_writeFailed = false;
             return true;
         }
-        goMemoryOnly();
+        if (m_path != m_userFile && !m_userFile.isEmpty() && canWrite(m_userFile)
+            && m_write(m_userFile, table.fileBytes())) {
+            qCWarning(lcWagonella, "Cannot write the scores to %s; kept in %s", qPrintable(m_path),
+                      qPrintable(m_userFile));
+            m_path = m_userFile;
+            m_writeFailed = false;
+            return true;
+        }
+        // A full disk: the old file stays and the scores wait for the next check.
+        if (!m_writeFailed)
+            qCWarning(lcWagonella, "Cannot write the scores to %s; they wait for the next check",
+                      qPrintable(m_path));
+        m_writeFailed = true;
+        return false;
     }
     copyEntries(table, m_memory);
     m_memoryValid = true;

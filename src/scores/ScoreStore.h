@@ -22,21 +22,25 @@
 ///
 /// Several programs may share the file (a class on one shared folder): every merge holds a
 /// lock file beside it (scores1.dat.lock). A lock left by a program that died is taken over
-/// when that program is gone from this computer or after StaleLockMs.
+/// when that program is gone from this computer or after StaleLockMs; one that cannot be
+/// removed moves the store to the per-user file.
 class ScoreStore {
 public:
     /// Replaces the file at `path` by `bytes` as a whole, or leaves it as it was (false).
     using WriteFile = std::function<bool(const QString& path, const QByteArray& bytes)>;
 
-    /// The longest a merge waits for the lock.
-    static constexpr int LockWaitMs = 2000;
+    /// The longest a merge waits for the lock: never, as merges run on the interface thread
+    /// (a busy lock leaves the scores pending for the next merge).
+    static constexpr int LockWaitMs = 0;
     /// A lock older than this is taken over (a merge holds it for milliseconds).
     static constexpr int StaleLockMs = 10000;
 
     /// `appFolder` holds Data (AppPaths::folder()); `userFolder` is the per-user fallback;
     /// `write` does every write, the choosing test included (tests inject a full disk there).
     explicit ScoreStore(const QString& appFolder, const QString& userFolder = defaultUserFolder(),
-                        WriteFile write = saveFileAtomically);
+                        WriteFile write = [](const QString& path, const QByteArray& bytes) {
+                            return saveFileAtomically(path, bytes);
+                        });
     /// Offers the scores still pending once more, waiting at most half a second for the lock.
     ~ScoreStore();
     ScoreStore(const ScoreStore&) = delete;
@@ -62,8 +66,8 @@ public:
     /// The merge after every check, under the lock: read the file, offer the scores still
     /// pending and then this one by the ranking rule (ScoreTable::RangschikScore; an empty
     /// `Naam` becomes "vriendje", also for the caller), write it, read it back. When the lock
-    /// cannot be had within the wait, one line is logged and the score waits for the next
-    /// merge, which offers it before its own.
+    /// cannot be had within the wait, or the write fails, the file stays as it was and the
+    /// score waits for the next merge, which offers it before its own.
     Merge merge(QString& Naam, double score, double niveau);
     /// Offers the pending scores without a new one; true when none are left pending.
     bool mergePending(int lockWaitMs);
@@ -78,8 +82,9 @@ public:
     /// Fills `table` from the file (entries the file does not reach keep their content), or,
     /// in memory only, with the table last written. False when the file could not be read.
     bool LeesScores(ScoreTable& table);
-    /// Writes the table; when the file cannot be written, moves to the per-user folder, and
-    /// when that fails too keeps the table in memory only. True when it is on disk.
+    /// Writes the table; when the file cannot be written, moves to the per-user folder. When
+    /// that fails too (a full disk), false with one log line until a write succeeds: the old
+    /// file stays and a merge keeps its scores pending. In memory only, keeps the table there.
     bool SchrijfScores(const ScoreTable& table);
     /// True once, after the store went to memory only: the moment to tell the player.
     bool takeMemoryOnlyNotice();
@@ -101,6 +106,12 @@ private:
     /// The merge proper; `lockWaitMs` bounds the wait for the lock.
     Merge mergeLocked(int lockWaitMs);
     void offerPending(ScoreTable& table) const;
+    /// True when the lock at `lockPath` is dead (old, or its program gone from this computer)
+    /// yet still there: QLockFile could not remove it.
+    bool cannotTakeOver(const QString& lockPath) const;
+    /// Moves to the per-user file, queueing the entries of the file in use; false when there
+    /// is none or it cannot be written.
+    bool moveToUserFile();
     void goMemoryOnly();
 
     QString m_appFile;
@@ -111,6 +122,7 @@ private:
     QString m_path;
     bool m_writable = false;
     bool m_noticePending = false;
+    bool m_writeFailed = false; // logged once until a write succeeds
     bool m_memoryValid = false;
     ScoreTable m_memory;
     ScoreTable m_table; // the last table read by a merge

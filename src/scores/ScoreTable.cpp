@@ -9,7 +9,6 @@
 
 #include <QFile>
 #include <QLocale>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cmath>
@@ -184,18 +183,6 @@ QByteArray ScoreTable::fileBytes() const
 bool ScoreTable::SchrijfScores(const QString& path) const
 {
     return saveFileAtomically(path, fileBytes());
-}
-
-bool saveFileAtomically(const QString& path, const QByteArray& bytes)
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
 }
 
 QString ScoreTable::rij(int i) const

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/SaveFile.h"
+
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -42,10 +44,6 @@ public:
     /// The ten file lines as `SchrijfScores` writes them, CRLF included.
     QByteArray fileBytes() const;
 };
-
-/// Replaces the file at `path` by `bytes` through a scratch file beside it that is flushed to
-/// disk and renamed over it: the old file stays when anything fails (false).
-bool saveFileAtomically(const QString& path, const QByteArray& bytes);
 
 /// A list row: rank, ". " (". " for 1..9, "." for 10), the name padded with spaces to 25
 /// characters (none when longer), two spaces, the score, four spaces, the level.

@@ -16,7 +16,12 @@ QImage readPng(const QString& path);
 /// picture and one warning.
 class PictureCache {
 public:
+    /// The picture at `path`, turned as its EXIF orientation says and, when larger than
+    /// largestDrawn(), decoded at that size (aspect kept); empty when it cannot be read.
     QImage load(const QString& path);
+    /// The largest a picture is ever drawn: the largest screen in device pixels, and at
+    /// least 3840x2160.
+    static QSize largestDrawn();
     /// Number of files decoded so far (for checks that nothing is decoded twice).
     int decodeCount() const { return m_decodes; }
 

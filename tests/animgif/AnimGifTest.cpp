@@ -81,6 +81,42 @@ TEST_F(AnimGifLoad, LoadsEveryFrameWithDelayOffsetAndPixels)
     }
 }
 
+// An optimised animation: each frame is drawn over what the frames before left, as their
+// disposal method says. Red, then blue (disposed of as the row says), then a frame that is
+// transparent where it leaves the screen alone.
+TEST_F(AnimGifLoad, FramesAreDrawnOverThePreviousAsTheirDisposalSays)
+{
+    const QRgb red = testgif::kPalette[0], green = testgif::kPalette[1], blue = testgif::kPalette[2];
+    const struct {
+        const char* what;
+        quint8 disposal;
+        QRgb under; // seen through the last frame's transparent pixel; 0: nothing
+    } rows[] = {
+        {"none", 0, blue},
+        {"leave in place", 1, blue},
+        {"restore to background", 2, 0},
+        {"restore to previous", 3, red},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QVector<testgif::Frame> gif = {
+            {10, 0, 0, {0, 0, 0, 0}, 1},
+            {10, 1, 1, {2, 2, 2, 2}, row.disposal},
+            {10, 1, 1, {3, 1, 3, 1}, 0, 3},
+        };
+        ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif(gif)), frames).ok());
+        ASSERT_EQ(frames.count(), 3);
+        const QImage& last = frames.elements[2].picture; // starts at the frame's corner (1,1)
+        const auto seen = [&last](int x, int y) {
+            const QRgb p = last.pixel(x, y);
+            return qAlpha(p) ? p | 0xFF000000u : 0u;
+        };
+        EXPECT_EQ(seen(0, 0), row.under);
+        EXPECT_EQ(seen(1, 0), green);
+        EXPECT_EQ(seen(1, 1), green);
+    }
+}
+
 TEST_F(AnimGifLoad, DelaysAreReadUnsigned)
 {
     ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{32768}, {65535}, {10}})), frames).ok());

@@ -21,6 +21,8 @@ struct Frame {
     quint16 left = 0;
     quint16 top = 0;
     std::array<quint8, 4> pixels = {0, 1, 2, 3}; // palette indices, row by row
+    quint8 disposal = 0;                          // 0..3
+    int transparent = -1;                         // a palette index, or none
 };
 
 inline void putU16(QByteArray& out, quint16 v)
@@ -61,11 +63,12 @@ inline QByteArray imageData(const std::array<quint8, 4>& pixels)
 }
 
 /// Graphic Control Extension with `delay`, from its 0x21 to its terminator.
-inline QByteArray controlExtension(quint16 delay)
+inline QByteArray controlExtension(quint16 delay, quint8 disposal = 0, int transparent = -1)
 {
-    QByteArray out("\x21\xF9\x04\x00", 4);
+    QByteArray out("\x21\xF9\x04", 3);
+    out.append(char(disposal << 2 | (transparent >= 0 ? 1 : 0)));
     putU16(out, delay);
-    out.append(char(0)); // transparent index (unused)
+    out.append(char(transparent >= 0 ? transparent : 0));
     out.append(char(0)); // terminator
     return out;
 }
@@ -106,7 +109,7 @@ inline QByteArray gif(const QVector<Frame>& frames)
 {
     QByteArray out = header();
     for (const Frame& f : frames)
-        out += controlExtension(f.delay) + image(f);
+        out += controlExtension(f.delay, f.disposal, f.transparent) + image(f);
     out.append(char(0x3B));
     return out;
 }

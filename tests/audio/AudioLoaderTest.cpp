@@ -8,6 +8,8 @@
 #include "audio/frmMuziek.h"
 #include "support/TestProgram.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLibraryInfo>
 #include <gtest/gtest.h>
 
@@ -45,7 +47,10 @@ TEST(AudioLoader, NoUsableLibraryGivesNullWithOneWarning)
         {"missing", {dir.filePath("weg/wagonella-audio.so")}},
         {"not a library", {garbage}},
         {"a library without the entry", {withoutEntry}},
-        {"all of these", {dir.filePath("weg/wagonella-audio.so"), garbage, withoutEntry}},
+        {"a library of another interface", {QStringLiteral(STALE_AUDIO_OTHER)}},
+        {"a library from before interface versions", {QStringLiteral(STALE_AUDIO_UNVERSIONED)}},
+        {"all of these", {dir.filePath("weg/wagonella-audio.so"), garbage, withoutEntry,
+                          QStringLiteral(STALE_AUDIO_OTHER), QStringLiteral(STALE_AUDIO_UNVERSIONED)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -53,6 +58,15 @@ TEST(AudioLoader, NoUsableLibraryGivesNullWithOneWarning)
         EXPECT_EQ(AudioLoader::load(c.candidates), nullptr);
         EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();
     }
+}
+
+// The installed library comes first; the one beside the program (the build tree) second.
+TEST(AudioLoader, LooksWhereTheProgramWasInstalledFirst)
+{
+    const QStringList candidates = AudioLoader::candidates();
+    ASSERT_EQ(candidates.size(), 2);
+    EXPECT_EQ(candidates[1], QDir(QCoreApplication::applicationDirPath()).filePath("wagonella-audio.so"));
+    EXPECT_TRUE(candidates[0].endsWith("/wagonella/wagonella-audio.so")) << candidates[0].toStdString();
 }
 
 // Without the sound library the game runs silently: the music host gets a player that stays

@@ -7,14 +7,19 @@
 #include "audio/AudioService.h"
 #include "audio/Geluid.h"
 #include "shell/AppPaths.h"
+#include "shell/QuitSignals.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
+
+#include <csignal>
 
 using namespace audiotest;
 

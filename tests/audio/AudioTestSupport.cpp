@@ -208,6 +208,52 @@ QByteArray oneNoteMidi(int program, int noteTicks, int songTicks)
     return midi + track;
 }
 
+QByteArray denseMidi(int beats)
+{
+    static const int programs[16] = {0, 16, 19, 24, 30, 33, 40, 48, 52, 0, 61, 62, 65, 73, 80, 81};
+    const auto notes = [](int channel) {
+        return channel == 9 ? QVector<int>{36, 38, 42, 49, 51, 57}
+                            : QVector<int>{48 + channel % 4, 52 + channel % 4, 56 + channel % 4,
+                                           60 + channel % 4, 64 + channel % 4, 68 + channel % 4};
+    };
+    QByteArray track;
+    appendVarLen(track, 0);
+    track += QByteArray::fromHex("ff5103");
+    appendBE(track, 250000, 3);
+    for (int ch = 0; ch < 16; ++ch) {
+        appendVarLen(track, 0);
+        track.append(char(0xC0 | ch)).append(char(programs[ch]));
+        appendVarLen(track, 0);
+        track.append(char(0xB0 | ch)).append(char(7)).append(char(127));
+        appendVarLen(track, 0);
+        track.append(char(0xB0 | ch)).append(char(11)).append(char(127));
+    }
+    for (int b = 0; b < beats; ++b) {
+        for (int ch = 0; ch < 16; ++ch)
+            for (int n : notes(ch)) {
+                appendVarLen(track, 0);
+                track.append(char(0x90 | ch)).append(char(n)).append(char(127));
+            }
+        bool first = true;
+        for (int ch = 0; ch < 16; ++ch)
+            for (int n : notes(ch)) {
+                appendVarLen(track, first ? 480 : 0);
+                track.append(char(0x80 | ch)).append(char(n)).append(char(0));
+                first = false;
+            }
+    }
+    appendVarLen(track, 0);
+    track += QByteArray::fromHex("ff2f00");
+    QByteArray midi("MThd");
+    appendBE(midi, 6, 4);
+    appendBE(midi, 0, 2);
+    appendBE(midi, 1, 2);
+    appendBE(midi, 480, 2);
+    midi += "MTrk";
+    appendBE(midi, quint32(track.size()), 4);
+    return midi + track;
+}
+
 bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QFile file(path);

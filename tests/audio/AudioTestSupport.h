@@ -53,6 +53,9 @@ QByteArray squareWav(int frames, int amplitude = 6000);
 /// A MIDI file (format 0, 480 ticks a quarter at 120 bpm): one note of `noteTicks` on
 /// channel 1 with `program`, the track ending at `songTicks`.
 QByteArray oneNoteMidi(int program, int noteTicks, int songTicks);
+/// `beats` beats at 240 a minute of all 16 channels at full volume and velocity, six notes
+/// each (drums on channel 10): far louder than any tune of ours.
+QByteArray denseMidi(int beats);
 /// Writes `bytes` to `path`; true on success.
 bool writeFile(const QString& path, const QByteArray& bytes);
 

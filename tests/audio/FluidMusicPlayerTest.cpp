@@ -143,11 +143,17 @@ TEST(AudioPlayer, UnplayableFileStaysStoppedWithOneWarning)
     if (!haveSoundFont())
         GTEST_SKIP() << "no General MIDI soundfont installed";
     QTemporaryDir dir;
-    const QString notMidi = dir.filePath("nep.mid");
+    const QString notMidi = dir.filePath("nep.mid"), huge = dir.filePath("groot.mid");
     ASSERT_TRUE(writeFile(notMidi, "RIFF, geen muziek"));
+    // A playable song with a chunk that players skip, past the largest size played.
+    QByteArray padded = oneNoteMidi(0, 240, 480) + "XFIL";
+    const int extra = int(FluidMusicPlayer::MaxSongBytes);
+    padded += QByteArray::fromHex(QByteArray::number(extra, 16).rightJustified(8, '0'));
+    ASSERT_TRUE(writeFile(huge, padded + QByteArray(extra, '\0')));
     AudioService audio;
     FluidMusicPlayer player(audio);
-    for (const QString& path : {dir.filePath("weg.mid"), notMidi}) {
+    ASSERT_TRUE(player.waitUntilReady());
+    for (const QString& path : {dir.filePath("weg.mid"), notMidi, huge}) {
         SCOPED_TRACE(path.toStdString());
         WarningCatcher catcher;
         player.setFileName(path);
@@ -157,6 +163,30 @@ TEST(AudioPlayer, UnplayableFileStaysStoppedWithOneWarning)
         EXPECT_EQ(player.PlayState(), MusicPlayer::Stopped);
         EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();
     }
+}
+
+// A dense song of every General MIDI channel at full velocity, written by the disk driver:
+// it never clips and peaks no louder than the shipped tunes (-7.5 dBFS; the limit is -6).
+TEST(AudioPlayer, DenseSongNeverClips)
+{
+    if (!haveSoundFont())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    QTemporaryDir dir;
+    const QString song = dir.filePath("vol.mid");
+    ASSERT_TRUE(writeFile(song, denseMidi(16)));
+    DiskAudio disk;
+    AudioService audio;
+    FluidMusicPlayer player(audio);
+    ASSERT_TRUE(player.waitUntilReady());
+    player.setFileName(song);
+    player.Play();
+    const qint64 from = disk.written();
+    ASSERT_TRUE(disk.waitForBytes(from, kSecond * 3));
+    player.Stop();
+    audio.close();
+    const QVector<qint16> out = readSamples(disk.file());
+    EXPECT_GT(peak(out, int(from / 2)), 8000); // it does sound
+    EXPECT_LE(peak(out, int(from / 2)), 16384);
 }
 
 TEST(AudioPlayer, WithoutSoundFontStaysStoppedWithOneWarning)

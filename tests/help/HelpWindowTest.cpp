@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -196,6 +197,38 @@ TEST_F(HelpWindow, EveryOpenAddsAWindowAndSluitHelpVenstersClosesAll)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto& p : w)
         EXPECT_TRUE(p.isNull());
+}
+
+// A child who keeps clicking "?": never more than three windows; each further click brings
+// the oldest forward and starts it again. Closed, none stays behind.
+TEST_F(HelpWindow, AtMostThreeWindowsAndTheOldestComesBack)
+{
+    const auto helpWidgets = [] {
+        QList<frmHelp*> alive;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* h = qobject_cast<frmHelp*>(w))
+                alive << h;
+        return alive;
+    };
+    HelpVensters vensters(folder("Trein\r\n"));
+    QPointer<frmHelp> w[3];
+    for (auto& p : w)
+        p = vensters.open();
+    const int begin = w[0]->Verschuiving;
+    w[0]->tmrVeld_Timer();
+    ASSERT_NE(w[0]->Verschuiving, begin);
+
+    EXPECT_EQ(vensters.open(), w[0].data());
+    EXPECT_EQ(w[0]->Verschuiving, begin);
+    EXPECT_EQ(vensters.open(), w[1].data());
+    for (int klik = 0; klik < 100; ++klik)
+        vensters.open();
+    EXPECT_EQ(vensters.count(), 3);
+    EXPECT_EQ(helpWidgets().size(), 3);
+
+    vensters.SluitHelpVensters();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(helpWidgets().isEmpty());
 }
 
 TEST_F(HelpWindow, SluitenClosesOneWindowWhileTheOthersScrollOn)

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 QDateTime at(int day, int hour, int minute = 0, int offset = 3600)
 {
@@ -34,6 +36,25 @@ TEST(Progress, DaysAddUpEachWagonCountOnTheChildsOwnCalendarDay)
     EXPECT_DOUBLE_EQ(days[1].perWagens[4].percent(), 25.0);
     EXPECT_DOUBLE_EQ(days[1].perWagens[6].percent(), 75.0);
     EXPECT_EQ(progress::wagonCounts(days), QList<int>({4, 6}));
+}
+
+// Rows no game writes (a damaged or edited file) add up without overflow.
+TEST(Progress, HostileRowsAddUpWithoutOverflow)
+{
+    constexpr int groot = std::numeric_limits<int>::max();
+    const QVector<HistoryRow> rows = {
+        {"Mila", at(14, 9), groot, groot, 1},
+        {"Mila", at(14, 9, 1), groot, groot, groot},
+        {"Mila", at(14, 9, 2), groot, groot, std::numeric_limits<int>::min()},
+    };
+    const QVector<ProgressDay> days = progress::days(rows);
+    ASSERT_EQ(days.size(), 1);
+    EXPECT_EQ(days[0].perWagens[groot].wagens, 3 * qint64(groot));
+    EXPECT_DOUBLE_EQ(days[0].perWagens[groot].percent(), 100.0);
+    const QVector<ProgressGame> games = progress::games(rows);
+    ASSERT_EQ(games.size(), 2);
+    EXPECT_EQ(games[0].share.juist, 2 * qint64(groot));
+    EXPECT_DOUBLE_EQ(games[0].share.percent(), 100.0);
 }
 
 TEST(Progress, AGameIsARunOfRisingExerciseNumbers)

@@ -4,6 +4,7 @@
 
 #include "../audio/AudioTestSupport.h"
 #include "scores/ScoreStore.h"
+#include "support/FullDisk.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -13,6 +14,11 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <linux/capability.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 namespace {
 
@@ -56,13 +62,42 @@ protected:
     QString gebruiker;
 };
 
+const bool kAltijd = true;
+
 // Every write fails in `folder` (a full disk there) while `vol` says so.
-ScoreStore::WriteFile volIn(const QString& folder, const bool& vol = true)
+ScoreStore::WriteFile volIn(const QString& folder, const bool& vol = kAltijd)
 {
     return [folder, &vol](const QString& path, const QByteArray& bytes) {
         return !(vol && path.startsWith(folder)) && saveFileAtomically(path, bytes);
     };
 }
+
+// Root without the right to delete others' files: as a pupil meets a lock of another user in
+// a folder where only owners delete. Holds only for the calling thread.
+class ZonderFowner {
+public:
+    ZonderFowner()
+    {
+        m_ok = ::syscall(SYS_capget, &m_header, m_old) == 0
+            && (m_old[0].effective & (1u << CAP_FOWNER));
+        if (m_ok) {
+            __user_cap_data_struct minder[2] = {m_old[0], m_old[1]};
+            minder[0].effective &= ~(1u << CAP_FOWNER);
+            m_ok = ::syscall(SYS_capset, &m_header, minder) == 0;
+        }
+    }
+    ~ZonderFowner()
+    {
+        if (m_ok)
+            ::syscall(SYS_capset, &m_header, m_old);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    __user_cap_header_struct m_header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct m_old[2] = {};
+    bool m_ok = false;
+};
 
 } // namespace
 
@@ -162,7 +197,7 @@ TEST_F(ScoreStoreFolders, NowhereToWriteKeepsTheTableInMemoryAndSaysSoOnce)
     EXPECT_EQ(venster.rijen(), tweede.table.rijen());
 }
 
-TEST_F(ScoreStoreFolders, FailingWriteMovesToTheUserFolderThenToMemory)
+TEST_F(ScoreStoreFolders, FailingWriteMovesToTheUserFolderThenKeepsTheScores)
 {
     ScoreStore store(app.path(), gebruiker);
     ASSERT_EQ(store.path(), geleverd());
@@ -177,12 +212,81 @@ TEST_F(ScoreStoreFolders, FailingWriteMovesToTheUserFolderThenToMemory)
 
     ASSERT_TRUE(QFile::remove(inGebruiker()));
     ASSERT_TRUE(QDir(gebruiker).mkpath("scores1.dat/bezet"));
-    m = check(store, 9);
-    EXPECT_FALSE(m.written);
-    EXPECT_TRUE(store.inMemoryOnly());
-    EXPECT_TRUE(m.memoryOnlyNotice);
-    EXPECT_EQ(m.table.TopScores[1], 9);
-    EXPECT_EQ(m.table.TopScores[2], 6);
+    {
+        audiotest::WarningCatcher log;
+        m = check(store, 9);
+        EXPECT_FALSE(m.written);
+        EXPECT_FALSE(m.memoryOnlyNotice); // nothing for the child
+        EXPECT_EQ(m.table.TopScores[1], 9);
+        EXPECT_EQ(m.table.TopScores[2], 6);
+        m = check(store, 10);
+        EXPECT_EQ(log.warnings().size(), 1);
+    }
+    EXPECT_FALSE(store.inMemoryOnly());
+    EXPECT_EQ(store.pendingCount(), 2);
+
+    ASSERT_TRUE(QDir(inGebruiker()).removeRecursively()); // room again
+    EXPECT_TRUE(check(store, 11).written);
+    EXPECT_TRUE(lees(inGebruiker()).startsWith("\"Mila\",11,1\r\n\"Mila\",10,1\r\n\"Mila\",9,1\r\n"));
+}
+
+// A real disk that fills during play: the file stays whole, the child is told nothing, one log
+// line, and the scores are written at the first check after room is made.
+TEST(ScoreStoreFullDisk, FullDiskKeepsTheFileAndTheScores)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    ASSERT_TRUE(QDir(disk.path()).mkpath("Data"));
+    ASSERT_TRUE(schrijf(disk.filePath("Data/scores1.dat"), kGeleverd));
+    ScoreStore store(disk.path(), disk.filePath("gebruiker"));
+    ASSERT_EQ(store.path(), disk.filePath("Data/scores1.dat"));
+    ASSERT_TRUE(disk.fill());
+    {
+        audiotest::WarningCatcher log;
+        for (double punten : {8, 9}) {
+            QString naam = "Mila";
+            const ScoreStore::Merge m = store.merge(naam, punten, 1);
+            EXPECT_FALSE(m.written);
+            EXPECT_FALSE(m.memoryOnlyNotice);
+            EXPECT_EQ(m.table.TopScores[1], punten);
+        }
+        EXPECT_EQ(log.warnings().size(), 1);
+    }
+    EXPECT_EQ(lees(store.path()), kGeleverd);
+    disk.empty();
+    QString naam = "Mila";
+    EXPECT_TRUE(store.merge(naam, 10, 1).written);
+    EXPECT_TRUE(lees(store.path()).startsWith("\"Mila\",10,1\r\n\"Mila\",9,1\r\n\"Mila\",8,1\r\n"
+                                              "\"juf\",3,1\r\n"));
+}
+
+// A dead lock of another user in a shared folder where only owners delete: the merge does
+// not wait for it and the score goes to the per-user file at once.
+TEST_F(ScoreStoreFolders, UndeletableDeadLockMovesToTheUserFile)
+{
+    const QByteArray data = QFile::encodeName(app.filePath("Data"));
+    const QString lock = geleverd() + ".lock";
+    ASSERT_TRUE(schrijf(lock, "4194305\nwagonella\nandere-pc\n"));
+    QFile f(lock);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600),
+                              QFileDevice::FileModificationTime));
+    f.close();
+    const uid_t ander = 4242;
+    if (::chown(QFile::encodeName(lock).constData(), ander, ander) != 0
+        || ::chown(data.constData(), ander, ander) != 0 || ::chmod(data.constData(), 01777) != 0)
+        GTEST_SKIP() << "cannot give the lock to another user here";
+    ZonderFowner gewoon;
+    if (!gewoon.ok())
+        GTEST_SKIP() << "cannot drop the right to delete others' files here";
+
+    ScoreStore store(app.path(), gebruiker);
+    const ScoreStore::Merge m = check(store, 2);
+    EXPECT_TRUE(m.written);
+    EXPECT_EQ(store.path(), inGebruiker());
+    EXPECT_EQ(lees(inGebruiker()), "\"juf\",3,1\r\n\"Mila\",2,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(8));
+    EXPECT_TRUE(QFileInfo::exists(lock));
 }
 
 // A full disk under the application folder: a start-up that only makes an empty file there

@@ -25,7 +25,7 @@ int main(int argc, char** argv)
         store.merge(naam, first + i * step, level);
     }
     const QDeadlineTimer deadline(30000);
-    while (!store.mergePending(ScoreStore::LockWaitMs))
+    while (!store.mergePending(2000)) // no interface here: a merge may wait
         if (deadline.hasExpired())
             return 1;
     return store.inMemoryOnly() ? 2 : 0;

@@ -11,7 +11,9 @@
 #include "shell/Twips.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QCompleter>
+#include <QImageWriter>
 #include <QFile>
 #include <QFontInfo>
 #include <QImage>
@@ -93,6 +95,47 @@ TEST(Toolkit, PicturesDecodeOnceAndMissingOnesAreEmpty)
     EXPECT_TRUE(cache.load(dir.filePath("kapot.gif")).isNull());
     EXPECT_TRUE(cache.load(QString()).isNull());
     EXPECT_EQ(cache.decodeCount(), 3);
+}
+
+// A photo turned by its camera is shown upright; a huge one (a station of 12000x9000 pixels,
+// beyond what Qt decodes at full size) is shown shrunk to what the screen can show.
+TEST(Toolkit, PicturesAreTurnedAndHugeOnesShrunk)
+{
+    QTemporaryDir dir;
+    QImage liggend(40, 20, QImage::Format_RGB32);
+    liggend.fill(Qt::white);
+    liggend.setPixel(0, 0, qRgb(0, 0, 0));
+    const auto jpeg = [&](const QString& name, QImageIOHandler::Transformations turn) {
+        QImageWriter writer(dir.filePath(name), "jpeg");
+        writer.setTransformation(turn);
+        EXPECT_TRUE(writer.write(liggend)) << writer.errorString().toStdString();
+        return dir.filePath(name);
+    };
+    // A small picture that says it is 12000x9000 (its missing data decodes grey).
+    QByteArray huge;
+    {
+        QBuffer buffer(&huge);
+        buffer.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(liggend.save(&buffer, "jpeg"));
+        const qsizetype sof = huge.indexOf("\xFF\xC0");
+        ASSERT_GE(sof, 0);
+        huge[sof + 5] = char(9000 >> 8);
+        huge[sof + 6] = char(9000 & 0xFF);
+        huge[sof + 7] = char(12000 >> 8);
+        huge[sof + 8] = char(12000 & 0xFF);
+        QFile f(dir.filePath("station.jpg"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(huge);
+    }
+
+    PictureCache cache;
+    EXPECT_EQ(cache.load(jpeg("recht.jpg", QImageIOHandler::TransformationNone)).size(), QSize(40, 20));
+    EXPECT_EQ(cache.load(jpeg("gedraaid.jpg", QImageIOHandler::TransformationRotate90)).size(), QSize(20, 40));
+    const QImage station = cache.load(dir.filePath("station.jpg"));
+    ASSERT_FALSE(station.isNull());
+    EXPECT_LE(station.width(), PictureCache::largestDrawn().width());
+    EXPECT_LE(station.height(), PictureCache::largestDrawn().height());
+    EXPECT_EQ(station.width() * 3, station.height() * 4);
 }
 
 TEST(Toolkit, Windows1252RoundTrips)
