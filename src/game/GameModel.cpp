@@ -70,6 +70,7 @@ void GameModel::Form_Load()
     m_antwoordZichtbaar = false;
     m_controleZichtbaar = false;
     m_nietBewaardMelden = false;
+    m_topLijn.reset();
     tmrTijd.stop();
     Punten = 0;
     Oefening = 1;
@@ -212,8 +213,10 @@ void GameModel::uitslagGezien()
 
 void GameModel::mergeScores()
 {
-    // The score the counter shows, with the level of the exercise that earned it.
-    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(Punten), Niveau);
+    // The score the counter shows, with the level of the exercise that earned it; it takes
+    // the place of the line this game holds already.
+    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(Punten), Niveau, m_topLijn);
+    m_topLijn = merge.lijn;
     Top = merge.table;
     emit scoresGelezen(Top);
     // Told after the result, in the order the child met the boxes before.

@@ -276,18 +276,18 @@ TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
 {
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
-    for (int right : {4, 0}) {
+    for (int right : {4, 0, 2}) {
         g->model().tmrTijd_Timer();
         buildTrain(*g, right);
         g->cmdControleer_Click();
     }
     QFile file(t.path("Data/scores1.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("\"Mila\",4,1\r\n\"Mila\",4,1\r\n"));
+    EXPECT_TRUE(file.readAll().startsWith("\"Mila\",6,1\r\n\"\",0,0\r\n")); // one line per game
     frmScores1* top = t.program->scores(false);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->isHidden());
     ASSERT_EQ(top->lstScores->count(), 10);
-    EXPECT_EQ(top->lstScores->item(1)->text(), "2. Mila" + QString(21, u' ') + "  4    1");
-    EXPECT_EQ(g->model().Top.rijen().at(1), top->lstScores->item(1)->text());
+    EXPECT_EQ(top->lstScores->item(0)->text(), "1. Mila" + QString(21, u' ') + "  6    1");
+    EXPECT_EQ(g->model().Top.rijen().at(0), top->lstScores->item(0)->text());
 }
