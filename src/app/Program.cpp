@@ -93,6 +93,7 @@ frmIntro* Program::startIntro()
     m_intro = new frmIntro(m_dialogs, windowScale());
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
+    connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });
     m_intro->installEventFilter(this);
     connect(m_intro, &QObject::destroyed, this, [] {

@@ -10,6 +10,7 @@
 #include "shell/RandomSource.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <utility>
 
 // Steps that come out of turn are normal (a late timer tick, a double click) and only
@@ -71,6 +72,7 @@ void GameModel::Form_Load()
     m_controleZichtbaar = false;
     m_nietBewaardMelden = false;
     m_topLijn.reset();
+    m_resterend = -1;
     tmrTijd.stop();
     Punten = 0;
     Oefening = 1;
@@ -135,6 +137,23 @@ void GameModel::tmrTijd_Timer()
         return;
     m_fase = Fase::Bouwen;
     emit changed();
+}
+
+void GameModel::pauzeer()
+{
+    if (m_resterend >= 0 || !tmrTijd.isActive())
+        return;
+    m_resterend = std::max(0, tmrTijd.remainingTime());
+    tmrTijd.stop();
+}
+
+void GameModel::hervat()
+{
+    if (m_resterend < 0)
+        return;
+    if (m_fase == Fase::Onthouden)
+        tmrTijd.start(m_resterend);
+    m_resterend = -1;
 }
 
 void GameModel::imgWagen_MouseDown(int i)

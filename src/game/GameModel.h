@@ -87,6 +87,11 @@ public:
     /// set up. Only after a check.
     void uitslagGezien();
 
+    /// The game waits (a question stands over it): the memorise time stands still.
+    void pauzeer();
+    /// The game goes on where it was: the memorise time runs on from where it stood.
+    void hervat();
+
     // What the window shows.
     Fase fase() const { return m_fase; }
     /// Wagons in play in the exercise in progress (4 or 6).
@@ -167,6 +172,7 @@ private:
     bool m_controleZichtbaar = false;
     bool m_nietBewaardMelden = false;
     Uitslag m_uitslag = Uitslag::Geen;
+    int m_resterend = -1; // ms of memorise time left while paused; -1 when not paused
     /// This game's line in the top ten: replaced as the score grows, forgotten at a reset.
     std::optional<ScoreLijn> m_topLijn;
     qint64 m_puntenGetoond = 0;

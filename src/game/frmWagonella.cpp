@@ -256,7 +256,11 @@ void frmWagonella::buildToolbar()
     shp1->setBackColor(twips::color(0x00C0FFFF));
     m_layout.place(shp1, 240, 7440, 4455, 855);
 
-    imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("Over DUKAVO"), 360);
+    imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("INFO DUKAVO"), 360);
+    lblInfo = makeLabel(QStringLiteral("INFO DUKAVO"), 0x00800000, 6, true);
+    lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_layout.place(lblInfo, 360 + 315 - 525, 8190, 1050, 210);
     imgMuziek = makeToolbarPicture(":/icon_muziek.png", QStringLiteral("MUZIEK : aan / uit"), 1080);
     imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png",
                                     QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), 1800);
@@ -626,10 +630,18 @@ void frmWagonella::imgHelp_Click()
 
 void frmWagonella::imgSluiten_Click()
 {
-    const int answer = m_s.dialogs.messageBox(
-        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
-        QStringLiteral("EINDE VAN 'WAGONELLA'."));
-    emit quitRequested(answer == Dialogs::AnswerYes);
+    enum { Ja, Nee, VerderSpelen };
+    // A stray click must not end the game: the default answer goes back to it.
+    m_model.pauzeer();
+    const int answer = m_s.dialogs.question(
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE VAN 'WAGONELLA'."),
+        {QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("&Verder spelen")},
+        VerderSpelen, Dialogs::Information);
+    if (answer != Ja && answer != Nee) {
+        m_model.hervat();
+        return;
+    }
+    emit quitRequested(answer == Ja);
     emit closeHelpRequested();
     close();
 }

@@ -5,6 +5,7 @@
 #include "shell/RealDialogs.h"
 
 #include <QApplication>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -33,17 +34,23 @@ void grow(QWidget* box, double scale)
     box->setFont(font);
 }
 
+/// The largest window on screen: the main one.
+QWidget* largestWindow()
+{
+    QWidget* largest = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (!largest || w->width() * w->height() > largest->width() * largest->height()))
+            largest = w;
+    return largest;
+}
+
 /// The window a box belongs to: the active one, or else the largest one on screen (without a
 /// window manager no window is active).
 QWidget* anchorWindow()
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    QWidget* largest = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (!largest || w->width() * w->height() > largest->width() * largest->height()))
-            largest = w;
-    return largest;
+    return largestWindow();
 }
 
 /// Once shown, the box stands in the lower half of its window: the train in the upper half
@@ -82,6 +89,24 @@ QMessageBox::Icon iconOf(int flags)
 }
 
 int RealDialogs::messageBox(const QString& text, int flags, const QString& title)
+{
+    if ((flags & 0x7) == YesNo)
+        return showBox(text, flags, title, {QStringLiteral("&Ja"), QStringLiteral("&Nee")}, 0, 1)
+                == 0
+            ? AnswerYes
+            : AnswerNo;
+    showBox(text, flags, title, {QStringLiteral("OK")}, 0, 0);
+    return AnswerOk;
+}
+
+int RealDialogs::question(const QString& text, const QString& title, const QStringList& buttons,
+                          int defaultButton, int flags)
+{
+    return showBox(text, flags, title, buttons, defaultButton, defaultButton);
+}
+
+int RealDialogs::showBox(const QString& text, int flags, const QString& title,
+                         const QStringList& buttons, int defaultButton, int escapeButton)
 {
     QMessageBox box(anchorWindow());
     box.setWindowTitle(titleOrDefault(title));
@@ -124,20 +149,21 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
         growBy(factor);
     }
     placeLow(box);
-    if ((flags & 0x7) == YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == yes ? AnswerYes : AnswerNo;
-    }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // One role for all: the buttons stand in the order given.
+    QList<QPushButton*> pushed;
+    for (const QString& name : buttons)
+        pushed.append(box.addButton(name, QMessageBox::ActionRole));
+    if (pushed.isEmpty())
+        pushed.append(box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole));
+    box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
+    box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
     box.exec();
-    return AnswerOk;
+    const int pressed = int(pushed.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return pressed >= 0 ? pressed : escapeButton;
 }
 
-QString RealDialogs::inputBox(const QString& prompt, const QString& title)
+QString RealDialogs::inputBox(const QString& prompt, const QString& title,
+                              const std::function<void()>& help)
 {
     QInputDialog dialog(anchorWindow());
     dialog.setWindowTitle(titleOrDefault(title));
@@ -145,6 +171,16 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title)
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (help) {
+        if (auto* knoppen = dialog.findChild<QDialogButtonBox*>()) {
+            knoppen->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+            QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, help);
+        }
+        // Only the main window waits for the answer: the help window takes input.
+        if (QWidget* main = largestWindow())
+            dialog.setParent(main, dialog.windowFlags());
+        dialog.setWindowModality(Qt::WindowModal);
+    }
     grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
     if (dialog.exec() != QDialog::Accepted)
         return {};

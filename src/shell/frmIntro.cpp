@@ -137,7 +137,8 @@ void frmIntro::Timer1_Timer()
     Timer1.stop();
     emit startMusicRequested();
     emit gameRequested();
-    const QString answer = m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."));
+    const QString answer = m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."),
+                                              [this] { emit helpRequested(); });
     emit nameAnswered(SpelerNaam::schoon(answer));
     close();
 }
