@@ -371,7 +371,14 @@ void frmWagonella::Form_Load()
     Titel = QString(30, QLatin1Char(' ')) + windowTitle();
     img01->setPicture(m_s.beeld(QStringLiteral("station.jpg")));
     tmrAnimGif.stop();
+    // The little train goes with the game, as before the first "Starten": its frames would
+    // stand out under the station picture.
+    m_animFrames->unloadExtra();
+    imgAnimGif[0]->setPicture(QImage());
+    imgAnimGif[0]->show();
     m_model.Form_Load();
+    // The focus goes back to "Starten", as at start-up (a hidden panel passes it elsewhere).
+    cmdStarten->setFocus();
 }
 
 void frmWagonella::toon()
