@@ -195,16 +195,16 @@ void frmWagonella::buildPlayArea()
     fraAntwoord = new FrameBox(fraWagens->parentWidget());
     fraAntwoord->setBackColor(twips::color(0x00C0FFFF));
     m_layout.place(fraAntwoord, 240, 2520, 11655, 975);
+    // The correct train stands as the child's own: the same sizes, the same steps.
+    const QRect loc = m_layout.twipsRect(imgTreintje0);
     imgTreintje2_0 = new PictureBox(fraAntwoord);
     imgTreintje2_0->setStretch(true);
-    m_layout.place(imgTreintje2_0, 0, 0, 2175, 945);
+    m_layout.place(imgTreintje2_0, 0, 0, loc.width(), loc.height());
     for (int i = 0; i < 6; ++i) {
         imgTreintjeB2[i] = new PictureBox(fraAntwoord);
         imgTreintjeB2[i]->setStretch(true);
-        if (i == 0)
-            m_layout.place(imgTreintjeB2[i], 2160, 0, 1695, 945);
-        else
-            m_layout.place(imgTreintjeB2[i], 3840 + 1560 * (i - 1), 0, SlotWidth, SlotHeight);
+        m_layout.place(imgTreintjeB2[i], SlotLeft - loc.x() + SlotPitch * i, 0, SlotWidth,
+                       SlotHeight);
     }
 
     imgAnimGif.push_back(new PictureBox(this));

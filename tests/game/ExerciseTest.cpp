@@ -67,6 +67,29 @@ TEST(Exercise, WindowDrawsTheTrainToRememberAndThePool)
     }
 }
 
+// The correct train of the answer frame stands as the child's row: every picture as large,
+// and as far from the locomotive, at every window size.
+TEST(Exercise, CorrectTrainHasTheSizesOfTheChildsRow)
+{
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->showNormal();
+        g->resize(size);
+        // Each row rounds its own twips to pixels: one pixel apart at most.
+        const auto gelijk = [](QWidget* antwoord, QWidget* kind, QPoint van, QPoint tot) {
+            const QRect a = antwoord->geometry().translated(-van), k = kind->geometry().translated(-tot);
+            return std::abs(a.x() - k.x()) <= 1 && std::abs(a.y() - k.y()) <= 1
+                && std::abs(a.width() - k.width()) <= 1 && std::abs(a.height() - k.height()) <= 1;
+        };
+        const QPoint antwoord = g->imgTreintje2_0->pos(), kind = g->imgTreintje0->pos();
+        EXPECT_TRUE(gelijk(g->imgTreintje2_0, g->imgTreintje0, antwoord, kind));
+        for (int k = 0; k < 6; ++k)
+            EXPECT_TRUE(gelijk(g->imgTreintjeB2[k], g->imgTreintjeB[k], antwoord, kind)) << k;
+    }
+}
+
 TEST(Exercise, MemorizeTimeOverShowsThePoolAndEmptyPlacesWithOutlines)
 {
     TestProgram t;
