@@ -131,6 +131,9 @@ frmWagonella::frmWagonella(GameModel::Services model, Services services, QWidget
         m_s.animGif, *m_animFrames, tmrAnimGif,
         [this](const AnimGif::LoadResult& r) { m_s.dialogs.messageBox(r.message(), Dialogs::Error); });
 
+    // The help windows scroll on behind the game once the child goes back to it.
+    raiseOnPress(this);
+
     Form_Load();
     tmrTitel.start();
 }

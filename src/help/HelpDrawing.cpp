@@ -15,11 +15,44 @@ namespace {
 // The toolkit this window comes from rounds halves to even; nearbyint does so by default.
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
+// The outline: the line drawn one pixel off in each of eight directions, under the line.
+constexpr QPoint kRand[] = {{-1, -1}, {0, -1}, {1, -1}, {-1, 0}, {1, 0}, {-1, 1}, {0, 1}, {1, 1}};
+
+template <typename Teken>
+void metRand(QPainter& p, const QColor& kleur, const Teken& teken)
+{
+    p.setPen(randKleur(kleur));
+    for (const QPoint& d : kRand)
+        teken(d);
+    p.setPen(kleur);
+    teken(QPoint());
+}
+
 void printRegel(QPainter& p, const QFontMetrics& fm, int width, const QString& text, int y)
 {
-    p.setPen(regelKleur(y));
-    p.drawText(QPoint(regelX(width, fm.horizontalAdvance(text)), y + fm.ascent()), text);
+    const QPoint at(regelX(width, fm.horizontalAdvance(text)), y + fm.ascent());
+    metRand(p, regelKleur(y), [&](const QPoint& d) { p.drawText(at + d, text); });
 }
+
+double luminantie(const QColor& c)
+{
+    const auto lineair = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineair(c.redF()) + 0.7152 * lineair(c.greenF()) + 0.0722 * lineair(c.blueF());
+}
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminantie(a), lb = luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor randKleur(const QColor& tekst)
+{
+    const QColor zwart(0, 0, 0), wit(255, 255, 255);
+    return contrast(tekst, zwart) >= contrast(tekst, wit) ? zwart : wit;
 }
 
 QColor regelKleur(int y)
@@ -144,8 +177,8 @@ const RegelDrukker::Regel& RegelDrukker::regel(int i, const QString& text, int w
         inkt |= kept.boundingRect();
         r.runs << kept;
     }
-    // Antialiasing may reach a pixel past the outlines.
-    r.inkt = inkt.toAlignedRect().adjusted(-2, -2, 2, 2).translated(r.x, 0);
+    // The outline reaches a pixel past the glyphs, antialiasing one more.
+    r.inkt = inkt.toAlignedRect().adjusted(-3, -3, 3, 3).translated(r.x, 0);
     return m_regels.emplace(i, std::move(r)).first->second;
 }
 
@@ -198,9 +231,10 @@ QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringLis
     painter.scale(s, s);
     const auto teken = [&](int i, const QString& text, int y) {
         const Regel& r = regel(i, text, vlak.width());
-        painter.setPen(regelKleur(y));
-        for (const QGlyphRun& run : r.runs)
-            painter.drawGlyphRun(QPointF(r.x, y), run);
+        metRand(painter, regelKleur(y), [&](const QPoint& d) {
+            for (const QGlyphRun& run : r.runs)
+                painter.drawGlyphRun(QPointF(r.x + d.x(), y + d.y()), run);
+        });
     };
     for (int i = p.first; i <= p.last; ++i)
         teken(i, regels.at(i - 1), regelY(i, verschuiving));

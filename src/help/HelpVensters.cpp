@@ -32,6 +32,8 @@ frmHelp* HelpVensters::open(QWidget* parent)
     w->setAttribute(Qt::WA_DeleteOnClose);
     m_windows.emplace_back(w);
     w->show();
+    w->raise();
+    w->activateWindow();
     return w;
 }
 

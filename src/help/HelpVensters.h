@@ -22,8 +22,8 @@ public:
     HelpVensters(const HelpVensters&) = delete;
     HelpVensters& operator=(const HelpVensters&) = delete;
 
-    /// Creates a new help window and shows it, not modal; earlier ones stay open.
-    /// It deletes itself when closed. `parent` only keeps it above that window.
+    /// Creates a new help window and shows it in front, not modal; earlier ones stay open.
+    /// It deletes itself when closed. `parent` keeps it above that window for good.
     frmHelp* open(QWidget* parent = nullptr);
     /// Closes every open help window (each timer stops with it); with none open, nothing.
     void SluitHelpVensters();

@@ -8,6 +8,7 @@
 #include "scores/frmScores1.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
+#include "help/frmHelp.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
 
@@ -256,4 +257,28 @@ TEST(Help, BackgroundAndStationClicksCloseEveryHelpWindow)
     driver::click(g->imgHelp);
     driver::click(g->img01);
     EXPECT_EQ(t.program->help().count(), 0);
+}
+
+// Help windows are ordinary windows: a press anywhere on the game brings the game in front
+// while they scroll on; "?" then puts a new one in front.
+TEST(Help, APressOnTheGameBringsItInFrontAndTheHelpScrollsOn)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    driver::click(g->imgHelp);
+    frmHelp* help = visibleWindow<frmHelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowType(), Qt::Window);
+    EXPECT_FALSE(help->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }, 1000));
+
+    QTest::mousePress(g->imgHelp, Qt::LeftButton, {}, g->imgHelp->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == g; }, 1000));
+    EXPECT_TRUE(help->isVisible() && help->tmrVeld.isActive());
+    QTest::mouseRelease(g->imgHelp, Qt::LeftButton, {}, g->imgHelp->rect().center());
+    EXPECT_EQ(t.program->help().count(), 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return qobject_cast<frmHelp*>(QApplication::activeWindow()) && QApplication::activeWindow() != help; },
+        1000));
 }
