@@ -68,6 +68,46 @@ void placeLow(QMessageBox& box)
     });
 }
 
+/// The first time `window` becomes active, `box` is made the active window again.
+void geeftTerug(QWidget* window, QWidget* box)
+{
+    struct Terug : QObject {
+        QWidget* box;
+        Terug(QWidget* window, QWidget* b) : QObject(window), box(b) { window->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate) {
+                QTimer::singleShot(0, box, [b = box] {
+                    b->raise();
+                    b->activateWindow();
+                });
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    auto* terug = new Terug(window, box);
+    // Only while the box is open.
+    QObject::connect(box, &QObject::destroyed, terug, &QObject::deleteLater);
+}
+
+/// Moves `box` above or below `area` (where there is more room on its screen), when it fits
+/// there; otherwise it stays.
+void uitDeWeg(QWidget& box, const QRect& area)
+{
+    if (area.isEmpty() || !box.screen() || !box.frameGeometry().intersects(area))
+        return;
+    const QRect scherm = box.screen()->availableGeometry();
+    const QSize maat = box.frameGeometry().size();
+    const int boven = area.top() - scherm.top(), onder = scherm.bottom() - area.bottom();
+    const int y = boven >= onder ? area.top() - maat.height() : area.bottom() + 1;
+    if (std::max(boven, onder) < maat.height())
+        return;
+    const int x = std::clamp(area.center().x() - maat.width() / 2, scherm.left(),
+                             std::max(scherm.left(), scherm.right() + 1 - maat.width()));
+    box.move(x, y);
+}
+
 /// The widest a message box makes itself, in logical pixels: the whole screen on a small one,
 /// else the screen less 480 pixels but at most 1000. A wider line is cut, not wrapped, as the
 /// label keeps the length of its lines.
@@ -174,7 +214,24 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     if (help) {
         if (auto* knoppen = dialog.findChild<QDialogButtonBox*>()) {
             knoppen->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
-            QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, help);
+            QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, [&dialog, help] {
+                const QWidgetList voor = QApplication::topLevelWidgets();
+                help();
+                // The question stays in view beside what help opened, and keeps the keys.
+                QRect geopend;
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && !voor.contains(w)) {
+                        geopend |= w->frameGeometry();
+                        // Its activation comes when the display has it: then the keys return.
+                        geeftTerug(w, &dialog);
+                    }
+                }
+                uitDeWeg(dialog, geopend);
+                dialog.raise();
+                dialog.activateWindow();
+                if (auto* veld = dialog.findChild<QLineEdit*>())
+                    veld->setFocus(); // typing goes on in the answer, not on "Help"
+            });
         }
         // Only the main window waits for the answer: the help window takes input.
         if (QWidget* main = largestWindow())
