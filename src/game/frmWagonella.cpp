@@ -260,10 +260,12 @@ void frmWagonella::buildToolbar()
     m_layout.place(shp1, 240, 7440, 4455, 855);
 
     imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("INFO DUKAVO"), 360);
+    // Under the toolbar's bottom edge, on a tab of its colour centred under the "i".
     lblInfo = makeLabel(QStringLiteral("INFO DUKAVO"), 0x00800000, 6, true);
+    setBackColor(lblInfo, 0x00C0FFFF);
     lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_layout.place(lblInfo, 360 + 315 - 525, 8190, 1050, 210);
+    m_layout.place(lblInfo, 240, 8190, 2 * (360 + 315 - 240), 225);
     imgMuziek = makeToolbarPicture(":/icon_muziek.png", QStringLiteral("MUZIEK : aan / uit"), 1080);
     imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png",
                                     QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), 1800);
