@@ -96,6 +96,7 @@ frmIntro* Program::startIntro()
     m_intro->knownNames = [this] { return m_history.names(); };
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
+    connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });
     m_intro->installEventFilter(this);
     connect(m_intro, &QObject::destroyed, this, [] {

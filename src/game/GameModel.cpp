@@ -10,6 +10,7 @@
 #include "shell/RandomSource.h"
 
 #include <QLoggingCategory>
+#include <algorithm>
 #include <utility>
 
 // Steps that come out of turn are normal (a late timer tick, a double click) and only
@@ -70,6 +71,8 @@ void GameModel::Form_Load()
     m_antwoordZichtbaar = false;
     m_controleZichtbaar = false;
     m_nietBewaardMelden = false;
+    m_topLijn.reset();
+    m_resterend = -1;
     tmrTijd.stop();
     Punten = 0;
     Oefening = 1;
@@ -134,6 +137,23 @@ void GameModel::tmrTijd_Timer()
         return;
     m_fase = Fase::Bouwen;
     emit changed();
+}
+
+void GameModel::pauzeer()
+{
+    if (m_resterend >= 0 || !tmrTijd.isActive())
+        return;
+    m_resterend = std::max(0, tmrTijd.remainingTime());
+    tmrTijd.stop();
+}
+
+void GameModel::hervat()
+{
+    if (m_resterend < 0)
+        return;
+    if (m_fase == Fase::Onthouden)
+        tmrTijd.start(m_resterend);
+    m_resterend = -1;
 }
 
 void GameModel::imgWagen_MouseDown(int i)
@@ -212,8 +232,10 @@ void GameModel::uitslagGezien()
 
 void GameModel::mergeScores()
 {
-    // The score the counter shows, with the level of the exercise that earned it.
-    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(Punten), Niveau);
+    // The running score, with the level of the exercise that earned it; it takes
+    // the place of the line this game holds already.
+    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(Punten), Niveau, m_topLijn);
+    m_topLijn = merge.lijn;
     Top = merge.table;
     emit scoresGelezen(Top);
     // Told after the result, in the order the child met the boxes before.

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <optional>
 
 class RandomGetallen;
 class RandomSource;
@@ -62,8 +63,8 @@ public:
     bool geluidAan() const { return m_geluidAan; }
 
     // The steps of the game, in the order a child meets them.
-    /// The reset: start state, score 0, exercise 1, hint armed, sounds reloaded, Niveau
-    /// from the chosen count, tmrTijd stopped.
+    /// The reset: a new game (with a line of its own in the top ten), score 0, exercise 1,
+    /// hint armed, sounds reloaded, Niveau from the chosen count, tmrTijd stopped.
     void Form_Load();
     /// "Starten": sets up and shows the first exercise (locomotive, targets, pool; tmrTijd
     /// started). Only in the start phase.
@@ -85,6 +86,11 @@ public:
     /// The result box was closed: the counter shows the new score and the next exercise is
     /// set up. Only after a check.
     void uitslagGezien();
+
+    /// The game waits (a question stands over it): the memorise time stands still.
+    void pauzeer();
+    /// The game goes on where it was: the memorise time runs on from where it stood.
+    void hervat();
 
     // What the window shows.
     Fase fase() const { return m_fase; }
@@ -166,6 +172,9 @@ private:
     bool m_controleZichtbaar = false;
     bool m_nietBewaardMelden = false;
     Uitslag m_uitslag = Uitslag::Geen;
+    int m_resterend = -1; // ms of memorise time left while paused; -1 when not paused
+    /// This game's line in the top ten: replaced as the score grows, forgotten at a reset.
+    std::optional<ScoreLijn> m_topLijn;
     qint64 m_puntenGetoond = 0;
     qint64 m_oefeningGetoond = 0;
 };

@@ -134,6 +134,9 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
         m_s.animGif, *m_animFrames, tmrAnimGif,
         [this](const AnimGif::LoadResult& r) { m_s.dialogs.messageBox(r.message(), Dialogs::Error); });
 
+    // The help windows scroll on behind the game once the child goes back to it.
+    raiseOnPress(this);
+
     Form_Load();
     tmrTitel.start();
 }
@@ -198,16 +201,16 @@ void frmWagonella::buildPlayArea()
     fraAntwoord = new FrameBox(fraWagens->parentWidget());
     fraAntwoord->setBackColor(twips::color(0x00C0FFFF));
     m_layout.place(fraAntwoord, 240, 2520, 11655, 975);
+    // The correct train stands as the child's own: the same sizes, the same steps.
+    const QRect loc = m_layout.twipsRect(imgTreintje0);
     imgTreintje2_0 = new PictureBox(fraAntwoord);
     imgTreintje2_0->setStretch(true);
-    m_layout.place(imgTreintje2_0, 0, 0, 2175, 945);
+    m_layout.place(imgTreintje2_0, 0, 0, loc.width(), loc.height());
     for (int i = 0; i < 6; ++i) {
         imgTreintjeB2[i] = new PictureBox(fraAntwoord);
         imgTreintjeB2[i]->setStretch(true);
-        if (i == 0)
-            m_layout.place(imgTreintjeB2[i], 2160, 0, 1695, 945);
-        else
-            m_layout.place(imgTreintjeB2[i], 3840 + 1560 * (i - 1), 0, SlotWidth, SlotHeight);
+        m_layout.place(imgTreintjeB2[i], SlotLeft - loc.x() + SlotPitch * i, 0, SlotWidth,
+                       SlotHeight);
     }
 
     imgAnimGif.push_back(new PictureBox(this));
@@ -259,7 +262,13 @@ void frmWagonella::buildToolbar()
     shp1->setBackColor(twips::color(0x00C0FFFF));
     m_layout.place(shp1, 240, 7440, 4455, 855);
 
-    imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("Over DUKAVO"), 360);
+    imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("INFO DUKAVO"), 360);
+    // Under the toolbar's bottom edge, on a tab of its colour centred under the "i".
+    lblInfo = makeLabel(QStringLiteral("INFO DUKAVO"), 0x00800000, 6, true);
+    setBackColor(lblInfo, 0x00C0FFFF);
+    lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_layout.place(lblInfo, 240, 8190, 2 * (360 + 315 - 240), 225);
     imgMuziek = makeToolbarPicture(":/icon_muziek.png", QStringLiteral("MUZIEK : aan / uit"), 1080);
     imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png",
                                     QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), 1800);
@@ -368,7 +377,14 @@ void frmWagonella::Form_Load()
     Titel = QString(30, QLatin1Char(' ')) + windowTitle();
     img01->setPicture(m_s.beeld(QStringLiteral("station.jpg")));
     tmrAnimGif.stop();
+    // The little train goes with the game, as before the first "Starten": its frames would
+    // stand out under the station picture.
+    m_animFrames->unloadExtra();
+    imgAnimGif[0]->setPicture(QImage());
+    imgAnimGif[0]->show();
     m_model.Form_Load();
+    // The focus goes back to "Starten", as at start-up (a hidden panel passes it elsewhere).
+    cmdStarten->setFocus();
 }
 
 void frmWagonella::toon()
@@ -627,10 +643,18 @@ void frmWagonella::imgHelp_Click()
 
 void frmWagonella::imgSluiten_Click()
 {
-    const int answer = m_s.dialogs.messageBox(
-        QStringLiteral("Wil je de 10 hoogste scores zien ?"), Dialogs::YesNo | Dialogs::Information,
-        QStringLiteral("EINDE VAN 'WAGONELLA'."));
-    emit quitRequested(answer == Dialogs::AnswerYes);
+    enum { Ja, Nee, VerderSpelen };
+    // A stray click must not end the game: the default answer goes back to it.
+    m_model.pauzeer();
+    const int answer = m_s.dialogs.question(
+        QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE VAN 'WAGONELLA'."),
+        {QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("&Verder spelen")},
+        VerderSpelen, Dialogs::Information);
+    if (answer != Ja && answer != Nee) {
+        m_model.hervat();
+        return;
+    }
+    emit quitRequested(answer == Ja);
     emit closeHelpRequested();
     close();
 }

@@ -124,6 +124,7 @@ public:
     // Toolbar and counters.
     FrameBox* shp1 = nullptr;
     PictureBox* imgInfo = nullptr;
+    QLabel* lblInfo = nullptr; // the caption under imgInfo, named as the splash names it
     PictureBox* imgMuziek = nullptr;
     PictureBox* imgMuziek2 = nullptr;
     PictureBox* imgHelp = nullptr;

@@ -15,11 +15,65 @@ namespace {
 // The toolkit this window comes from rounds halves to even; nearbyint does so by default.
 int roundEven(double v) { return int(std::nearbyint(v)); }
 
-void printRegel(QPainter& p, const QFontMetrics& fm, int width, const QString& text, int y)
+// The outline: the line drawn one pixel off in the four diagonal directions, under the line
+// (together they reach a pixel round every stroke; four more would double the cost).
+constexpr QPoint kRand[] = {{-1, -1}, {1, -1}, {-1, 1}, {1, 1}};
+
+/// Draws a line at top `y` on a surface `hoogte` pixels tall, within its outline where it
+/// needs one.
+template <typename Teken>
+void metRand(QPainter& p, int y, int hoogte, const Teken& teken)
 {
-    p.setPen(regelKleur(y));
-    p.drawText(QPoint(regelX(width, fm.horizontalAdvance(text)), y + fm.ascent()), text);
+    const QColor kleur = regelKleur(y);
+    if (heeftRand(y, hoogte)) {
+        p.setPen(randKleur(kleur));
+        for (const QPoint& d : kRand)
+            teken(d);
+    }
+    p.setPen(kleur);
+    teken(QPoint());
 }
+
+void printRegel(QPainter& p, const QFontMetrics& fm, int width, int hoogte, const QString& text,
+                int y)
+{
+    const QPoint at(regelX(width, fm.horizontalAdvance(text)), y + fm.ascent());
+    metRand(p, y, hoogte, [&](const QPoint& d) { p.drawText(at + d, text); });
+}
+
+double luminantie(const QColor& c)
+{
+    const auto lineair = [](double v) {
+        return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineair(c.redF()) + 0.7152 * lineair(c.greenF()) + 0.0722 * lineair(c.blueF());
+}
+}
+
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = luminantie(a), lb = luminantie(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor randKleur(const QColor& tekst)
+{
+    const QColor zwart(0, 0, 0), wit(255, 255, 255);
+    return contrast(tekst, zwart) >= contrast(tekst, wit) ? zwart : wit;
+}
+
+QColor verloopKleur(int y, int hoogte)
+{
+    return QColor(0, 0, std::clamp(roundEven(255.0 - 255.0 * y / std::max(1, hoogte)), 0, 255));
+}
+
+bool heeftRand(int y, int hoogte)
+{
+    // The gradient darkens downwards: the line's top and bottom rows are its extremes.
+    const QColor kleur = regelKleur(y);
+    return std::min(contrast(kleur, verloopKleur(y, hoogte)),
+                    contrast(kleur, verloopKleur(y + RegelAfstand, hoogte)))
+        < MinContrast;
 }
 
 QColor regelKleur(int y)
@@ -94,7 +148,8 @@ bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, i
         QPainter painter(&buffer);
         painter.setFont(font);
         for (int i = p.first; i <= p.last; ++i)
-            printRegel(painter, fm, buffer.width(), regels.at(i - 1), regelY(i, verschuiving));
+            printRegel(painter, fm, buffer.width(), buffer.height(), regels.at(i - 1),
+                       regelY(i, verschuiving));
     }
     const QString text = regels.at(n - 1); // herstart may replace `regels`
     if (p.herstart && herstart)
@@ -102,7 +157,7 @@ bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, i
     if (p.laatsteZichtbaar) {
         QPainter painter(&buffer);
         painter.setFont(font);
-        printRegel(painter, fm, buffer.width(), text, p.laatsteY);
+        printRegel(painter, fm, buffer.width(), buffer.height(), text, p.laatsteY);
     }
     return p.herstart;
 }
@@ -144,8 +199,8 @@ const RegelDrukker::Regel& RegelDrukker::regel(int i, const QString& text, int w
         inkt |= kept.boundingRect();
         r.runs << kept;
     }
-    // Antialiasing may reach a pixel past the outlines.
-    r.inkt = inkt.toAlignedRect().adjusted(-2, -2, 2, 2).translated(r.x, 0);
+    // The outline reaches a pixel past the glyphs, antialiasing one more.
+    r.inkt = inkt.toAlignedRect().adjusted(-3, -3, 3, 3).translated(r.x, 0);
     return m_regels.emplace(i, std::move(r)).first->second;
 }
 
@@ -198,9 +253,10 @@ QRegion RegelDrukker::print(QImage& buffer, const QImage& back, const QStringLis
     painter.scale(s, s);
     const auto teken = [&](int i, const QString& text, int y) {
         const Regel& r = regel(i, text, vlak.width());
-        painter.setPen(regelKleur(y));
-        for (const QGlyphRun& run : r.runs)
-            painter.drawGlyphRun(QPointF(r.x, y), run);
+        metRand(painter, y, vlak.height(), [&](const QPoint& d) {
+            for (const QGlyphRun& run : r.runs)
+                painter.drawGlyphRun(QPointF(r.x + d.x(), y + d.y()), run);
+        });
     };
     for (int i = p.first; i <= p.last; ++i)
         teken(i, regels.at(i - 1), regelY(i, verschuiving));

@@ -23,6 +23,21 @@ constexpr int RegelAfstand = 12 + 6;
 /// above; red = green = 255*y/235, blue = 255*y/25 (half to even, at most 255) for 30 < y < 245.
 QColor regelKleur(int y);
 
+/// Contrast ratio of two colours by their relative luminance (WCAG 2.x): 1 to 21.
+double contrast(const QColor& a, const QColor& b);
+/// The outline drawn round a line in `tekst`: black or white, whichever stands out more from
+/// it (never less than 4.5:1), so each line reads on every part of the gradient.
+QColor randKleur(const QColor& tekst);
+
+/// The least contrast of a line against what it is drawn on.
+constexpr double MinContrast = 4.5;
+/// The gradient's colour at `y` pixels on a surface `hoogte` pixels tall (blue 255 at the top
+/// to 0 at the bottom).
+QColor verloopKleur(int y, int hoogte);
+/// Whether a line with its top at `y` on that surface needs its outline: its colour stands out
+/// less than MinContrast from the gradient somewhere between its top and the next line's.
+bool heeftRand(int y, int hoogte);
+
 /// Fills `surface` with the blue-to-black gradient, drawn in bands of the surface's own units
 /// (`unitsPerPixel` of them per pixel; 15 = twips): 6 units tall, 5 apart, blue 255 falling to 0.
 void TekenVerloop(QImage& surface, double unitsPerPixel = 15.0);
@@ -43,7 +58,8 @@ enum class Regelkeuze {
 };
 
 /// Prints lines 1..aantalRegels (line i is regels[i - 1]) onto `buffer` in `font`, centred,
-/// transparently, at regelY in regelKleur. When the last line has left the top, calls
+/// transparently, at regelY in regelKleur, within a one-pixel outline in randKleur where
+/// heeftRand says so. When the last line has left the top, calls
 /// `herstart` first (it may replace `buffer` and `regels`) and then prints that line.
 /// Returns true when `herstart` was called.
 bool printRegels(QImage& buffer, const QFont& font, const QStringList& regels, int aantalRegels,

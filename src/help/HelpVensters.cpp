@@ -51,6 +51,8 @@ frmHelp* HelpVensters::open(QWidget* parent)
 #endif
     m_windows.emplace_back(w);
     w->show();
+    w->raise();
+    w->activateWindow();
     return w;
 }
 

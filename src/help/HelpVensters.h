@@ -25,8 +25,8 @@ public:
     /// Most help windows open at once.
     static constexpr int Meeste = 3;
 
-    /// Creates a new help window and shows it, not modal; earlier ones stay open.
-    /// It deletes itself when closed. `parent` only keeps it above that window.
+    /// Creates a new help window and shows it in front, not modal; earlier ones stay open.
+    /// It deletes itself when closed. `parent` keeps it above that window for good.
     /// With Meeste open, the oldest comes forward instead and starts again (Form_Load).
     frmHelp* open(QWidget* parent = nullptr);
     /// Closes every open help window (each timer stops with it); with none open, nothing.

@@ -60,7 +60,9 @@ void HelpSurface::paintEvent(QPaintEvent* event)
 }
 
 frmHelp::frmHelp(const AppPaths& paths, double scale, QWidget* parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_paths(paths)
+    // An ordinary window, not a tool window: those stay above the program's other windows,
+    // and the game must come in front again when the child clicks it.
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_paths(paths)
 {
     m_layout.setScale(scale);
     setWindowTitle("   UITLEG  BIJ    WAGONELLA");

@@ -150,11 +150,28 @@ void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
                qPrintable(other), qPrintable(chosen));
 }
 
-ScoreStore::Merge ScoreStore::merge(QString& Naam, double score, double niveau)
+ScoreStore::Merge ScoreStore::merge(QString& Naam, double score, double niveau,
+                                    const std::optional<ScoreLijn>& vervangt)
 {
     choose();
     Naam = SpelerNaam::schoon(Naam);
-    m_pending.append({Naam, score, niveau});
+    if (vervangt && !(score > vervangt->score)) {
+        Merge result = mergeLocked(m_lockWaitMs);
+        result.lijn = vervangt;
+        return result;
+    }
+    Entry entry{Naam, score, niveau, vervangt};
+    if (vervangt) {
+        // The game's line may still wait to be written: the new one takes its turn.
+        const auto wacht = std::find_if(m_pending.begin(), m_pending.end(), [&](const Entry& e) {
+            return ScoreLijn{cleanScoreName(e.naam), e.score, e.niveau} == *vervangt;
+        });
+        if (wacht != m_pending.end()) {
+            entry.vervangt = wacht->vervangt;
+            m_pending.erase(wacht);
+        }
+    }
+    m_pending.append(entry);
     return mergeLocked(m_lockWaitMs);
 }
 
@@ -169,6 +186,11 @@ bool ScoreStore::mergePending(int lockWaitMs)
 ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
 {
     Merge result;
+    const std::optional<ScoreLijn> laatste =
+        m_pending.isEmpty() ? std::nullopt
+                            : std::optional<ScoreLijn>({cleanScoreName(m_pending.back().naam),
+                                                        m_pending.back().score,
+                                                        m_pending.back().niveau});
     std::unique_ptr<QLockFile> lock;
     // Where no lock can be made, no file can be saved either: the write below falls back.
     const auto takeLock = [&] {
@@ -189,19 +211,24 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
             result.table = m_table;
             offerPending(result.table);
             result.skipped = true;
+            result.lijn = laatste; // waits with the pending scores
             return result;
         }
     }
     LeesScores(m_table);
     ScoreTable offered = m_table;
-    offerPending(offered);
+    const bool entered = offerPending(offered);
     result.written = SchrijfScores(offered);
     result.table = offered;
     if (result.written || !m_writable) {
+        if (entered)
+            result.lijn = laatste;
         m_pending.clear(); // on disk, or in the memory table
         m_table = offered;
         LeesScores(m_table);
         result.table = m_table;
+    } else {
+        result.lijn = laatste; // waits with the pending scores
     }
     result.memoryOnlyNotice = takeMemoryOnlyNotice();
     return result;
@@ -232,12 +259,20 @@ bool ScoreStore::moveToUserFile()
     return true;
 }
 
-void ScoreStore::offerPending(ScoreTable& table) const
+bool ScoreStore::offerPending(ScoreTable& table) const
 {
+    bool entered = false;
     for (const Entry& e : m_pending) {
         QString naam = e.naam;
-        table.RangschikScore(naam, e.score, e.niveau);
+        ScoreTable met = table;
+        if (e.vervangt)
+            met.NeemUit(*e.vervangt);
+        // The game's old line goes only when the new one enters.
+        entered = met.RangschikScore(naam, e.score, e.niveau);
+        if (entered)
+            table = met;
     }
+    return entered;
 }
 
 bool ScoreStore::LeesScores(ScoreTable& table)

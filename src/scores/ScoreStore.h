@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <optional>
 
 /// Where the score file lives, the merge of a score into it, and the table in memory when it
 /// can live nowhere.
@@ -62,13 +63,21 @@ public:
                                        ///< scores stay pending and `table` is the last table
                                        ///< with them ranked in
         bool memoryOnlyNotice = false; ///< the store went to memory only: tell the player, once
+        /// The game's line after the merge (also while it waits to be written); none when its
+        /// score did not enter.
+        std::optional<ScoreLijn> lijn;
     };
     /// The merge after every check, under the lock: read the file, offer the scores still
     /// pending and then this one by the ranking rule (ScoreTable::RangschikScore; an empty
     /// `Naam` becomes "vriendje", also for the caller), write it, read it back. When the lock
     /// cannot be had within the wait, or the write fails, the file stays as it was and the
     /// score waits for the next merge, which offers it before its own.
-    Merge merge(QString& Naam, double score, double niveau);
+    /// One game holds one line: `vervangt` is the line its last merge gave (Merge::lijn). A
+    /// score that does not beat it offers nothing; a better one takes its place (the line is
+    /// taken out of the table, or out of the scores still pending, before the new one is
+    /// ranked).
+    Merge merge(QString& Naam, double score, double niveau,
+                const std::optional<ScoreLijn>& vervangt = std::nullopt);
     /// Offers the pending scores without a new one; true when none are left pending.
     bool mergePending(int lockWaitMs);
     /// Scores offered but not yet on disk (or in the memory table).
@@ -94,6 +103,7 @@ private:
         QString naam;
         double score = 0;
         double niveau = 0;
+        std::optional<ScoreLijn> vervangt; // the line of the same game it takes the place of
     };
 
     /// Chooses the file, once.
@@ -105,7 +115,8 @@ private:
     void takeOverNewer(const QString& chosen, const QString& other);
     /// The merge proper; `lockWaitMs` bounds the wait for the lock.
     Merge mergeLocked(int lockWaitMs);
-    void offerPending(ScoreTable& table) const;
+    /// Ranks the pending scores into `table`; true when the last one entered.
+    bool offerPending(ScoreTable& table) const;
     /// True when the lock at `lockPath` is dead (old, or its program gone from this computer)
     /// yet still there: QLockFile could not remove it.
     bool cannotTakeOver(const QString& lockPath) const;

@@ -170,6 +170,24 @@ bool ScoreTable::RangschikScore(QString& Naam, double score, double niveau)
     return true;
 }
 
+bool ScoreTable::NeemUit(const ScoreLijn& lijn)
+{
+    int plaats = Aantal;
+    while (plaats >= 1 && !(ScoreLijn{TopNamen[plaats], TopScores[plaats], TopNiveaus[plaats]} == lijn))
+        --plaats;
+    if (plaats < 1)
+        return false;
+    for (int i = plaats; i < Aantal; ++i) {
+        TopNamen[i] = TopNamen[i + 1];
+        TopScores[i] = TopScores[i + 1];
+        TopNiveaus[i] = TopNiveaus[i + 1];
+    }
+    TopNamen[Aantal].clear();
+    TopScores[Aantal] = 0;
+    TopNiveaus[Aantal] = 0;
+    return true;
+}
+
 QByteArray ScoreTable::fileBytes() const
 {
     QString text;

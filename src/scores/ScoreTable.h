@@ -10,6 +10,17 @@
 #include <QtGlobal>
 #include <array>
 
+/// One line of the table: the name as the table keeps it, the score and the level.
+struct ScoreLijn {
+    QString naam;
+    double score = 0;
+    double niveau = 0;
+    bool operator==(const ScoreLijn& o) const
+    {
+        return naam == o.naam && score == o.score && niveau == o.niveau;
+    }
+};
+
 /// The top-ten table: ranks 1..10 at indices 1..10 (index 0 unused), its score file and its
 /// list rows. The file is ten lines `"name",score,level` in Windows-1252 with CRLF line ends.
 ///
@@ -34,6 +45,9 @@ public:
     /// Offers a score: an empty `Naam` becomes "vriendje" (also for the caller). The entry goes
     /// directly above the first entry it beats, only when it beats rank 10. True when it entered.
     bool RangschikScore(QString& Naam, double score, double niveau);
+    /// Takes out the lowest-ranked line equal to `lijn`: the lines below it move up one rank
+    /// and rank 10 becomes empty (`"",0,0`). False (table unchanged) when no line is equal.
+    bool NeemUit(const ScoreLijn& lijn);
     /// Replaces the file with the ten entries, atomically: on failure (false) the old file stays.
     bool SchrijfScores(const QString& path) const;
 

@@ -19,7 +19,7 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
 {
     setObjectName("frmScores1");
     setModal(false);
-    setWindowTitle(QStringLiteral("  ZIRKO  -  DE  TOP  10"));
+    setWindowTitle(QStringLiteral("  WAGONELLA  -  DE  TOP  10"));
     setBackColor(this, 0x00E0E0E0);
     m_layout.setScale(scale);
     setFixedSize(m_layout.px(6435), m_layout.px(4305));

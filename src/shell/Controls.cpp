@@ -6,6 +6,8 @@
 
 #include "shell/Twips.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
@@ -83,4 +85,33 @@ void showMaximizedOnScreen(QWidget* window)
         window->setGeometry(screen->availableGeometry());
     window->showMaximized();
     window->activateWindow();
+}
+
+namespace {
+/// Watches every press of the program for the presses on its window.
+class RaiseOnPress : public QObject {
+public:
+    explicit RaiseOnPress(QWidget* window) : QObject(window), m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType()
+            && static_cast<QWidget*>(watched)->window() == m_window
+            && QApplication::activeWindow() != m_window) {
+            m_window->raise();
+            m_window->activateWindow();
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_window;
+};
+}
+
+void raiseOnPress(QWidget* window)
+{
+    new RaiseOnPress(window);
 }

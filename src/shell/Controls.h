@@ -36,3 +36,6 @@ void setTextColor(QWidget* widget, quint32 bgr);
 QString wrapCaption(const QString& text, const QFont& font, int width);
 /// Shows the window maximised, filling the screen also where no window manager maximises it.
 void showMaximizedOnScreen(QWidget* window);
+/// From now on a mouse press anywhere on `window` (its children included) brings it in front
+/// of the program's other windows and makes it the active one.
+void raiseOnPress(QWidget* window);

@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 /// Message and input boxes. Game code asks through this service only, so tests can
 /// answer the boxes with a script.
@@ -18,7 +19,14 @@ public:
     /// Returns the button pressed (AnswerOk, AnswerYes, AnswerNo).
     virtual int messageBox(const QString& text, int flags, const QString& title = {}) = 0;
     /// Modal input box; the typed text, empty when cancelled. While typing, the `completions`
-    /// that begin with the text (compared without case) are offered.
+    /// that begin with the text (compared without case) are offered. With `help`, the box has
+    /// a "Help" button that calls it and leaves the box open (windows it opens take input).
     virtual QString inputBox(const QString& prompt, const QString& title,
-                             const QStringList& completions = {}) = 0;
+                             const QStringList& completions = {},
+                             const std::function<void()>& help = {}) = 0;
+    /// Modal question with buttons named by `buttons` (an '&' marks the access key), from left
+    /// to right, and the icon of `flags`; `defaultButton` (an index) is taken by Enter, Escape
+    /// and the close box. Returns the index of the button pressed.
+    virtual int question(const QString& text, const QString& title, const QStringList& buttons,
+                         int defaultButton, int flags = Information) = 0;
 };

@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
+#include <QDialogButtonBox>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,17 +36,23 @@ void grow(QWidget* box, double scale)
     box->setFont(font);
 }
 
+/// The largest window on screen: the main one.
+QWidget* largestWindow()
+{
+    QWidget* largest = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && (!largest || w->width() * w->height() > largest->width() * largest->height()))
+            largest = w;
+    return largest;
+}
+
 /// The window a box belongs to: the active one, or else the largest one on screen (without a
 /// window manager no window is active).
 QWidget* anchorWindow()
 {
     if (QWidget* active = QApplication::activeWindow())
         return active;
-    QWidget* largest = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->isVisible() && (!largest || w->width() * w->height() > largest->width() * largest->height()))
-            largest = w;
-    return largest;
+    return largestWindow();
 }
 
 /// Once shown, the box stands in the lower half of its window: the train in the upper half
@@ -61,6 +68,46 @@ void placeLow(QMessageBox& box)
         at.setY(std::min(at.y(), area.bottom() - box.height()));
         box.move(at);
     });
+}
+
+/// The first time `window` becomes active, `box` is made the active window again.
+void geeftTerug(QWidget* window, QWidget* box)
+{
+    struct Terug : QObject {
+        QWidget* box;
+        Terug(QWidget* window, QWidget* b) : QObject(window), box(b) { window->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::WindowActivate) {
+                QTimer::singleShot(0, box, [b = box] {
+                    b->raise();
+                    b->activateWindow();
+                });
+                deleteLater();
+            }
+            return false;
+        }
+    };
+    auto* terug = new Terug(window, box);
+    // Only while the box is open.
+    QObject::connect(box, &QObject::destroyed, terug, &QObject::deleteLater);
+}
+
+/// Moves `box` above or below `area` (where there is more room on its screen), when it fits
+/// there; otherwise it stays.
+void uitDeWeg(QWidget& box, const QRect& area)
+{
+    if (area.isEmpty() || !box.screen() || !box.frameGeometry().intersects(area))
+        return;
+    const QRect scherm = box.screen()->availableGeometry();
+    const QSize maat = box.frameGeometry().size();
+    const int boven = area.top() - scherm.top(), onder = scherm.bottom() - area.bottom();
+    const int y = boven >= onder ? area.top() - maat.height() : area.bottom() + 1;
+    if (std::max(boven, onder) < maat.height())
+        return;
+    const int x = std::clamp(area.center().x() - maat.width() / 2, scherm.left(),
+                             std::max(scherm.left(), scherm.right() + 1 - maat.width()));
+    box.move(x, y);
 }
 
 /// The widest a message box makes itself, in logical pixels: the whole screen on a small one,
@@ -84,6 +131,24 @@ QMessageBox::Icon iconOf(int flags)
 }
 
 int RealDialogs::messageBox(const QString& text, int flags, const QString& title)
+{
+    if ((flags & 0x7) == YesNo)
+        return showBox(text, flags, title, {QStringLiteral("&Ja"), QStringLiteral("&Nee")}, 0, 1)
+                == 0
+            ? AnswerYes
+            : AnswerNo;
+    showBox(text, flags, title, {QStringLiteral("OK")}, 0, 0);
+    return AnswerOk;
+}
+
+int RealDialogs::question(const QString& text, const QString& title, const QStringList& buttons,
+                          int defaultButton, int flags)
+{
+    return showBox(text, flags, title, buttons, defaultButton, defaultButton);
+}
+
+int RealDialogs::showBox(const QString& text, int flags, const QString& title,
+                         const QStringList& buttons, int defaultButton, int escapeButton)
 {
     QMessageBox box(anchorWindow());
     box.setWindowTitle(titleOrDefault(title));
@@ -126,21 +191,22 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
         growBy(factor);
     }
     placeLow(box);
-    if ((flags & 0x7) == YesNo) {
-        QPushButton* yes = box.addButton(QStringLiteral("&Ja"), QMessageBox::YesRole);
-        QPushButton* no = box.addButton(QStringLiteral("&Nee"), QMessageBox::NoRole);
-        box.setDefaultButton(yes);
-        box.setEscapeButton(no);
-        box.exec();
-        return box.clickedButton() == yes ? AnswerYes : AnswerNo;
-    }
-    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    // One role for all: the buttons stand in the order given.
+    QList<QPushButton*> pushed;
+    for (const QString& name : buttons)
+        pushed.append(box.addButton(name, QMessageBox::ActionRole));
+    if (pushed.isEmpty())
+        pushed.append(box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole));
+    box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
+    box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
     box.exec();
-    return AnswerOk;
+    const int pressed = int(pushed.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    return pressed >= 0 ? pressed : escapeButton;
 }
 
 QString RealDialogs::inputBox(const QString& prompt, const QString& title,
-                              const QStringList& completions)
+                              const QStringList& completions,
+                              const std::function<void()>& help)
 {
     QInputDialog dialog(anchorWindow());
     dialog.setWindowTitle(titleOrDefault(title));
@@ -148,6 +214,33 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(QStringLiteral("OK"));
     dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    if (help) {
+        if (auto* knoppen = dialog.findChild<QDialogButtonBox*>()) {
+            knoppen->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+            QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, [&dialog, help] {
+                const QWidgetList voor = QApplication::topLevelWidgets();
+                help();
+                // The question stays in view beside what help opened, and keeps the keys.
+                QRect geopend;
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (w->isVisible() && !voor.contains(w)) {
+                        geopend |= w->frameGeometry();
+                        // Its activation comes when the display has it: then the keys return.
+                        geeftTerug(w, &dialog);
+                    }
+                }
+                uitDeWeg(dialog, geopend);
+                dialog.raise();
+                dialog.activateWindow();
+                if (auto* veld = dialog.findChild<QLineEdit*>())
+                    veld->setFocus(); // typing goes on in the answer, not on "Help"
+            });
+        }
+        // Only the main window waits for the answer: the help window takes input.
+        if (QWidget* main = largestWindow())
+            dialog.setParent(main, dialog.windowFlags());
+        dialog.setWindowModality(Qt::WindowModal);
+    }
     grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
     if (!completions.isEmpty()) {
         if (auto* edit = dialog.findChild<QLineEdit*>()) {

@@ -15,6 +15,15 @@ public:
 
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title,
-                     const QStringList& completions = {}) override;
+                     const QStringList& completions = {},
+                     const std::function<void()>& help = {}) override;
+    int question(const QString& text, const QString& title, const QStringList& buttons,
+                 int defaultButton, int flags = Information) override;
+
+private:
+    /// The box with `buttons` from left to right; the index of the one pressed (Escape and
+    /// the close box press `escapeButton`).
+    int showBox(const QString& text, int flags, const QString& title, const QStringList& buttons,
+                int defaultButton, int escapeButton);
 };
 

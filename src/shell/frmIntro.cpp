@@ -138,7 +138,8 @@ void frmIntro::Timer1_Timer()
     emit startMusicRequested();
     emit gameRequested();
     const QStringList known = knownNames ? knownNames() : QStringList();
-    QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."), known));
+    QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."),
+                                                         known, [this] { emit helpRequested(); }));
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))
             naam = k;

@@ -47,6 +47,8 @@ public slots:
 signals:
     void startMusicRequested();
     void gameRequested();
+    /// The name question's "Help": a help window, the question stays open.
+    void helpRequested();
     /// The name question's answer; "vriendje" for an empty or cancelled one.
     void nameAnswered(const QString& naam);
 

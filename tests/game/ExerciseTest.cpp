@@ -67,6 +67,29 @@ TEST(Exercise, WindowDrawsTheTrainToRememberAndThePool)
     }
 }
 
+// The correct train of the answer frame stands as the child's row: every picture as large,
+// and as far from the locomotive, at every window size.
+TEST(Exercise, CorrectTrainHasTheSizesOfTheChildsRow)
+{
+    for (const QSize size : {QSize(1366, 768), QSize(1920, 1080)}) {
+        SCOPED_TRACE(size.width());
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->showNormal();
+        g->resize(size);
+        // Each row rounds its own twips to pixels: one pixel apart at most.
+        const auto gelijk = [](QWidget* antwoord, QWidget* kind, QPoint van, QPoint tot) {
+            const QRect a = antwoord->geometry().translated(-van), k = kind->geometry().translated(-tot);
+            return std::abs(a.x() - k.x()) <= 1 && std::abs(a.y() - k.y()) <= 1
+                && std::abs(a.width() - k.width()) <= 1 && std::abs(a.height() - k.height()) <= 1;
+        };
+        const QPoint antwoord = g->imgTreintje2_0->pos(), kind = g->imgTreintje0->pos();
+        EXPECT_TRUE(gelijk(g->imgTreintje2_0, g->imgTreintje0, antwoord, kind));
+        for (int k = 0; k < 6; ++k)
+            EXPECT_TRUE(gelijk(g->imgTreintjeB2[k], g->imgTreintjeB[k], antwoord, kind)) << k;
+    }
+}
+
 TEST(Exercise, MemorizeTimeOverShowsThePoolAndEmptyPlacesWithOutlines)
 {
     TestProgram t;
@@ -276,18 +299,18 @@ TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
 {
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
-    for (int right : {4, 0}) {
+    for (int right : {4, 0, 2}) {
         g->model().tmrTijd_Timer();
         buildTrain(*g, right);
         g->cmdControleer_Click();
     }
     QFile file(t.path("Data/scores1.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(file.readAll().startsWith("\"Mila\",4,1\r\n\"Mila\",4,1\r\n"));
+    EXPECT_TRUE(file.readAll().startsWith("\"Mila\",6,1\r\n\"\",0,0\r\n")); // one line per game
     frmScores1* top = t.program->scores(false);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->isHidden());
     ASSERT_EQ(top->lstScores->count(), 10);
-    EXPECT_EQ(top->lstScores->item(1)->text(), "2. Mila" + QString(21, u' ') + "  4    1");
-    EXPECT_EQ(g->model().Top.rijen().at(1), top->lstScores->item(1)->text());
+    EXPECT_EQ(top->lstScores->item(0)->text(), "1. Mila" + QString(21, u' ') + "  6    1");
+    EXPECT_EQ(g->model().Top.rijen().at(0), top->lstScores->item(0)->text());
 }

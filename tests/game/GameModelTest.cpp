@@ -364,7 +364,7 @@ TEST(GameModel, SoundsFollowTheSettingAtTheCheckAndReloadAtTheReset)
     EXPECT_EQ(s.m->GeluidFout, "fout.wav");
 }
 
-TEST(GameModel, EveryCheckOffersTheRunningScoreAndAnEmptyNameBecomesVriendje)
+TEST(GameModel, OneGameHoldsOneLineOfTheTopTenAndAnEmptyNameBecomesVriendje)
 {
     Spel s;
     s.naam.clear();
@@ -373,16 +373,23 @@ TEST(GameModel, EveryCheckOffersTheRunningScoreAndAnEmptyNameBecomesVriendje)
         ++lijsten;
         EXPECT_EQ(t.rijen().size(), 10);
     });
-    s.m->NieuweOefening();
-    for (int juist : {2, 0}) {
-        s.m->tmrTijd_Timer();
-        s.bouw(juist);
-        s.m->cmdControleer_Click();
-    }
-    EXPECT_EQ(lijsten, 2);
+    const auto speel = [&s](std::initializer_list<int> checks) {
+        s.m->NieuweOefening();
+        for (int juist : checks) {
+            s.m->tmrTijd_Timer();
+            s.bouw(juist);
+            s.m->cmdControleer_Click();
+        }
+    };
+    speel({2, 0, 3, 4});
+    EXPECT_EQ(lijsten, 4);
     EXPECT_EQ(s.naam, "vriendje");
-    // The same running score of 2 entered twice: once per check.
-    EXPECT_EQ(s.m->Top.TopScores[1], 2);
+    // Its line grew with the score: 2, 2, 5, 9.
+    EXPECT_EQ(s.m->Top.TopScores[1], 9);
+    EXPECT_EQ(s.m->Top.TopScores[2], 0);
+    s.m->Form_Load(); // a new game gets a line of its own
+    speel({1, 1});
+    EXPECT_EQ(s.m->Top.TopScores[1], 9);
     EXPECT_EQ(s.m->Top.TopScores[2], 2);
     EXPECT_EQ(s.m->Top.TopScores[3], 0);
 }

@@ -91,3 +91,20 @@ TEST(Reset, EveryResetAddsThirtySpacesAndReturnsToStartFromAnyPhase)
     expectStartState(*g);
     EXPECT_EQ(g->Titel.size(), before + 30);
 }
+
+// After the settings' "Sluiten" the window looks exactly as it did before the first "Starten",
+// whatever the little train was showing.
+TEST(Reset, SettingsSluitenLeavesTheStartScreenAsAtStartUp)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    g->showNormal();
+    g->resize(1366, 768);
+    const QImage start = g->grab().toImage();
+    g->cmdStarten_Click();
+    for (int tick = 0; tick < 5; ++tick)
+        g->tmrAnimGif_Timer();
+    g->imgInstellen_Click();
+    g->cmdInstellen_Click();
+    EXPECT_TRUE(g->grab().toImage() == start);
+}

@@ -68,6 +68,30 @@ TEST(Layout, ContentFillsTheWindowCentredAndDropsLandWhereTheWagonIsSeen)
     }
 }
 
+// The "i" is called as the splash calls it: in its tooltip and in a caption under it, whole
+// and inside the window at every size.
+TEST(Layout, InfoPictureCarriesItsName)
+{
+    for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+        SCOPED_TRACE(size.width());
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->showNormal();
+        g->resize(size);
+        EXPECT_EQ(g->imgInfo->toolTip(), "INFO DUKAVO");
+        ASSERT_NE(g->lblInfo, nullptr);
+        EXPECT_EQ(g->lblInfo->text(), "INFO DUKAVO");
+        EXPECT_TRUE(g->lblInfo->isVisible());
+        const QRect onder = g->lblInfo->geometry(), info = g->imgInfo->geometry();
+        EXPECT_GE(onder.top(), info.bottom() - 1);
+        EXPECT_NEAR(onder.center().x(), info.center().x(), 1);
+        EXPECT_TRUE(g->rect().contains(onder));
+        const QFontMetrics fm(g->lblInfo->font());
+        EXPECT_LE(fm.horizontalAdvance(g->lblInfo->text()), onder.width());
+        EXPECT_LE(fm.height(), onder.height());
+    }
+}
+
 TEST(Layout, CountersShowSixDigitsWhole)
 {
     TestProgram t;

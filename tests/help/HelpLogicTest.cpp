@@ -204,6 +204,43 @@ TEST(HelpDrawing, LinesAreCentredAndColouredByTheirHeight)
     EXPECT_EQ(brightest, QColor(109, 109, 255)); // the stems are fully covered
 }
 
+// Every line stands out at least 4.5:1 from what it is drawn on: the gradient, or where that is
+// too close to its colour, an outline in black or white.
+TEST(HelpDrawing, EveryLineStandsOutFromWhatItIsDrawnOn)
+{
+    EXPECT_NEAR(help::contrast(Qt::black, Qt::white), 21.0, 1e-9);
+    EXPECT_NEAR(help::contrast(QColor(0, 0, 255), Qt::black), 2.44, 0.01);
+    QImage back(561, 281, QImage::Format_RGB32);
+    help::TekenVerloop(back);
+    for (int y = -30; y <= 300; ++y) {
+        const QColor tekst = help::regelKleur(y);
+        if (help::heeftRand(y, back.height())) {
+            ASSERT_GE(help::contrast(tekst, help::randKleur(tekst)), 4.5) << "y = " << y;
+            continue;
+        }
+        for (int r = std::max(0, y); r < std::min(back.height(), y + help::RegelAfstand); ++r)
+            ASSERT_GE(help::contrast(tekst, back.pixelColor(0, r)), 4.5) << "y = " << y << ", row " << r;
+    }
+
+    const int hoogte = QFontMetrics(helpFont()).height();
+    for (int y : {5, 40, 100, 200, 260}) {
+        QImage buffer = back;
+        help::RegelDrukker drukker(helpFont());
+        drukker.print(buffer, back, {"HIH"}, 1, y - help::RegelAfstand, {});
+        const QColor tekst = help::regelKleur(y);
+        bool tekstGezien = false;
+        double verschil = 1;
+        for (int r = std::max(0, y - 2); r < std::min(buffer.height(), y + hoogte + 2); ++r)
+            for (int x = 0; x < buffer.width(); ++x) {
+                const QColor c = buffer.pixelColor(x, r);
+                tekstGezien = tekstGezien || c == tekst;
+                verschil = std::max(verschil, help::contrast(c, tekst));
+            }
+        EXPECT_TRUE(tekstGezien) << "y = " << y;
+        EXPECT_GE(verschil, 4.5) << "y = " << y;
+    }
+}
+
 TEST(HelpDrawing, RestartRunsBeforeTheLastLineIsPrinted)
 {
     const QStringList regels{"een", "twee", "drie"};

@@ -346,6 +346,48 @@ TEST_F(ScoreStoreFolders, BusyLockSkipsAndTheNextMergeOffersTheScoreFirst)
     EXPECT_TRUE(lees(geleverd()).startsWith("\"Mila\",8,1\r\n\"Mila\",8,1\r\n\"juf\",3,1\r\n"));
 }
 
+// A game passes the line its last check gave: a better score takes its place, also while it
+// still waits for the lock; lines of other games, equal ones too, stay.
+TEST_F(ScoreStoreFolders, OneGameHoldsOneLine)
+{
+    struct Check {
+        double punten;
+        bool bezet; // another computer holds the lock
+    };
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QVector<Check> checks;
+        QByteArray expected;
+    };
+    const QByteArray leeg = "\"\",0,0\r\n";
+    const Case cases[] = {
+        {"a growing score replaces its line, an equal line of an earlier game stays",
+         "\"Mila\",4,1\r\n\"juf\",3,1\r\n",
+         {{4, false}, {4, false}, {7, false}, {13, false}},
+         "\"Mila\",13,1\r\n\"Mila\",4,1\r\n\"juf\",3,1\r\n" + leeg},
+        {"a line that waits for the lock is replaced where it waits", kGeleverd,
+         {{5, true}, {8, true}, {9, false}}, "\"Mila\",9,1\r\n\"juf\",3,1\r\n" + leeg},
+        {"a score that did not enter takes out no line",
+         QByteArray("\"Mila\",20,1\r\n").repeated(9) + "\"juf\",20,1\r\n", {{20, false}, {25, false}},
+         "\"Mila\",25,1\r\n" + QByteArray("\"Mila\",20,1\r\n").repeated(9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(schrijf(geleverd(), c.file));
+        ScoreStore store(app.path(), gebruiker);
+        store.setLockWait(20);
+        std::optional<ScoreLijn> lijn;
+        for (const Check& k : c.checks) {
+            QLockFile anderen(geleverd() + ".lock");
+            ASSERT_TRUE(!k.bezet || anderen.tryLock());
+            QString naam = "Mila";
+            lijn = store.merge(naam, k.punten, 1, lijn).lijn;
+        }
+        EXPECT_TRUE(lees(geleverd()).startsWith(c.expected)) << lees(geleverd()).constData();
+    }
+}
+
 TEST_F(ScoreStoreFolders, StaleLocksAreTakenOver)
 {
     const QByteArray host = QSysInfo::machineHostName().toUtf8();

@@ -8,6 +8,7 @@
 #include "scores/frmScores1.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
+#include "help/frmHelp.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
 
@@ -161,12 +162,13 @@ TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
     driver::click(g->imgHelp);
     driver::click(g->imgHelp);
     EXPECT_EQ(t.program->help().count(), 2);
-    t.dialogs.messageAnswers.push_back(Dialogs::AnswerNo);
+    t.dialogs.questionAnswers.push_back(1); // Nee
     driver::click(g->imgSluiten);
     ASSERT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_EQ(t.dialogs.shown[0].text, "Wil je de 10 hoogste scores zien ?");
     EXPECT_EQ(t.dialogs.shown[0].title, "EINDE VAN 'WAGONELLA'.");
-    EXPECT_EQ(t.dialogs.shown[0].flags, 68);
+    EXPECT_EQ(t.dialogs.shown[0].flags, Dialogs::Information);
+    EXPECT_EQ(t.dialogs.shown[0].buttons, QStringList({"&Ja", "&Nee", "&Verder spelen"}));
     EXPECT_EQ(t.program->help().count(), 0);
     EXPECT_FALSE(g->isVisible());
     frmEinde* einde = visibleWindow<frmEinde>();
@@ -181,10 +183,11 @@ TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
     for (bool enter : {false, true}) {
         TestProgram t;
         frmWagonella* g = t.program->createGame();
-        t.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
+        t.dialogs.questionAnswers.push_back(0); // Ja
         driver::click(g->imgSluiten);
         frmScores1* top = visibleWindow<frmScores1>();
         ASSERT_NE(top, nullptr);
+        EXPECT_EQ(top->windowTitle(), "  WAGONELLA  -  DE  TOP  10");
         EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
         EXPECT_EQ(top->lstScores->count(), 10);
         // All ten rows fit the list, which cannot scroll.
@@ -200,6 +203,36 @@ TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
         EXPECT_NE(visibleWindow<frmEinde>(), nullptr);
         EXPECT_FALSE(top->isVisible());
     }
+}
+
+// "Verder spelen" is what Enter, Escape and the close box answer: the game goes on in the
+// phase it was in, its memorise time standing still while the question was open.
+TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    g->cmdStarten_Click();
+    driver::click(g->imgHelp);
+    GameModel& m = g->model();
+    const int doel0 = m.doel(0);
+    t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
+        EXPECT_EQ(box.buttons.value(2), "&Verder spelen");
+        EXPECT_FALSE(m.tmrTijd.isActive());
+    };
+    bool quit = false;
+    QObject::connect(g, &frmWagonella::quitRequested, [&] { quit = true; });
+    driver::click(g->imgSluiten); // no answer given: the default button
+    ASSERT_EQ(t.dialogs.shown.size(), 1);
+    EXPECT_FALSE(quit);
+    EXPECT_TRUE(g->isVisible());
+    EXPECT_EQ(t.program->help().count(), 1);
+    EXPECT_EQ(m.fase(), GameModel::Fase::Onthouden);
+    EXPECT_EQ(m.doel(0), doel0);
+    EXPECT_TRUE(m.tmrTijd.isActive());
+    EXPECT_GT(m.tmrTijd.remainingTime(), 8000);
+    EXPECT_TRUE(g->imgTreintje0->isVisible());
+    EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
+    EXPECT_EQ(visibleWindow<frmScores1>(), nullptr);
 }
 
 TEST(Quit, TheTopTenListTakesNoInput)
@@ -224,4 +257,28 @@ TEST(Help, BackgroundAndStationClicksCloseEveryHelpWindow)
     driver::click(g->imgHelp);
     driver::click(g->img01);
     EXPECT_EQ(t.program->help().count(), 0);
+}
+
+// Help windows are ordinary windows: a press anywhere on the game brings the game in front
+// while they scroll on; "?" then puts a new one in front.
+TEST(Help, APressOnTheGameBringsItInFrontAndTheHelpScrollsOn)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    driver::click(g->imgHelp);
+    frmHelp* help = visibleWindow<frmHelp>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(help->windowType(), Qt::Window);
+    EXPECT_FALSE(help->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(help->parentWidget(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }, 1000));
+
+    QTest::mousePress(g->imgHelp, Qt::LeftButton, {}, g->imgHelp->rect().center());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == g; }, 1000));
+    EXPECT_TRUE(help->isVisible() && help->tmrVeld.isActive());
+    QTest::mouseRelease(g->imgHelp, Qt::LeftButton, {}, g->imgHelp->rect().center());
+    EXPECT_EQ(t.program->help().count(), 2);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return qobject_cast<frmHelp*>(QApplication::activeWindow()) && QApplication::activeWindow() != help; },
+        1000));
 }

@@ -112,6 +112,23 @@ TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
     EXPECT_EQ(gameWindows(), 1);
 }
 
+// The name question has the "Help" its text speaks of: it opens a help window and the
+// question stays open for the answer.
+TEST(Startup, NameQuestionHelpOpensTheHelpAndTheQuestionStays)
+{
+    TestProgram t;
+    frmIntro* intro = t.program->startIntro();
+    t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
+        ASSERT_TRUE(box.help);
+        box.help();
+        EXPECT_EQ(t.program->help().count(), 1);
+    };
+    t.dialogs.inputAnswers.push_back(QString("Mila"));
+    intro->Timer1_Timer();
+    EXPECT_EQ(t.program->Naam, "Mila");
+    EXPECT_EQ(t.program->help().count(), 1);
+}
+
 // Everything on the splash is read with Qt's own decoders: no image plugin has to load first.
 TEST(Startup, SplashNeedsNoImagePlugin)
 {

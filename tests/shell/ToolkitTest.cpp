@@ -21,6 +21,7 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -230,4 +231,48 @@ TEST(Toolkit, InputBoxCompletesKnownNames)
     });
     dialogs.inputBox("Naam?", "JE NAAM IS ...", {"Emma", "Noor", "EMIEL"});
     EXPECT_EQ(offered, QStringList({"Emma", "EMIEL"}));
+}
+
+// A question's named buttons stand in the order given; Enter, Escape and the close box answer
+// with the default one, a click with the one clicked. A Yes/No box still answers Ja or Nee.
+TEST(Toolkit, QuestionsAnswerByTheirButtons)
+{
+    enum class Doe { Enter, Escape, Sluit, KlikTweede };
+    const struct {
+        const char* what;
+        Doe doe;
+        bool jaNee;
+        int answer;
+    } cases[] = {
+        {"Enter", Doe::Enter, false, 2},          {"Escape", Doe::Escape, false, 2},
+        {"close box", Doe::Sluit, false, 2},      {"click", Doe::KlikTweede, false, 1},
+        {"Yes/No Enter", Doe::Enter, true, Dialogs::AnswerYes},
+        {"Yes/No Escape", Doe::Escape, true, Dialogs::AnswerNo},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealDialogs dialogs;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            QList<QPushButton*> buttons = box->findChildren<QPushButton*>();
+            std::sort(buttons.begin(), buttons.end(),
+                      [](QPushButton* a, QPushButton* b) { return a->x() < b->x(); });
+            QStringList names;
+            for (QPushButton* b : buttons)
+                names << b->text();
+            EXPECT_EQ(names, c.jaNee ? QStringList({"&Ja", "&Nee"})
+                                     : QStringList({"&Ja", "&Nee", "&Verder spelen"}));
+            switch (c.doe) {
+            case Doe::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Doe::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Doe::Sluit: box->close(); break;
+            case Doe::KlikTweede: QTest::mouseClick(buttons.value(1), Qt::LeftButton); break;
+            }
+        });
+        const int answer = c.jaNee
+            ? dialogs.messageBox("Verder ?", Dialogs::YesNo | Dialogs::Information)
+            : dialogs.question("Verder ?", {}, {"&Ja", "&Nee", "&Verder spelen"}, 2);
+        EXPECT_EQ(answer, c.answer);
+    }
 }

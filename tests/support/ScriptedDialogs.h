@@ -6,6 +6,7 @@
 #include "shell/Dialogs.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <deque>
 #include <functional>
@@ -20,21 +21,27 @@ public:
         QString title;
         int flags = 0;
         QStringList completions;
+        QStringList buttons;         // of a question
+        std::function<void()> help; // the input box's "Help" button, when it has one
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
     std::deque<std::optional<QString>> inputAnswers; // nullopt = cancelled; default: cancelled
+    std::deque<int> questionAnswers;                 // button index; default: the default button
     /// Runs while a box is "open", before it answers (to look at the windows then).
     std::function<void(const Shown&)> whileOpen;
 
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title,
-                     const QStringList& completions = {}) override;
+                     const QStringList& completions = {},
+                     const std::function<void()>& help = {}) override;
+    int question(const QString& text, const QString& title, const QStringList& buttons,
+                 int defaultButton, int flags = Information) override;
 };
 
 inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)
 {
-    shown.push_back({false, text, title, flags, {}});
+    shown.push_back({false, text, title, flags, {}, {}, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (!messageAnswers.empty()) {
@@ -46,9 +53,10 @@ inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QSt
 }
 
 inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
-                                         const QStringList& completions)
+                                         const QStringList& completions,
+                                         const std::function<void()>& help)
 {
-    shown.push_back({true, prompt, title, 0, completions});
+    shown.push_back({true, prompt, title, 0, completions, {}, help});
     if (whileOpen)
         whileOpen(shown.back());
     if (inputAnswers.empty())
@@ -56,4 +64,17 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
     const std::optional<QString> answer = inputAnswers.front();
     inputAnswers.pop_front();
     return answer.value_or(QString());
+}
+
+inline int ScriptedDialogs::question(const QString& text, const QString& title,
+                                     const QStringList& buttons, int defaultButton, int flags)
+{
+    shown.push_back({false, text, title, flags, {}, buttons, {}});
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (questionAnswers.empty())
+        return defaultButton;
+    const int answer = questionAnswers.front();
+    questionAnswers.pop_front();
+    return answer;
 }
