@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QFont>
+#include <QImage>
 #include <QString>
 
 /// Message and input boxes. Game code asks through this service only, so tests can
@@ -18,4 +20,16 @@ public:
     virtual int messageBox(const QString& text, int flags, const QString& title = {}) = 0;
     /// Modal input box; the typed text, empty when cancelled.
     virtual QString inputBox(const QString& prompt, const QString& title) = 0;
+
+    /// A result told to a child who may not read yet: a large picture beside the text, the
+    /// text in `font` (the size of the game's own labels) or larger.
+    struct Result {
+        QString text;
+        QString title;
+        int flags = Information; ///< the icon a plain message box would show
+        QImage picture;
+        QFont font;
+    };
+    /// Modal; returns when the box is closed. Without a box of its own it is a message box.
+    virtual void resultBox(const Result& result) { messageBox(result.text, result.flags, result.title); }
 };

@@ -15,5 +15,7 @@ public:
 
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title) override;
+    /// Our own child-sized box (ResultBox), placed as the message boxes are.
+    void resultBox(const Result& result) override;
 };
 

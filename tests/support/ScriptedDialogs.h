@@ -19,6 +19,8 @@ public:
         QString text;
         QString title;
         int flags = 0;
+        QImage picture; ///< result boxes: their picture and font
+        QFont font;
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
@@ -28,11 +30,13 @@ public:
 
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title) override;
+    /// Recorded as a message box with its picture and font; answered from messageAnswers.
+    void resultBox(const Result& result) override;
 };
 
 inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)
 {
-    shown.push_back({false, text, title, flags});
+    shown.push_back({false, text, title, flags, {}, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (!messageAnswers.empty()) {
@@ -45,7 +49,7 @@ inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QSt
 
 inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title)
 {
-    shown.push_back({true, prompt, title, 0});
+    shown.push_back({true, prompt, title, 0, {}, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (inputAnswers.empty())
@@ -53,4 +57,13 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
     const std::optional<QString> answer = inputAnswers.front();
     inputAnswers.pop_front();
     return answer.value_or(QString());
+}
+
+inline void ScriptedDialogs::resultBox(const Result& result)
+{
+    shown.push_back({false, result.text, result.title, result.flags, result.picture, result.font});
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (!messageAnswers.empty())
+        messageAnswers.pop_front();
 }
