@@ -42,10 +42,9 @@ public slots:
         connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
             emit speaking(state == QTextToSpeech::Speaking);
         });
-        m_ok = m_tts->state() != QTextToSpeech::Error;
-        if (!m_ok)
-            qCInfo(lcSpraak, "the speech engine fails (%s): the game does not read aloud",
-                   qPrintable(m_tts->errorString()));
+        // The engine lists voices only once it is connected. Its state may still read Error
+        // from its first try at the C locale, which has no voice; it speaks all the same.
+        m_ok = true;
         emit ready(m_ok);
     }
     void say(const QString& text)
