@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "audio/AudioBackend.h"
+#include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "shell/frmIntro.h"
 #include "speech/Voorlezer.h"
@@ -38,6 +40,28 @@ struct SprekendProgramma : TestProgram {
         return uit;
     }
     qsizetype gelezen = 0;
+};
+
+/// A sound library whose music player records the volumes it is given.
+struct VolumeBackend : AudioBackend {
+    struct Player : MusicPlayer {
+        QVector<double>* volumes;
+        void setFileName(const QString&) override {}
+        void setPlayCount(int) override {}
+        int PlayState() const override { return Stopped; }
+        void Play() override {}
+        void Stop() override {}
+        void setVolume(double volume) override { volumes->append(volume); }
+    };
+    QVector<double>* volumes;
+    explicit VolumeBackend(QVector<double>* v) : volumes(v) {}
+    bool playSync(const QByteArray&) override { return true; }
+    std::unique_ptr<MusicPlayer> createMusicPlayer() override
+    {
+        auto player = std::make_unique<Player>();
+        player->volumes = volumes;
+        return player;
+    }
 };
 
 const QString Opgave1 =
@@ -131,4 +155,18 @@ TEST(Speech, TheSettingIsOnWithADutchVoiceAndRememberedPerUser)
     EXPECT_FALSE(weer.aan());
     weer.zeg(QStringLiteral("Hallo"));
     EXPECT_TRUE(stem.log.isEmpty());
+}
+
+TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
+{
+    SprekendProgramma t;
+    QVector<double> volumes;
+    t.program->loadAudio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
+    t.program->startMuziek();
+    emit t.speech->speakingChanged(true);
+    ASSERT_EQ(volumes.size(), 1);
+    EXPECT_LT(volumes.front(), 0.5);
+    EXPECT_GT(volumes.front(), 0.0);
+    emit t.speech->speakingChanged(false);
+    EXPECT_EQ(volumes.back(), 1.0);
 }
