@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int SlotLeft = 2520;
@@ -574,6 +575,10 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
             m_vanPlaats = k;
         }
         const int code = pool.isValid() ? m_model.gesleept() : m_model.geplaatst(m_vanPlaats);
+        if (m_vanPlaats >= 0) { // lifted: its place shows empty until the drop
+            imgTreintjeB[m_vanPlaats]->setPicture({});
+            shpTreintjeB[m_vanPlaats]->show();
+        }
         // The wagon stays under the finger where it was taken.
         const QSize from = source->size();
         const QSize to = slotRect(0).size();
@@ -650,7 +655,9 @@ void frmWagonella::endDrag(const QPoint& globalPos)
                && fraWagens->geometry().contains(m_dragImage->geometry().center())) {
         m_model.haalWeg(m_vanPlaats);
     }
-    m_vanPlaats = -1;
+    if (std::exchange(m_vanPlaats, -1) >= 0)
+        toon(); // a wagon dropped nowhere goes back to its place
+
 }
 
 void frmWagonella::toonAftellen()

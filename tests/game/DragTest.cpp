@@ -102,6 +102,12 @@ TEST(Drag, APlacedWagonSwapsWithAnotherOrGoesBackToThePool)
     EXPECT_FALSE(g->imgTreintjeB[1]->hasPicture());
     EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
 
-    dragFrom(*g, g->imgTreintjeB[3], naast(*g, 3, 0.0, -2.0)); // above the train: stays
-    EXPECT_EQ(m.geplaatst(3), 3);
+    bool leegTijdensSlepen = false;
+    dragFrom(*g, g->imgTreintjeB[3], naast(*g, 3, 0.0, -2.0), Qt::LeftButton, {}, [&] {
+        leegTijdensSlepen = !g->imgTreintjeB[3]->hasPicture() && g->shpTreintjeB[3]->isVisible();
+    });
+    EXPECT_TRUE(leegTijdensSlepen); // lifted off its place
+    EXPECT_EQ(m.geplaatst(3), 3); // dropped above the train: back in its place
+    EXPECT_TRUE(g->imgTreintjeB[3]->hasPicture());
+    EXPECT_FALSE(g->shpTreintjeB[3]->isVisible());
 }
