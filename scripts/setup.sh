@@ -19,6 +19,9 @@ packages=(
   qt6-base-dev libgl-dev
   # The Charts CMake files need Qt6OpenGL's, which qt6-charts-dev does not pull in.
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev
+  # Reading aloud: Qt TextToSpeech (its header needs qt6-declarative-dev's QML integration
+  # header) and its speech-dispatcher engine.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation
   # Qt's own Dutch texts: standard buttons, file dialogs, the command line's help.

@@ -156,9 +156,9 @@ def new_icon():
     return img, Pen(img, IS)
 
 
-def finish_icon(img):
+def finish_icon(img, size=ISIZE):
     img = drop_shadow(img, IS)
-    return img.resize((ISIZE, ISIZE), Image.LANCZOS)
+    return img.resize((size, size), Image.LANCZOS)
 
 
 def gloss(img, parts, box, alpha=0.35):
@@ -295,20 +295,30 @@ def icon_sluiten():
     return finish_icon(img)
 
 
-def sign_goed():
+def sign_goed(size=ISIZE):
     img, pen = new_icon()
     img = badge(img, pen, (60, 200, 95, 255), (25, 145, 65, 255))
     Pen(img, IS).line([(37, 65), (56, 84), (91, 44)], 17, WHITE)
-    return finish_icon(img)
+    return finish_icon(img, size)
 
 
-def sign_fout():
+def sign_fout(size=ISIZE):
     img, pen = new_icon()
     img = badge(img, pen, (250, 95, 90, 255), (205, 55, 60, 255))
     pen = Pen(img, IS)
     pen.line([(44, 42), (84, 82)], 17, WHITE)
     pen.line([(84, 42), (44, 82)], 17, WHITE)
-    return finish_icon(img)
+    return finish_icon(img, size)
+
+
+def big_sign(sign, size=512):
+    """A sign drawn at four times the detail, for the result boxes on large screens."""
+    global IS
+    kept, IS = IS, IS * 4
+    try:
+        return sign(size)
+    finally:
+        IS = kept
 
 
 # ---------------------------------------------------------------------------
@@ -874,6 +884,7 @@ def main():
         "icon_info": icon_info(), "icon_muziek": icon_muziek(), "icon_muziek2": icon_muziek2(),
         "icon_help": icon_help(), "icon_instellen": icon_instellen(), "icon_sluiten": icon_sluiten(),
         "goed": sign_goed(), "fout": sign_fout(), "hand": cursor_hand(),
+        "goed_groot": big_sign(sign_goed), "fout_groot": big_sign(sign_fout),
     }
     for name, im in out.items():
         im.save(os.path.join(RES, name + ".png"), optimize=True)

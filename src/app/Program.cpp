@@ -14,6 +14,7 @@
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
+#include "speech/QtSpeech.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <chrono>
@@ -33,7 +35,12 @@
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
                  const QString& userFolder)
     : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed),
-      m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder)
+      m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder),
+      // The user's settings; a test's own folder keeps them with it.
+      m_voorlezer(userFolder.isEmpty()
+                      ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                            + QStringLiteral("/wagonella/wagonella.conf")
+                      : userFolder + QStringLiteral("/wagonella.conf"))
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
@@ -42,10 +49,12 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    loadSpeech = [] { return std::make_unique<QtSpeech>(); };
 }
 
 Program::~Program()
 {
+    m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
     delete m_intro;
     delete m_game;
@@ -97,7 +106,13 @@ frmIntro* Program::startIntro()
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
-    connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) { Naam = naam; });
+    // The name question is read aloud while its box is open.
+    connect(m_intro, &frmIntro::gameRequested, this,
+            [this] { m_voorlezer.zeg(frmIntro::naamVraag()); });
+    connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) {
+        m_voorlezer.stil();
+        Naam = naam;
+    });
     m_intro->installEventFilter(this);
     connect(m_intro, &QObject::destroyed, this, [] {
 #ifdef __GLIBC__
@@ -118,6 +133,7 @@ bool Program::eventFilter(QObject* watched, QEvent* event)
         // hold the splash up and the tick itself is quick.
         QTimer::singleShot(0, this, [this] {
             startAudio();
+            startSpeech();
             prepareGame();
         });
     }
@@ -150,6 +166,21 @@ AudioBackend* Program::audio()
         m_audioLoaded = true;
     }
     return m_audio.backend.get();
+}
+
+void Program::startSpeech()
+{
+    if (m_speech || !loadSpeech)
+        return;
+    m_speech = loadSpeech();
+    if (!m_speech)
+        return;
+    // The music steps back while the game speaks.
+    connect(m_speech.get(), &Speech::speakingChanged, this, [this](bool speaking) {
+        if (m_muziek)
+            m_muziek->MediaPlayer1->setVolume(speaking ? 0.3 : 1.0);
+    });
+    m_voorlezer.setSpeech(m_speech.get());
 }
 
 void Program::startMuziek()
@@ -189,7 +220,8 @@ void Program::prepareGame()
                 m_history.recordCheck(Naam, wagens, juist, int(oefening));
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
-                                  [this](const QString& file) { return beeld(file); }};
+                                  [this](const QString& file) { return beeld(file); },
+                                  &m_voorlezer};
     m_game = new frmWagonella(*m_model, std::move(window));
     m_game->setAttribute(Qt::WA_DeleteOnClose);
     // The memorise time stops with the window, as its other timers do.
@@ -277,6 +309,8 @@ frmEinde* Program::showEinde()
     connect(einde, &frmEinde::endRequested, this, &Program::end);
     m_otherWindows.append(einde);
     showMaximizedOnScreen(einde);
+    m_voorlezer.zeg(einde->Label2->text() + QLatin1Char(' ') + einde->lblNaam->text()
+                    + QStringLiteral(".\r\n\r\n") + einde->Label1->text());
     return einde;
 }
 

@@ -12,6 +12,8 @@
 #include "shell/AppPaths.h"
 #include "shell/PictureCache.h"
 #include "shell/RandomSource.h"
+#include "speech/Speech.h"
+#include "speech/Voorlezer.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -74,6 +76,12 @@ public:
     AudioBackend* audio();
     /// Loads the sound library; runs on a worker thread. Tests point it elsewhere.
     std::function<std::unique_ptr<AudioBackend>()> loadAudio;
+    /// Starts loading the speech engine (once); it reads aloud what the game shows.
+    void startSpeech();
+    /// Loads the speech engine. Tests point it at a double.
+    std::function<std::unique_ptr<Speech>()> loadSpeech;
+    /// What reads the game's texts aloud, with the user's setting.
+    Voorlezer& voorlezer() { return m_voorlezer; }
     /// Creates the game window (once), hidden, ready to be shown.
     void prepareGame();
     /// Creates the game window (once) and shows it maximised.
@@ -120,6 +128,8 @@ private:
     QString m_userFolder;
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
+    Voorlezer m_voorlezer;
+    std::unique_ptr<Speech> m_speech;
     AnimGif m_animGif;
     HelpVensters m_help{m_paths, [this] { return windowScale(); }};
     PictureCache m_pictures;

@@ -177,6 +177,8 @@ void FluidMusicPlayer::takeSynth(bool wait)
         delete m_synth;
         m_synth = nullptr;
     }
+    if (m_synth && m_volume < 1.0)
+        fluid_synth_set_gain(m_synth->synth, float(m_volume));
     if (m_waitingSong.isEmpty())
         return;
     const QByteArray song = std::exchange(m_waitingSong, QByteArray());
@@ -196,6 +198,14 @@ bool FluidMusicPlayer::waitUntilReady()
 void FluidMusicPlayer::setFileName(const QString& path)
 {
     m_fileName = path;
+}
+
+void FluidMusicPlayer::setVolume(double volume)
+{
+    // The gain the synthesizer was set up with is 1.0; the synthesizer takes it under its lock.
+    m_volume = std::clamp(volume, 0.0, 1.0);
+    if (m_synth)
+        fluid_synth_set_gain(m_synth->synth, float(m_volume));
 }
 
 void FluidMusicPlayer::setPlayCount(int count)

@@ -58,6 +58,7 @@ public:
     int PlayState() const override;
     void Play() override;
     void Stop() override;
+    void setVolume(double volume) override;
 
     /// Waits until the soundfont is loaded and starts a Play that was waiting for it; true
     /// when the synthesizer is ready to play.
@@ -85,6 +86,7 @@ private:
     AudioService& m_audio;
     QString m_fileName;
     int m_playCount = 1;
+    double m_volume = 1.0;
     FluidNotes m_home;
 
     // Shared with the loading thread, which may outlive the player.

@@ -23,4 +23,7 @@ public:
     virtual void Play() = 0;
     /// Stops playing; PlayState reads 0 afterwards.
     virtual void Stop() = 0;
+    /// Loudness of the music from 0 to 1 (1: as the tune was made), at once. Lowered while
+    /// the game speaks.
+    virtual void setVolume(double volume) { (void)volume; }
 };

@@ -170,12 +170,67 @@ bool GameModel::treinAf() const
     return true;
 }
 
+bool GameModel::neemtWagen(int k) const
+{
+    return m_fase == Fase::Bouwen && k >= 0 && k < m_wagens;
+}
+
 void GameModel::imgTreintjeB_DragDrop(int j)
 {
-    if (!aanDeBeurt("drop", m_fase == Fase::Bouwen) || j < 0 || j >= Plaatsen)
+    // A place outside the exercise is hidden: a drop there lands nowhere.
+    if (!aanDeBeurt("drop", m_fase == Fase::Bouwen) || !neemtWagen(j))
         return;
     m_geplaatst[j] = m_gesleept;
     emit changed();
+    treinGevuld();
+}
+
+void GameModel::verplaats(int van, int naar)
+{
+    if (!aanDeBeurt("move", neemtWagen(van) && neemtWagen(naar)) || van == naar
+        || m_geplaatst[van] == Leeg)
+        return;
+    std::swap(m_geplaatst[van], m_geplaatst[naar]);
+    emit changed();
+}
+
+void GameModel::haalWeg(int k)
+{
+    if (!aanDeBeurt("take out", neemtWagen(k)) || m_geplaatst[k] == Leeg)
+        return;
+    m_geplaatst[k] = Leeg;
+    m_juistZichtbaar = false;
+    emit changed();
+}
+
+int GameModel::landingsPlaats(const QRect& wagen,
+                              const std::array<QRect, Plaatsen>& plaatsen) const
+{
+    const auto oppervlak = [](const QRect& r) { return qint64(r.width()) * r.height(); };
+    int beste = -1;
+    qint64 meest = 0;
+    for (int k = 0; k < Plaatsen; ++k) {
+        const qint64 overlap = oppervlak(wagen.intersected(plaatsen[k]));
+        if (neemtWagen(k) && overlap > meest) {
+            beste = k;
+            meest = overlap;
+        }
+    }
+    return meest > 0 && meest * 3 >= oppervlak(wagen) ? beste : -1;
+}
+
+int GameModel::restTijd() const
+{
+    if (m_fase == Fase::Onthouden && m_resterend >= 0)
+        return m_resterend; // stands still while the quit question is open
+    // A coarse timer may report a little more than its interval just after it starts.
+    return m_fase == Fase::Onthouden && tmrTijd.isActive()
+               ? std::clamp(tmrTijd.remainingTime(), 0, tmrTijd.interval())
+               : 0;
+}
+
+void GameModel::treinGevuld()
+{
     if (!treinAf())
         return;
     if (MeldingGetoond == 0) {

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTimer>
 #include <array>
@@ -76,9 +77,16 @@ public:
     void tmrTijd_Timer();
     /// A press on pool picture `i` picks up its wagon.
     void imgWagen_MouseDown(int i);
-    /// The wagon picked up is put in place `j` (0..5); the completion test runs. Asks for the
-    /// hint (`meldingNodig`) the first time after a reset that the train is complete.
+    /// The wagon picked up is put in place `j` (0..wagens()-1; another place is refused as
+    /// empty ground is); the completion test runs. Asks for the hint (`meldingNodig`) the
+    /// first time after a reset that the train is complete.
     void imgTreintjeB_DragDrop(int j);
+    /// The wagon in place `van` is dragged onto place `naar`: the two places swap their
+    /// wagons (an empty one takes it). Only while building, both places in play.
+    void verplaats(int van, int naar);
+    /// The wagon in place `k` is dragged back to the pool: the place empties, and "Juist ?"
+    /// hides while the train is not full. Only while building.
+    void haalWeg(int k);
     /// "Juist ?": counts place by place, merges the running score into the top ten, plays the
     /// effect, shows the correct train after a mistake and asks for the result box
     /// (`uitslagNodig`). Only while building with a full train.
@@ -117,6 +125,14 @@ public:
     qint64 oefeningGetoond() const { return m_oefeningGetoond; }
     /// The wagon picked up last (code), kept until the next press.
     int gesleept() const { return m_gesleept; }
+    /// Milliseconds of the memorise time still to come (0 outside it); the places empty when
+    /// it reaches 0.
+    int restTijd() const;
+    /// Whether place k takes a dragged wagon now (building, in play).
+    bool neemtWagen(int k) const;
+    /// Where a wagon dragged to `wagen` lands: among the places that take a wagon, the one
+    /// its picture overlaps most, if that covers at least a third of the picture; else -1.
+    int landingsPlaats(const QRect& wagen, const std::array<QRect, Plaatsen>& plaatsen) const;
 
     // Game state.
     qint64 Punten = 0;
@@ -152,6 +168,8 @@ private:
     void deelOefening();
     void mergeScores();
     bool treinAf() const;
+    /// The completion test after a drop: the hint the first time, then "Juist ?".
+    void treinGevuld();
     /// Whether step `stap` may be taken now (`mag`); logs it when not.
     bool aanDeBeurt(const char* stap, bool mag) const;
 

@@ -6,12 +6,14 @@
 
 #include "animgif/AnimFrames.h"
 #include "animgif/AnimPlayer.h"
+#include "game/Aftellen.h"
 #include "game/Controle.h"
 #include "game/Teken.h"
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "speech/Voorlezer.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
+#include <utility>
 
 namespace {
 constexpr int SlotLeft = 2520;
@@ -26,7 +29,9 @@ constexpr int SlotPitch = 1560;
 constexpr int SlotTop = 600;
 constexpr int SlotWidth = 1575;
 constexpr int SlotHeight = 945;
-constexpr int MarkSide = 540;
+// The marks sit under the wagon, between its wheels: the load stays in view.
+constexpr int MarkSide = 420;
+constexpr int MarkTop = SlotTop + SlotHeight * 68 / 100;
 
 /// The frame array imgAnimGif: element 0 is placed by the layout, the others are loaded
 /// at run time at their frame offsets (15 twips per pixel).
@@ -107,6 +112,8 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
 
     imgFout = QImage(QStringLiteral(":/fout.png"));
     imgGoed = QImage(QStringLiteral(":/goed.png"));
+    imgFoutGroot = QImage(QStringLiteral(":/fout_groot.png"));
+    imgGoedGroot = QImage(QStringLiteral(":/goed_groot.png"));
     curHand = QImage(QStringLiteral(":/hand.png"));
 
     connect(&m_model, &GameModel::changed, this, &frmWagonella::toon);
@@ -125,7 +132,14 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     connect(opt1, &QRadioButton::toggled, this,
             [this](bool vier) { m_model.setGekozenWagens(vier ? 4 : 6); });
     connect(chkGeluid, &QCheckBox::toggled, &m_model, &GameModel::setGeluidAan);
+    if (m_s.voorlezer) {
+        connect(m_s.voorlezer, &Voorlezer::veranderd, this, &frmWagonella::toonVoorlezen);
+        connect(chkVoorlezen, &QCheckBox::clicked, m_s.voorlezer, &Voorlezer::setAan);
+    }
+    toonVoorlezen();
     connect(&tmrAnimGif, &QTimer::timeout, this, &frmWagonella::tmrAnimGif_Timer);
+    m_aftelTimer.setInterval(40);
+    connect(&m_aftelTimer, &QTimer::timeout, this, &frmWagonella::toonAftellen);
     tmrTitel.setInterval(600);
     connect(&tmrTitel, &QTimer::timeout, this, &frmWagonella::tmrTitel_Timer);
 
@@ -176,6 +190,8 @@ void frmWagonella::buildPlayArea()
     for (int i = 0; i < 6; ++i) {
         imgTreintjeB[i] = new PictureBox(this);
         imgTreintjeB[i]->setStretch(true);
+        imgTreintjeB[i]->setProperty("plaatsIndex", i); // a placed wagon can be dragged on
+        imgTreintjeB[i]->installEventFilter(this);
         m_layout.place(imgTreintjeB[i], SlotLeft + SlotPitch * i, SlotTop, SlotWidth, SlotHeight);
         shpTreintjeB[i] = new DottedOutline(this);
         m_layout.place(shpTreintjeB[i], SlotLeft + SlotPitch * i, SlotTop, SlotWidth, SlotHeight);
@@ -227,12 +243,24 @@ void frmWagonella::buildPlayArea()
     m_layout.place(cmdStarten, 2760, 4440, 1815, 855);
     connect(cmdStarten, &QPushButton::clicked, this, &frmWagonella::cmdStarten_Click);
 
-    // The marks of the check, over the child's own train.
+    // The marks of the check, on the child's own train.
     for (int i = 0; i < 6; ++i) {
         imgTeken[i] = new Teken(this);
         m_layout.place(imgTeken[i], SlotLeft + SlotPitch * i + (SlotWidth - MarkSide) / 2,
-                       SlotTop + 30, MarkSide, MarkSide);
+                       MarkTop, MarkSide, MarkSide);
     }
+
+    // Where the pool comes later: the memorise time, under the whole train.
+    aftellen = new Aftellen(this);
+    m_layout.place(aftellen, SlotLeft, SlotTop + SlotHeight + 240,
+                   SlotPitch * 5 + SlotWidth, 330);
+
+    doelLicht = new QWidget(this);
+    doelLicht->setObjectName(QStringLiteral("doelLicht"));
+    doelLicht->setAttribute(Qt::WA_TransparentForMouseEvents);
+    doelLicht->setAttribute(Qt::WA_StyledBackground);
+    doelLicht->hide();
+    m_layout.place(doelLicht, SlotLeft, SlotTop, SlotWidth, SlotHeight);
 
     cmdControleer = makeButton(QStringLiteral("Juist ?"), 0x0000FFFF, 21.75, false);
     m_layout.place(cmdControleer, 9120, 6480, 1815, 855);
@@ -301,17 +329,24 @@ void frmWagonella::buildToolbar()
     m_layout.place(imgControle, 8400, 7440, 735, 735);
 }
 
+FrameBox* frmWagonella::makeSettingsFrame(const QString& caption, int left, int top, int height)
+{
+    auto* frame = new FrameBox(this);
+    frame->setCaption(caption);
+    frame->setBackColor(twips::color(0x00C0FFFF));
+    frame->setCaptionColor(twips::color(0x00C00000));
+    frame->setBorder(true);
+    m_layout.setFont(frame, QStringLiteral("Arial"), 14.25);
+    m_layout.place(frame, left, top, 2175, height);
+    frame->hide();
+    return frame;
+}
+
 void frmWagonella::buildPanels()
 {
     const QColor yellow = twips::color(0x00C0FFFF);
 
-    fraInstellen2 = new FrameBox(this);
-    fraInstellen2->setCaption(QStringLiteral("hoeveel ?"));
-    fraInstellen2->setBackColor(yellow);
-    fraInstellen2->setCaptionColor(twips::color(0x00C00000));
-    fraInstellen2->setBorder(true);
-    m_layout.setFont(fraInstellen2, QStringLiteral("Arial"), 14.25);
-    m_layout.place(fraInstellen2, 2520, 4440, 2175, 1455);
+    fraInstellen2 = makeSettingsFrame(QStringLiteral("hoeveel ?"), 2520, 4440, 1455);
     opt1 = new QRadioButton(QStringLiteral("4 wagens"), fraInstellen2);
     opt2 = new QRadioButton(QStringLiteral("6 wagens"), fraInstellen2);
     for (QRadioButton* o : {opt1, opt2}) {
@@ -320,23 +355,22 @@ void frmWagonella::buildPanels()
     }
     m_layout.place(opt1, 120, 480, 1815, 390);
     m_layout.place(opt2, 120, 960, 1815, 390);
-    fraInstellen2->hide();
 
-    fraInstellen3 = new FrameBox(this);
-    fraInstellen3->setCaption(QStringLiteral("geluiden ?"));
-    fraInstellen3->setBackColor(yellow);
-    fraInstellen3->setCaptionColor(twips::color(0x00C00000));
-    fraInstellen3->setBorder(true);
-    m_layout.setFont(fraInstellen3, QStringLiteral("Arial"), 14.25);
-    m_layout.place(fraInstellen3, 2520, 5880, 2175, 1455);
+    fraInstellen3 = makeSettingsFrame(QStringLiteral("geluiden ?"), 2520, 5880, 1455);
     chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
     setTextColor(chkGeluid, 0x000000FF);
     m_layout.setFont(chkGeluid, QStringLiteral("Arial"), 15.75, true);
     m_layout.place(chkGeluid, 120, 480, 1575, 255);
+    // Reading aloud, beside the sounds.
+    fraVoorlezen = makeSettingsFrame(QStringLiteral("voorlezen ?"), 4695 + 120, 5880, 855);
+    chkVoorlezen = new QCheckBox(QStringLiteral("aan / uit"), fraVoorlezen);
+    setTextColor(chkVoorlezen, 0x000000FF);
+    m_layout.setFont(chkVoorlezen, QStringLiteral("Arial"), 15.75, true);
+    m_layout.place(chkVoorlezen, 120, 480, 1575, 255);
+
     cmdInstellen = makeButton(QStringLiteral("Sluiten"), 0x0000FF00, 15.75, false, fraInstellen3);
     m_layout.place(cmdInstellen, 600, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmWagonella::cmdInstellen_Click);
-    fraInstellen3->hide();
 
     fraMuziek = new FrameBox(this);
     fraMuziek->setCaption(QStringLiteral(" Kies de muziek :"));
@@ -372,6 +406,27 @@ void frmWagonella::buildPanels()
     fraMuziek->hide();
 }
 
+void frmWagonella::zeg(const QString& tekst)
+{
+    if (m_s.voorlezer)
+        m_s.voorlezer->zeg(tekst);
+}
+
+void frmWagonella::stil()
+{
+    if (m_s.voorlezer)
+        m_s.voorlezer->stil();
+}
+
+void frmWagonella::toonVoorlezen()
+{
+    const bool kan = m_s.voorlezer && m_s.voorlezer->beschikbaar();
+    chkVoorlezen->setEnabled(kan);
+    chkVoorlezen->setChecked(kan && m_s.voorlezer->aan());
+    chkVoorlezen->setToolTip(kan ? QString()
+                                 : QStringLiteral("Op deze computer is geen Nederlandse stem."));
+}
+
 void frmWagonella::Form_Load()
 {
     Titel = QString(30, QLatin1Char(' ')) + windowTitle();
@@ -402,18 +457,25 @@ void frmWagonella::toon()
         if (!start)
             imgTreintjeB[k]->setPicture(wagenBeeld(m_model.inPlaats(k)));
         shpTreintjeB[k]->setVisible(m_model.leegInSpel(k));
+        const bool versleepbaar = m_model.neemtWagen(k) && m_model.geplaatst(k) != GameModel::Leeg;
+        imgTreintjeB[k]->setCursor(versleepbaar ? Qt::OpenHandCursor : Qt::ArrowCursor);
         const GameModel::Uitslag uitslag = m_model.plaatsUitslag(k);
         imgTeken[k]->setSoort(uitslag == GameModel::Uitslag::Goed  ? Teken::Goed
                               : uitslag == GameModel::Uitslag::Fout ? Teken::Fout
                                                                     : Teken::Geen);
     }
+    toonAftellen();
     const bool bouwen = fase == Fase::Bouwen || fase == Fase::Gecontroleerd;
+    const bool nuBouwen = fase == Fase::Bouwen && m_getoond == Fase::Onthouden;
+    m_getoond = fase;
     lblOpgave2->setText(
         m_model.antwoordZichtbaar()
             ? QStringLiteral("Zo zag het gevraagde treintje uit :")
             : QStringLiteral("Sleep deze wagentjes met de muis om het treintje na te maken :"));
     lblOpgave2->adjustSize();
     lblOpgave2->setVisible(bouwen);
+    if (nuBouwen)
+        zeg(lblOpgave2->text());
     fraWagens->setVisible(fase == Fase::Bouwen);
     fraAntwoord->setVisible(m_model.antwoordZichtbaar());
     if (m_model.antwoordZichtbaar())
@@ -447,6 +509,7 @@ void frmWagonella::toonOefening()
     for (int k = 0; k < GameModel::Plaatsen; ++k)
         imgTreintjeB2[k]->setPicture(wagenBeeld(m_model.doel(k)));
     VulWagens();
+    zeg(lblOpgave1->text());
 }
 
 void frmWagonella::VulWagens()
@@ -497,8 +560,10 @@ void frmWagonella::imgTreintjeB_DragDrop(int j)
 
 void frmWagonella::toonMelding(int wagens)
 {
+    zeg(Controle::meldingTekst(wagens));
     m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
                            QStringLiteral("HET TREINTJE IS AF."));
+    stil();
 }
 
 QRect frmWagonella::slotRect(int j) const
@@ -508,40 +573,84 @@ QRect frmWagonella::slotRect(int j) const
 
 bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
 {
-    const QVariant index = watched->property("poolIndex");
-    if (!index.isValid())
+    const QVariant pool = watched->property("poolIndex");
+    const QVariant plaats = watched->property("plaatsIndex");
+    if (!pool.isValid() && !plaats.isValid())
         return QWidget::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::MouseButtonPress: {
         auto* me = static_cast<QMouseEvent*>(event);
-        imgWagen_MouseDown(index.toInt());
-        m_dragging = true;
-        m_dragImage->setPicture(wagenBeeld(m_model.gesleept()));
-        m_dragImage->resize(slotRect(0).size());
-        // The wagon stays under the finger where it was taken.
-        const QSize pool = static_cast<QWidget*>(watched)->size();
+        auto* source = static_cast<QWidget*>(watched);
         const QPointF at = me->position();
-        m_grab = QPoint(int(at.x() * m_dragImage->width() / std::max(1, pool.width())),
-                        int(at.y() * m_dragImage->height() / std::max(1, pool.height())));
-        showDragImage(me->globalPosition().toPoint());
+        if (pool.isValid()) {
+            imgWagen_MouseDown(pool.toInt());
+            m_vanPlaats = -1;
+        } else {
+            const int k = plaats.toInt();
+            if (!m_model.neemtWagen(k) || m_model.geplaatst(k) == GameModel::Leeg)
+                return QWidget::eventFilter(watched, event);
+            m_vanPlaats = k;
+        }
+        const int code = pool.isValid() ? m_model.gesleept() : m_model.geplaatst(m_vanPlaats);
+        if (m_vanPlaats >= 0) { // lifted: its place shows empty until the drop
+            imgTreintjeB[m_vanPlaats]->setPicture({});
+            shpTreintjeB[m_vanPlaats]->show();
+        }
+        // The wagon stays under the finger where it was taken.
+        const QSize from = source->size();
+        const QSize to = slotRect(0).size();
+        startDrag(code,
+                  QPoint(int(at.x() * to.width() / std::max(1, from.width())),
+                         int(at.y() * to.height() / std::max(1, from.height()))),
+                  me->globalPosition().toPoint());
         return true;
     }
     case QEvent::MouseMove:
-        if (m_dragging)
-            showDragImage(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (!m_dragging)
+            return QWidget::eventFilter(watched, event);
+        showDragImage(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     case QEvent::MouseButtonRelease:
-        if (m_dragging)
-            endDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        if (!m_dragging)
+            return QWidget::eventFilter(watched, event);
+        endDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
         return true;
     default:
         return QWidget::eventFilter(watched, event);
     }
 }
 
+void frmWagonella::startDrag(int code, const QPoint& grab, const QPoint& globalPos)
+{
+    m_dragging = true;
+    m_dragImage->setPicture(wagenBeeld(code));
+    m_dragImage->resize(slotRect(0).size());
+    m_grab = grab;
+    const int border = std::max(2, m_layout.px(60));
+    doelLicht->setStyleSheet(QStringLiteral("#doelLicht { background-color: rgba(255, 210, 0, 90);"
+                                            " border: %1px solid #FF9F00; border-radius: %2px; }")
+                                 .arg(border)
+                                 .arg(border * 2));
+    showDragImage(globalPos);
+}
+
+int frmWagonella::landingsPlaats() const
+{
+    std::array<QRect, GameModel::Plaatsen> plaatsen;
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        plaatsen[k] = imgTreintjeB[k]->isVisibleTo(this) ? slotRect(k) : QRect();
+    return m_model.landingsPlaats(m_dragImage->geometry(), plaatsen);
+}
+
 void frmWagonella::showDragImage(const QPoint& globalPos)
 {
     m_dragImage->move(mapFromGlobal(globalPos) - m_grab);
+    const int j = landingsPlaats();
+    if (j >= 0) {
+        doelLicht->setGeometry(slotRect(j));
+        doelLicht->raise();
+    }
+    doelLicht->setVisible(j >= 0);
     m_dragImage->raise();
     m_dragImage->show();
 }
@@ -551,15 +660,32 @@ void frmWagonella::endDrag(const QPoint& globalPos)
     m_dragging = false;
     showDragImage(globalPos);
     m_dragImage->hide();
-    // The wagon lands where it is seen: on the place under the dragged picture's centre.
-    const QPoint centre = m_dragImage->geometry().center();
-    // Neighbouring slots overlap by one pixel; the later one lies on top.
-    for (int j = 5; j >= 0; --j) {
-        if (imgTreintjeB[j]->isVisibleTo(this) && slotRect(j).contains(centre)) {
+    doelLicht->hide();
+    // The wagon lands where it is seen: on the place its picture covers most.
+    const int j = landingsPlaats();
+    if (m_vanPlaats < 0) {
+        if (j >= 0)
             imgTreintjeB_DragDrop(j);
-            return;
-        }
+    } else if (j >= 0) {
+        m_model.verplaats(m_vanPlaats, j);
+    } else if (fraWagens->isVisibleTo(this)
+               && fraWagens->geometry().contains(m_dragImage->geometry().center())) {
+        m_model.haalWeg(m_vanPlaats);
     }
+    if (std::exchange(m_vanPlaats, -1) >= 0)
+        toon(); // a wagon dropped nowhere goes back to its place
+
+}
+
+void frmWagonella::toonAftellen()
+{
+    const bool onthouden = m_model.fase() == GameModel::Fase::Onthouden;
+    aftellen->setRest(m_model.restTijd(), m_model.tmrTijd.interval());
+    aftellen->setVisible(onthouden);
+    if (onthouden && !m_aftelTimer.isActive())
+        m_aftelTimer.start();
+    else if (!onthouden)
+        m_aftelTimer.stop();
 }
 
 void frmWagonella::cmdControleer_Click()
@@ -569,12 +695,15 @@ void frmWagonella::cmdControleer_Click()
 
 void frmWagonella::toonUitslag(bool goed, int juist)
 {
-    if (goed)
-        m_s.dialogs.messageBox(Controle::goedTekst(), Dialogs::Information,
-                               QStringLiteral("PRIMA !"));
-    else
-        m_s.dialogs.messageBox(Controle::foutTekst(juist), Dialogs::Warning,
-                               QStringLiteral("OEPS !"));
+    Dialogs::Result uitslag;
+    uitslag.text = goed ? Controle::goedTekst() : Controle::foutTekst(juist);
+    uitslag.title = goed ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !");
+    uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
+    uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
+    uitslag.font = lblOpgave1->font();
+    zeg(uitslag.title + QStringLiteral("\r\n\r\n") + uitslag.text);
+    m_s.dialogs.resultBox(uitslag);
+    stil();
     m_model.uitslagGezien();
 }
 
@@ -582,14 +711,18 @@ void frmWagonella::imgInstellen_Click()
 {
     fraInstellen2->show();
     fraInstellen3->show();
+    fraVoorlezen->show();
     fraInstellen2->raise();
     fraInstellen3->raise();
+    fraVoorlezen->raise();
 }
 
 void frmWagonella::cmdInstellen_Click()
 {
     fraInstellen2->hide();
     fraInstellen3->hide();
+    fraVoorlezen->hide();
+    stil();
     Form_Load();
 }
 
@@ -644,6 +777,7 @@ void frmWagonella::imgHelp_Click()
 void frmWagonella::imgSluiten_Click()
 {
     enum { Ja, Nee, VerderSpelen };
+    stil();
     // A stray click must not end the game: the default answer goes back to it.
     m_model.pauzeer();
     const int answer = m_s.dialogs.question(
@@ -670,7 +804,7 @@ void frmWagonella::resizeEvent(QResizeEvent* event)
 void frmWagonella::fitIndicators()
 {
     // The round and square marks of the options grow with their text.
-    QList<QAbstractButton*> options{opt1, opt2, chkGeluid};
+    QList<QAbstractButton*> options{opt1, opt2, chkGeluid, chkVoorlezen};
     for (QRadioButton* o : optMuziek)
         options.append(o);
     for (QAbstractButton* o : options) {

@@ -28,6 +28,8 @@ class QPushButton;
 class QRadioButton;
 class QCheckBox;
 class Teken;
+class Aftellen;
+class Voorlezer;
 
 /// The game window: draws what its GameModel holds (train, pool, answer frame, counters) and
 /// forwards clicks and drops to it; toolbar, panels, title marquee and the animated train are
@@ -43,6 +45,8 @@ public:
         AppPaths paths;
         /// A game picture from Beeld (empty when missing).
         std::function<QImage(const QString& file)> beeld;
+        /// Reads the instructions and results aloud (none: silent).
+        Voorlezer* voorlezer = nullptr;
     };
 
     /// Shows `model`, which the program owns and which outlives the window.
@@ -109,8 +113,12 @@ public:
     PictureBox* imgTreintje0 = nullptr; // imgTreintje(0)
     std::array<PictureBox*, 6> imgTreintjeB{};
     std::array<DottedOutline*, 6> shpTreintjeB{};
-    /// The tick or cross over each place after the check.
+    /// The tick or cross under each place after the check.
     std::array<Teken*, 6> imgTeken{};
+    /// The memorise time left, under the train while it is shown.
+    Aftellen* aftellen = nullptr;
+    /// Lights up the place a dragged wagon would land in.
+    QWidget* doelLicht = nullptr;
     FrameBox* fraWagens = nullptr;
     std::array<PictureBox*, 28> imgWagen{};
     FrameBox* fraAntwoord = nullptr;
@@ -142,6 +150,8 @@ public:
     QRadioButton* opt2 = nullptr;
     FrameBox* fraInstellen3 = nullptr;
     QCheckBox* chkGeluid = nullptr;
+    FrameBox* fraVoorlezen = nullptr;
+    QCheckBox* chkVoorlezen = nullptr;
     QPushButton* cmdInstellen = nullptr;
     FrameBox* fraMuziek = nullptr;
     std::array<QRadioButton*, 7> optMuziek{};
@@ -151,6 +161,9 @@ public:
     QString txtAnimGif;
     QImage imgFout;
     QImage imgGoed;
+    /// The same signs, large, for the result boxes.
+    QImage imgFoutGroot;
+    QImage imgGoedGroot;
     QImage curHand;
     QTimer tmrAnimGif;
     QTimer tmrTitel;
@@ -169,6 +182,8 @@ private:
                       QWidget* parent = nullptr);
     QPushButton* makeButton(const QString& text, quint32 bgr, double points, bool bold,
                             QWidget* parent = nullptr);
+    /// A hidden yellow frame of the settings panel, 2175 twips wide.
+    FrameBox* makeSettingsFrame(const QString& caption, int left, int top, int height);
     PictureBox* makeToolbarPicture(const QString& resource, const QString& tooltip, int left);
     QImage wagenBeeld(int code) const;
     /// Draws the new exercise's pictures: locomotive, targets (also in the answer frame), pool.
@@ -181,6 +196,15 @@ private:
     void fitIndicators();
     void showDragImage(const QPoint& globalPos);
     void endDrag(const QPoint& globalPos);
+    /// Starts dragging wagon `code`, held at `grab` of its picture (window pixels).
+    void startDrag(int code, const QPoint& grab, const QPoint& globalPos);
+    /// The place the dragged picture lands in now (-1: none).
+    int landingsPlaats() const;
+    void toonAftellen();
+    /// Says a text the screen shows, when reading aloud is on.
+    void zeg(const QString& tekst);
+    void stil();
+    void toonVoorlezen();
 
     GameModel& m_model;
     Services m_s;
@@ -191,4 +215,7 @@ private:
     PictureBox* m_dragImage = nullptr; // follows the pointer while a wagon is dragged
     QPoint m_grab;                     // where the pointer holds the dragged picture
     bool m_dragging = false;
+    int m_vanPlaats = -1;              // the place a dragged wagon came from; -1: the pool
+    QTimer m_aftelTimer;               // redraws the countdown while memorising
+    GameModel::Fase m_getoond = GameModel::Fase::Start; // the phase last drawn
 };

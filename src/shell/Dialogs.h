@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QFont>
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -29,4 +31,16 @@ public:
     /// and the close box. Returns the index of the button pressed.
     virtual int question(const QString& text, const QString& title, const QStringList& buttons,
                          int defaultButton, int flags = Information) = 0;
+
+    /// A result told to a child who may not read yet: a large picture beside the text, the
+    /// text in `font` (the size of the game's own labels) or larger.
+    struct Result {
+        QString text;
+        QString title;
+        int flags = Information; ///< the icon a plain message box would show
+        QImage picture;
+        QFont font;
+    };
+    /// Modal; returns when the box is closed. Without a box of its own it is a message box.
+    virtual void resultBox(const Result& result) { messageBox(result.text, result.flags, result.title); }
 };

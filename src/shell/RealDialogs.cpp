@@ -4,6 +4,8 @@
 
 #include "shell/RealDialogs.h"
 
+#include "shell/ResultBox.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -57,7 +59,7 @@ QWidget* anchorWindow()
 
 /// Once shown, the box stands in the lower half of its window: the train in the upper half
 /// (the correct one after a mistake) stays in view while the box is open.
-void placeLow(QMessageBox& box)
+void placeLow(QDialog& box)
 {
     QWidget* window = box.parentWidget() ? box.parentWidget()->window() : nullptr;
     if (!window)
@@ -255,3 +257,10 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     return dialog.textValue();
 }
 
+
+void RealDialogs::resultBox(const Result& result)
+{
+    ResultBox box(result, anchorWindow());
+    placeLow(box);
+    box.exec();
+}

@@ -16,6 +16,7 @@ import sys
 LAYERS = {
     "shell": 0,  # toolkit basics and the shell's own screens
     "random": 1, "scores": 1, "audio": 1, "animgif": 1, "help": 1, "history": 1,
+    "speech": 1,  # reading texts aloud
     "game": 2,   # the game model and its window
     "app": 3,    # the program object, which builds and wires everything
 }

@@ -5,6 +5,7 @@
 #include "game/frmWagonella.h"
 #include "scores/frmScores1.h"
 #include "shell/FrameBox.h"
+#include "game/Aftellen.h"
 #include "game/Teken.h"
 #include "shell/PictureBox.h"
 #include "support/GameDriver.h"
@@ -175,10 +176,16 @@ TEST(Exercise, EachWagonCarriesItsMarkWhileTheResultIsTold)
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
         if (box.title != "OEPS !")
             return;
-        for (Teken* teken : g->imgTeken) {
+        for (int k = 0; k < 6; ++k) {
+            Teken* teken = g->imgTeken[k];
             seen.append(teken->isVisibleTo(g) ? teken->soort() : Teken::Geen);
             if (teken->isVisibleTo(g)) { // drawn: not just a state
                 EXPECT_FALSE(teken->grab().toImage().allGray());
+                // Under the load, between the wheels: the upper two thirds stay in view.
+                const QRect wagen = g->imgTreintjeB[k]->geometry();
+                EXPECT_TRUE(wagen.intersects(teken->geometry())) << k;
+                EXPECT_GE(teken->geometry().top(), wagen.top() + wagen.height() * 2 / 3) << k;
+                EXPECT_GT(teken->geometry().bottom(), wagen.bottom()) << k;
             }
         }
     };
@@ -238,9 +245,10 @@ TEST(Exercise, DropsReplaceRepeatAndMissTheSlots)
     EXPECT_EQ(g->imgTreintjeB[1]->picture(), g->imgWagen[b]->picture());
     EXPECT_FALSE(g->shpTreintjeB[1]->isVisibleTo(g));
 
-    // At 4 wagons slot 5 takes a drop and shows it.
+    // At 4 wagons the hidden slot 5 refuses a drop, as empty ground does.
     dragToSlot(*g, a, 5);
-    EXPECT_TRUE(g->imgTreintjeB[5]->hasPicture());
+    EXPECT_FALSE(g->imgTreintjeB[5]->hasPicture());
+    EXPECT_EQ(m.geplaatst(5), GameModel::Leeg);
     EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
     EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
@@ -313,4 +321,49 @@ TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
     ASSERT_EQ(top->lstScores->count(), 10);
     EXPECT_EQ(top->lstScores->item(0)->text(), "1. Mila" + QString(21, u' ') + "  6    1");
     EXPECT_EQ(g->model().Top.rijen().at(0), top->lstScores->item(0)->text());
+}
+
+// The result boxes speak to a child: the large sign, the text at least as large as the
+// game's labels, at every window size.
+TEST(Exercise, ResultBoxesShowTheLargeSignInTheLabelsFont)
+{
+    struct Case {
+        QSize window;
+        int right;
+    };
+    const Case cases[] = {{{1366, 768}, 4}, {{1920, 1080}, 2}, {{3840, 2160}, 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window.width());
+        TestProgram t;
+        frmWagonella* g = startGame(t, 4);
+        g->resize(c.window);
+        g->model().tmrTijd_Timer();
+        buildTrain(*g, c.right);
+        click(g->cmdControleer);
+        const ScriptedDialogs::Shown& box = t.dialogs.shown.back();
+        const bool good = c.right == 4;
+        EXPECT_EQ(box.title, good ? "PRIMA !" : "OEPS !");
+        EXPECT_EQ(box.picture, good ? g->imgGoedGroot : g->imgFoutGroot);
+        EXPECT_GE(box.picture.width(), 512);
+        EXPECT_GE(QFontInfo(box.font).pixelSize(), QFontInfo(g->lblOpgave1->font()).pixelSize());
+        EXPECT_GT(QFontInfo(box.font).pixelSize(), c.window.height() / 30);
+        EXPECT_EQ(g->lblAantalOef->text(), "2"); // closing the box dealt the next exercise
+    }
+}
+
+TEST(Exercise, TheCountdownShowsWhileMemorisingAndEndsAsThePlacesEmpty)
+{
+    TestProgram t;
+    frmWagonella* g = startGame(t, 4);
+    EXPECT_TRUE(g->aftellen->isVisibleTo(g));
+    EXPECT_GT(g->aftellen->rest(), 8000);
+    EXPECT_FALSE(g->aftellen->grab().toImage().allGray()); // drawn in colour
+    bool togetherWithThePlaces = false;
+    QObject::connect(&g->model(), &GameModel::changed, g, [&] {
+        if (g->shpTreintjeB[0]->isVisibleTo(g))
+            togetherWithThePlaces = !g->aftellen->isVisibleTo(g) && g->aftellen->rest() == 0;
+    });
+    g->model().tmrTijd_Timer();
+    EXPECT_TRUE(togetherWithThePlaces);
+    EXPECT_FALSE(g->aftellen->isVisibleTo(g));
 }

@@ -9,10 +9,13 @@
 #include "support/GameModelTestAccess.h"
 
 #include <QDir>
+#include <QRect>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QSet>
 #include <QTemporaryDir>
+#include <array>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -203,13 +206,13 @@ TEST(GameModel, HintOnceBetweenResetsAndOnlyForAFullTrain)
     Spel s;
     s.m->NieuweOefening();
     s.m->tmrTijd_Timer();
-    // Places 4 and 5 take wagons at four wagons but do not complete the train.
+    // Places 4 and 5 are hidden at four wagons: they take nothing and complete nothing.
     s.zet(4, 3);
     s.zet(5, 3);
     s.zet(0, 3);
     s.zet(1, 3);
     s.zet(2, 3);
-    EXPECT_EQ(s.m->geplaatst(5), 3);
+    EXPECT_EQ(s.m->geplaatst(5), GameModel::Leeg);
     EXPECT_TRUE(s.meldingen.isEmpty());
     EXPECT_FALSE(s.m->juistZichtbaar());
     s.zet(3, 7);
@@ -407,4 +410,91 @@ TEST(GameModel, ExerciseNumberCountsPast32767)
     }
     EXPECT_EQ(s.m->Oefening, 32770);
     EXPECT_EQ(s.m->oefeningGetoond(), 32770);
+}
+
+TEST(GameModel, PlacedWagonsMoveSwapAndGoBackOnlyInPlacesInPlay)
+{
+    constexpr int L = GameModel::Leeg;
+    using Plaatsen = std::array<int, GameModel::Plaatsen>;
+    struct Case {
+        const char* what;
+        Plaatsen vooraf; // codes dropped first (four wagons in play)
+        std::function<void(Spel&)> stap;
+        Plaatsen daarna;
+        bool juist; // "Juist ?" shown afterwards
+    };
+    const Case cases[] = {
+        {"two placed wagons swap", {0, 1, 2, 3, L, L}, [](Spel& s) { s.m->verplaats(0, 2); },
+         {2, 1, 0, 3, L, L}, true},
+        {"a wagon moves to an empty place", {0, 1, L, L, L, L},
+         [](Spel& s) { s.m->verplaats(0, 3); }, {L, 1, L, 0, L, L}, false},
+        {"back to the pool empties the place and hides the button", {0, 1, 2, 3, L, L},
+         [](Spel& s) { s.m->haalWeg(1); }, {0, L, 2, 3, L, L}, false},
+        {"filled again the button comes back", {0, 1, 2, 3, L, L},
+         [](Spel& s) { s.m->haalWeg(1); s.zet(1, 7); }, {0, 7, 2, 3, L, L}, true},
+        {"a hidden place refuses a drop", {0, 1, 2, L, L, L},
+         [](Spel& s) { s.zet(4, 7); s.zet(5, 8); }, {0, 1, 2, L, L, L}, false},
+        {"a hidden place refuses a move", {0, 1, 2, 3, L, L},
+         [](Spel& s) { s.m->verplaats(0, 5); s.m->verplaats(5, 0); }, {0, 1, 2, 3, L, L}, true},
+        {"an empty place has nothing to move or take", {0, L, 2, 3, L, L},
+         [](Spel& s) { s.m->verplaats(1, 0); s.m->haalWeg(1); }, {0, L, 2, 3, L, L}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spel s;
+        s.m->NieuweOefening();
+        s.m->tmrTijd_Timer();
+        for (int k = 0; k < GameModel::Plaatsen; ++k)
+            if (c.vooraf[k] != L)
+                s.zet(k, c.vooraf[k]);
+        c.stap(s);
+        for (int k = 0; k < GameModel::Plaatsen; ++k)
+            EXPECT_EQ(s.m->geplaatst(k), c.daarna[k]) << k;
+        EXPECT_EQ(s.m->juistZichtbaar(), c.juist);
+        EXPECT_LE(s.meldingen.size(), 1); // the hint comes once
+    }
+}
+
+TEST(GameModel, AWagonLandsWhereItsPictureCoversAThirdOfAPlace)
+{
+    // Places of 100 x 60 side by side, as the window lays them out; four in play.
+    std::array<QRect, GameModel::Plaatsen> plaatsen;
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        plaatsen[k] = QRect(100 * k, 0, 100, 60);
+    struct Case {
+        const char* what;
+        QPoint wagen; // top-left of a 100 x 60 picture
+        int plaats;
+    };
+    const Case cases[] = {
+        {"right on place 1", {100, 0}, 1},
+        {"shifted 40 % right stays on place 1", {140, 0}, 1},
+        {"shifted 60 % right lands on place 2", {160, 0}, 2},
+        {"centre below the place, half on it", {100, 30}, 1},
+        {"exactly a third on it", {100, 40}, 1},
+        {"less than a third on it", {100, 41}, -1},
+        {"on a hidden place", {500, 0}, -1},
+        {"half on the last place in play, half on a hidden one", {350, 0}, 3},
+        {"beside the train", {700, 0}, -1},
+    };
+    Spel s;
+    s.m->NieuweOefening();
+    EXPECT_EQ(s.m->landingsPlaats(QRect(100, 0, 100, 60), plaatsen), -1); // while memorising
+    s.m->tmrTijd_Timer();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(s.m->landingsPlaats(QRect(c.wagen, QSize(100, 60)), plaatsen), c.plaats);
+    }
+}
+
+TEST(GameModel, TheCountdownRunsOnlyWhileTheTrainIsShown)
+{
+    Spel s;
+    EXPECT_EQ(s.m->restTijd(), 0);
+    s.m->NieuweOefening();
+    EXPECT_GT(s.m->restTijd(), 8000);
+    EXPECT_LE(s.m->restTijd(), 9000);
+    s.m->tmrTijd_Timer();
+    EXPECT_EQ(s.m->restTijd(), 0);
+    EXPECT_TRUE(s.m->leegInSpel(0)); // it reaches 0 as the places empty
 }

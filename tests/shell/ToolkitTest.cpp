@@ -7,6 +7,7 @@
 #include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
 #include "shell/RealDialogs.h"
+#include "shell/ResultBox.h"
 #include "shell/SpelerNaam.h"
 #include "shell/Twips.h"
 
@@ -18,8 +19,10 @@
 #include <QFontInfo>
 #include <QImage>
 #include <QInputDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -274,5 +277,42 @@ TEST(Toolkit, QuestionsAnswerByTheirButtons)
             ? dialogs.messageBox("Verder ?", Dialogs::YesNo | Dialogs::Information)
             : dialogs.question("Verder ?", {}, {"&Ja", "&Nee", "&Verder spelen"}, 2);
         EXPECT_EQ(answer, c.answer);
+    }
+}
+
+// The result box: the picture large beside the text, the text in the font asked for, one
+// large button that closes it.
+TEST(Toolkit, ResultBoxIsChildSized)
+{
+    for (const int pixels : {28, 40, 110}) {
+        SCOPED_TRACE(pixels);
+        RealDialogs dialogs;
+        QImage sign(512, 512, QImage::Format_ARGB32);
+        sign.fill(Qt::green);
+        QFont font(QStringLiteral("Arial"));
+        font.setBold(true);
+        font.setPixelSize(pixels);
+        QString title;
+        int textPixels = 0, pictureSide = 0, buttonHeight = 0;
+        QString text;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<ResultBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            title = box->windowTitle();
+            text = box->text->text();
+            textPixels = QFontInfo(box->text->font()).pixelSize();
+            pictureSide = box->picture->pixmap().deviceIndependentSize().toSize().height();
+            buttonHeight = box->ok->height();
+            QTest::mouseClick(box->ok, Qt::LeftButton);
+        });
+        dialogs.resultBox({QStringLiteral("Je hebt het treintje JUIST nagemaakt.\r\n\r\nProbeer het "
+                                          "volgende treintje eens na te maken."),
+                           QStringLiteral("PRIMA !"), Dialogs::Information, sign, font});
+        EXPECT_EQ(title, "PRIMA !");
+        EXPECT_FALSE(text.contains(u'\r'));
+        EXPECT_TRUE(text.startsWith("Je hebt het treintje JUIST nagemaakt.\n\nProbeer"));
+        EXPECT_GE(textPixels, pixels);
+        EXPECT_GE(pictureSide, pixels * 3);
+        EXPECT_GE(buttonHeight, pixels * 3 / 2);
     }
 }

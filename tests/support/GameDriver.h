@@ -8,6 +8,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 #include <optional>
 
 /// Plays the game window as a child does: real mouse events from pool pictures to slots.
@@ -21,19 +22,29 @@ inline int poolIndexOf(frmWagonella& g, const QString& code)
     return -1;
 }
 
-/// Presses on pool picture `i` (at `grip`, its centre by default), moves over the window and
-/// releases at `windowPos`.
-inline void dragTo(frmWagonella& g, int i, QPoint windowPos,
-                   Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> grip = {})
+/// Presses on `source` (at `grip`, its centre by default) and moves over the window to
+/// `windowPos`, without releasing; `whileHeld` runs there; then releases.
+inline void dragFrom(frmWagonella& g, QWidget* source, QPoint windowPos,
+                     Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> grip = {},
+                     const std::function<void()>& whileHeld = {})
 {
-    PictureBox* source = g.imgWagen[i];
     QTest::mousePress(source, button, {}, grip.value_or(source->rect().center()));
     // During a drag every event goes to the pressed picture (the implicit mouse grab).
     const QPoint local = source->mapFrom(&g, windowPos);
     QMouseEvent move(QEvent::MouseMove, local, source->mapToGlobal(local), Qt::NoButton, button,
                      Qt::NoModifier);
     QApplication::sendEvent(source, &move);
+    if (whileHeld)
+        whileHeld();
     QTest::mouseRelease(source, button, {}, local);
+}
+
+/// Presses on pool picture `i` (at `grip`, its centre by default), moves over the window and
+/// releases at `windowPos`.
+inline void dragTo(frmWagonella& g, int i, QPoint windowPos,
+                   Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> grip = {})
+{
+    dragFrom(g, g.imgWagen[i], windowPos, button, grip);
 }
 
 inline void dragToSlot(frmWagonella& g, int i, int slot, Qt::MouseButton button = Qt::LeftButton)

@@ -23,6 +23,8 @@ public:
         QStringList completions;
         QStringList buttons;         // of a question
         std::function<void()> help; // the input box's "Help" button, when it has one
+        QImage picture; ///< result boxes: their picture and font
+        QFont font;
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
@@ -37,11 +39,13 @@ public:
                      const std::function<void()>& help = {}) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information) override;
+    /// Recorded as a message box with its picture and font; answered from messageAnswers.
+    void resultBox(const Result& result) override;
 };
 
 inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)
 {
-    shown.push_back({false, text, title, flags, {}, {}, {}});
+    shown.push_back({false, text, title, flags, {}, {}, {}, {}, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (!messageAnswers.empty()) {
@@ -56,7 +60,7 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
                                          const QStringList& completions,
                                          const std::function<void()>& help)
 {
-    shown.push_back({true, prompt, title, 0, completions, {}, help});
+    shown.push_back({true, prompt, title, 0, completions, {}, help, {}, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (inputAnswers.empty())
@@ -69,7 +73,7 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
 inline int ScriptedDialogs::question(const QString& text, const QString& title,
                                      const QStringList& buttons, int defaultButton, int flags)
 {
-    shown.push_back({false, text, title, flags, {}, buttons, {}});
+    shown.push_back({false, text, title, flags, {}, buttons, {}, {}, {}});
     if (whileOpen)
         whileOpen(shown.back());
     if (questionAnswers.empty())
@@ -77,4 +81,13 @@ inline int ScriptedDialogs::question(const QString& text, const QString& title,
     const int answer = questionAnswers.front();
     questionAnswers.pop_front();
     return answer;
+}
+
+inline void ScriptedDialogs::resultBox(const Result& result)
+{
+    shown.push_back({false, result.text, result.title, result.flags, {}, {}, {}, result.picture, result.font});
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (!messageAnswers.empty())
+        messageAnswers.pop_front();
 }

@@ -32,6 +32,7 @@ struct TestProgram {
         // The sound library of this build (the test program does not sit beside it).
         program->loadAudio = [] { return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)}); };
         program->onEnd = [this] { ++ends; };
+        program->loadSpeech = [] { return nullptr; }; // silent; speech tests bring a double
         program->openUrl = [this](const QUrl& url) {
             urls.append(url);
             return true;

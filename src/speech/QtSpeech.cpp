@@ -1,0 +1,119 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "speech/QtSpeech.h"
+
+#include <QLoggingCategory>
+#include <QTextToSpeech>
+#include <QVoice>
+
+Q_LOGGING_CATEGORY(lcSpraak, "wagonella.spraak", QtInfoMsg)
+
+/// Owns the engine on the speech thread; every slot runs there.
+class SpeechWorker : public QObject {
+    Q_OBJECT
+public:
+    explicit SpeechWorker(QString engine) : m_engine(std::move(engine)) {}
+
+public slots:
+    void start()
+    {
+        if (!QTextToSpeech::availableEngines().contains(m_engine)) {
+            qCInfo(lcSpraak, "no speech engine \"%s\": the game does not read aloud",
+                   qPrintable(m_engine));
+            emit ready(false);
+            return;
+        }
+        m_tts = new QTextToSpeech(m_engine, this);
+        const QLocale dutch = QtSpeech::dutchLocale(m_tts->availableLocales());
+        if (dutch.language() != QLocale::Dutch) {
+            qCInfo(lcSpraak, "no Dutch voice (%s): the game does not read aloud",
+                   m_tts->state() == QTextToSpeech::Error ? qPrintable(m_tts->errorString())
+                                                          : "none installed");
+            emit ready(false);
+            return;
+        }
+        m_tts->setLocale(dutch);
+        const QList<QVoice> voices = m_tts->availableVoices();
+        if (!voices.isEmpty())
+            m_tts->setVoice(voices.first());
+        m_tts->setRate(QtSpeech::Rate);
+        connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
+            emit speaking(state == QTextToSpeech::Speaking);
+        });
+        // The engine lists voices only once it is connected. Its state may still read Error
+        // from its first try at the C locale, which has no voice; it speaks all the same.
+        m_ok = true;
+        emit ready(m_ok);
+    }
+    void say(const QString& text)
+    {
+        if (!m_ok)
+            return;
+        m_tts->stop();
+        m_tts->say(text);
+    }
+    void stop()
+    {
+        if (m_ok)
+            m_tts->stop();
+    }
+
+signals:
+    void ready(bool available);
+    void speaking(bool speaking);
+
+private:
+    QString m_engine;
+    QTextToSpeech* m_tts = nullptr;
+    bool m_ok = false;
+};
+
+QtSpeech::QtSpeech(const QString& engine, QObject* parent)
+    : Speech(parent), m_thread(new QThread), m_worker(new SpeechWorker(engine))
+{
+    m_thread->setObjectName(QStringLiteral("spraak"));
+    m_worker->moveToThread(m_thread);
+    connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
+    connect(m_worker, &SpeechWorker::ready, this, [this](bool available) {
+        m_available = available;
+        emit availableChanged(available);
+    });
+    connect(m_worker, &SpeechWorker::speaking, this, &Speech::speakingChanged);
+    m_thread->start();
+    QMetaObject::invokeMethod(m_worker, &SpeechWorker::start, Qt::QueuedConnection);
+}
+
+QtSpeech::~QtSpeech()
+{
+    m_thread->quit();
+    // A quit does not wait for an engine that is still starting (speech-dispatcher may take
+    // seconds to come up) or hangs: the thread then ends with the process.
+    if (m_thread->wait(100))
+        delete m_thread;
+}
+
+void QtSpeech::say(const QString& text)
+{
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, text] { w->say(text); }, Qt::QueuedConnection);
+}
+
+void QtSpeech::stop()
+{
+    QMetaObject::invokeMethod(m_worker, &SpeechWorker::stop, Qt::QueuedConnection);
+}
+
+QLocale QtSpeech::dutchLocale(const QList<QLocale>& locales)
+{
+    for (const QLocale::Territory land : {QLocale::Netherlands, QLocale::Belgium})
+        for (const QLocale& l : locales)
+            if (l.language() == QLocale::Dutch && l.territory() == land)
+                return l;
+    for (const QLocale& l : locales)
+        if (l.language() == QLocale::Dutch)
+            return l;
+    return QLocale::c();
+}
+
+#include "QtSpeech.moc"

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "speech/Speech.h"
+
+#include <QLocale>
+#include <QThread>
+#include <atomic>
+
+class SpeechWorker;
+
+/// Speech through Qt TextToSpeech (engine "speechd"). The engine lives on a thread of its own,
+/// so that starting speech-dispatcher or a slow voice never holds up the game. The voice is
+/// chosen by locale: nl_NL, nl_BE, then any Dutch one; it speaks a little slower than usual.
+class QtSpeech : public Speech {
+    Q_OBJECT
+public:
+    /// Starts loading the engine; texts said meanwhile are spoken once it is ready.
+    explicit QtSpeech(const QString& engine = QStringLiteral("speechd"), QObject* parent = nullptr);
+    ~QtSpeech() override;
+
+    void say(const QString& text) override;
+    void stop() override;
+    bool available() const override { return m_available; }
+
+    /// The locale to speak among `locales`: nl_NL, nl_BE, any Dutch one; a C locale if none.
+    static QLocale dutchLocale(const QList<QLocale>& locales);
+    /// The rate, from -1 to 1 (0 is the engine's usual speed).
+    static constexpr double Rate = -0.15;
+
+private:
+    QThread* m_thread;
+    SpeechWorker* m_worker;
+    std::atomic<bool> m_available{false};
+};

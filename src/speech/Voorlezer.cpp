@@ -1,0 +1,102 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "speech/Voorlezer.h"
+
+#include "speech/Speech.h"
+
+#include <QRegularExpression>
+#include <QSettings>
+
+namespace {
+const QString Sleutel = QStringLiteral("voorlezen");
+}
+
+Voorlezer::Voorlezer(QString settingsFile, QObject* parent)
+    : QObject(parent), m_settingsFile(std::move(settingsFile))
+{
+}
+
+void Voorlezer::setSpeech(Speech* speech)
+{
+    if (m_speech)
+        disconnect(m_speech, nullptr, this, nullptr);
+    m_speech = speech;
+    if (speech)
+        connect(speech, &Speech::availableChanged, this, &Voorlezer::veranderd);
+    emit veranderd();
+}
+
+bool Voorlezer::beschikbaar() const
+{
+    return m_speech && m_speech->available();
+}
+
+bool Voorlezer::aan() const
+{
+    const QSettings settings(m_settingsFile, QSettings::IniFormat);
+    return settings.value(Sleutel, beschikbaar()).toBool();
+}
+
+void Voorlezer::setAan(bool aan)
+{
+    QSettings(m_settingsFile, QSettings::IniFormat).setValue(Sleutel, aan);
+    if (!aan)
+        stil();
+    emit veranderd();
+}
+
+void Voorlezer::zeg(const QString& schermTekst)
+{
+    // Before the engine has told whether it speaks, a text is handed on: the engine says it
+    // once ready, or drops it.
+    if (!m_speech)
+        return;
+    const QSettings settings(m_settingsFile, QSettings::IniFormat);
+    if (settings.value(Sleutel, true).toBool())
+        m_speech->say(spreekbaar(schermTekst));
+}
+
+void Voorlezer::stil()
+{
+    if (m_speech)
+        m_speech->stop();
+}
+
+QString Voorlezer::spreekbaar(const QString& schermTekst)
+{
+    QString t = schermTekst;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // A paragraph that ends without punctuation ends a sentence all the same.
+    static const QRegularExpression openEinde(QStringLiteral("([^\\s.!?:,;)])[ \\t]*\\n[ \\t]*\\n"));
+    t.replace(openEinde, QStringLiteral("\\1.\n\n"));
+    t.replace(u'\'', u' ');
+    static const QRegularExpression ruimte(QStringLiteral("\\s+"));
+    t.replace(ruimte, QStringLiteral(" "));
+    static const QRegularExpression voorLeesteken(QStringLiteral(" ([.!?:,;])"));
+    t.replace(voorLeesteken, QStringLiteral("\\1"));
+    static const QRegularExpression dubbelEinde(QStringLiteral("([!?])\\."));
+    t.replace(dubbelEinde, QStringLiteral("\\1"));
+    // A closing colon announces what the screen shows: said as the end of a sentence.
+    static const QRegularExpression dubbelpunt(QStringLiteral(":$"));
+    t = t.trimmed().replace(dubbelpunt, QStringLiteral("."));
+    // Capitals would be spelled letter by letter; "OK" is meant so.
+    static const QRegularExpression hoofdletters(QStringLiteral("\\b([A-Z]{2,})\\b"));
+    QString uit;
+    qsizetype vanaf = 0;
+    for (auto it = hoofdletters.globalMatch(t); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        uit += t.mid(vanaf, m.capturedStart() - vanaf);
+        const QString woord = m.captured();
+        const QString ervoor = uit.trimmed();
+        if (woord == QLatin1String("OK"))
+            uit += woord;
+        else if (ervoor.isEmpty() || QStringLiteral(".!?").contains(ervoor.back()))
+            uit += woord.left(1) + woord.mid(1).toLower(); // a sentence begins with it
+        else
+            uit += woord.toLower();
+        vanaf = m.capturedEnd();
+    }
+    return uit + t.mid(vanaf);
+}

@@ -1,0 +1,172 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "audio/AudioBackend.h"
+#include "audio/frmMuziek.h"
+#include "game/frmWagonella.h"
+#include "shell/frmIntro.h"
+#include "speech/Voorlezer.h"
+#include "support/GameDriver.h"
+#include "support/RecordingSpeech.h"
+#include "support/TestProgram.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <functional>
+#include <gtest/gtest.h>
+
+using namespace driver;
+
+namespace {
+/// A program whose voice is a recording double.
+struct SprekendProgramma : TestProgram {
+    RecordingSpeech* speech = nullptr;
+    explicit SprekendProgramma(bool available = true)
+    {
+        program->loadSpeech = [this, available] {
+            auto s = std::make_unique<RecordingSpeech>(available);
+            speech = s.get();
+            return s;
+        };
+        program->startSpeech();
+    }
+    /// What was said and stopped since the last call.
+    QStringList nieuw()
+    {
+        QStringList uit = speech->log.mid(gelezen);
+        gelezen = speech->log.size();
+        return uit;
+    }
+    qsizetype gelezen = 0;
+};
+
+/// A sound library whose music player records the volumes it is given.
+struct VolumeBackend : AudioBackend {
+    struct Player : MusicPlayer {
+        QVector<double>* volumes;
+        void setFileName(const QString&) override {}
+        void setPlayCount(int) override {}
+        int PlayState() const override { return Stopped; }
+        void Play() override {}
+        void Stop() override {}
+        void setVolume(double volume) override { volumes->append(volume); }
+    };
+    QVector<double>* volumes;
+    explicit VolumeBackend(QVector<double>* v) : volumes(v) {}
+    bool playSync(const QByteArray&) override { return true; }
+    std::unique_ptr<MusicPlayer> createMusicPlayer() override
+    {
+        auto player = std::make_unique<Player>();
+        player->volumes = volumes;
+        return player;
+    }
+};
+
+const QString Opgave1 =
+    "Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde.";
+}
+
+TEST(Speech, EachStepSaysWhatTheScreenShows)
+{
+    SprekendProgramma t;
+    frmWagonella* g = nullptr;
+    t.dialogs.inputAnswers.push_back(QStringLiteral("Emma"));
+    struct Stap {
+        const char* what;
+        std::function<void()> doe;
+        QStringList gezegd;
+    };
+    const Stap stappen[] = {
+        {"the name question, stopped when answered",
+         [&] {
+             t.program->startIntro();
+             t.program->intro()->Timer1_Timer();
+             g = t.program->game();
+             g->opt1->setChecked(true);
+         },
+         {"Vul even je naam in. (maximum 15 tekens a.u.b.) Gebruik in dit scherm even de knop "
+          "help voor iets meer uitleg bij dit programma.",
+          "<stop>"}},
+        {"Starten: the train to remember", [&] { g->cmdStarten_Click(); }, {Opgave1}},
+        {"memorise time over: the pool",
+         [&] { g->model().tmrTijd_Timer(); },
+         {"Sleep deze wagentjes met de muis om het treintje na te maken."}},
+        {"the train is full: the hint, stopped when its box closes",
+         [&] { buildTrain(*g, 4); },
+         {"Je hebt vier wagons achter het treintje geplaatst. Als je denkt dat het treintje OK "
+          "is, klik dan op de knop Juist?",
+          "<stop>"}},
+        {"a right train: the result, stopped when its box closes, then the next train",
+         [&] { click(g->cmdControleer); },
+         {"Prima! Je hebt het treintje juist nagemaakt. Probeer het volgende treintje eens na "
+          "te maken.",
+          "<stop>", Opgave1}},
+        {"a wrong train: how many wagons were right",
+         [&] {
+             g->model().tmrTijd_Timer();
+             t.nieuw();
+             buildTrain(*g, 1);
+             click(g->cmdControleer);
+         },
+         {"Oeps! Je hebt het treintje niet juist nagemaakt. Je hebt maar 1 wagen juist "
+          "nagemaakt. Kijk maar eens naar het juiste treintje! Probeer het volgende treintje "
+          "eens na te maken.",
+          "<stop>", Opgave1}},
+        {"the farewell by name",
+         [&] { t.program->showEinde(); },
+         {"Bedankt, Emma. Vond je het de moeite waard? Fijn zo! Bedankt voor je moeite en... "
+          "tot een volgende keer!"}},
+    };
+    for (const Stap& stap : stappen) {
+        SCOPED_TRACE(stap.what);
+        stap.doe();
+        ASSERT_NE(g, nullptr);
+        EXPECT_EQ(t.nieuw(), stap.gezegd);
+    }
+}
+
+TEST(Speech, TheSettingIsOnWithADutchVoiceAndRememberedPerUser)
+{
+    {
+        SprekendProgramma t(false); // no Dutch voice
+        frmWagonella* g = t.program->createGame();
+        EXPECT_FALSE(g->chkVoorlezen->isEnabled());
+        EXPECT_FALSE(g->chkVoorlezen->isChecked());
+        t.speech->setAvailable(true); // the engine told late
+        EXPECT_TRUE(g->chkVoorlezen->isEnabled());
+        EXPECT_TRUE(g->chkVoorlezen->isChecked());
+    }
+    SprekendProgramma t;
+    frmWagonella* g = t.program->createGame();
+    ASSERT_TRUE(g->chkVoorlezen->isChecked());
+    click(g->imgInstellen);
+    EXPECT_TRUE(g->chkVoorlezen->isVisible());
+    click(g->chkVoorlezen);
+    EXPECT_FALSE(t.program->voorlezer().aan());
+    g->cmdStarten_Click();
+    EXPECT_EQ(t.nieuw(), QStringList{"<stop>"}); // turning it off silences what was said
+
+    // The next run of the same user keeps the choice.
+    Voorlezer weer(t.userFolder() + "/wagonella.conf");
+    RecordingSpeech stem;
+    weer.setSpeech(&stem);
+    EXPECT_FALSE(weer.aan());
+    weer.zeg(QStringLiteral("Hallo"));
+    EXPECT_TRUE(stem.log.isEmpty());
+}
+
+TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
+{
+    SprekendProgramma t;
+    QVector<double> volumes;
+    t.program->loadAudio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
+    t.program->startMuziek();
+    emit t.speech->speakingChanged(true);
+    ASSERT_EQ(volumes.size(), 1);
+    EXPECT_LT(volumes.front(), 0.5);
+    EXPECT_GT(volumes.front(), 0.0);
+    emit t.speech->speakingChanged(false);
+    EXPECT_EQ(volumes.back(), 1.0);
+}
