@@ -20,6 +20,8 @@ for _ in $(seq 50); do [ -s "$xvfb_work/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$xvfb_work/display")"
 export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
+# The program under test starts no speech daemon that would outlive the test.
+export SPEECHD_CMD=/bin/false
 
 # wait_window <title regex> <seconds>: true once a visible window has such a title.
 wait_window() {
