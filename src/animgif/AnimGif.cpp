@@ -157,7 +157,7 @@ bool AnimGif::loadFrame(int f, const QByteArray& header, const QByteArray& part,
         beelden.load(f);
         beelden.setOffset(f, fields.left, fields.top);
     }
-    beelden.setTag(f, QString::number(fields.delayMs()));
+    beelden.setDelay(f, fields.delayMs());
 
     // Not even one frame of a screen that size is decoded: that alone could take seconds.
     if (screenPixels(header) > MaxPixels)

@@ -60,7 +60,7 @@ public:
     AnimGif();
 
     /// Splits the file `pad` into `beelden`: element f gets frame f's picture, its delay in
-    /// ms as Tag and, for f >= 1, its offset from element 0. On success LaatsteBeeld() =
+    /// ms and, for f >= 1, its offset from element 0. On success LaatsteBeeld() =
     /// count - 1. After NotFound nothing changed; after the others the extra elements were
     /// unloaded and the frames loaded so far stay.
     LoadResult LaadAnimGif(const QString& pad, AnimFrames& beelden);

@@ -8,6 +8,7 @@
 #include "shell/AppPaths.h"
 
 #include <QTimer>
+#include <algorithm>
 
 AnimPlayer::AnimPlayer(AnimGif& animGif, AnimFrames& imgAnimGif, QTimer& tmrAnimGif,
                        LoadError onLoadError)
@@ -73,7 +74,5 @@ int AnimPlayer::delayOf(int f) const
 {
     if (f >= m_frames.count())
         return 0;
-    bool ok = false;
-    const int ms = m_frames.tag(f).toInt(&ok);
-    return ok && ms > 0 ? ms : 0;
+    return std::max(m_frames.delay(f), 0);
 }

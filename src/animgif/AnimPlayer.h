@@ -41,7 +41,7 @@ public:
     int BeeldNr() const { return m_beeldNr; }
 
 private:
-    /// Sets the interval; 0 (or a Tag that is no number) stops the timer.
+    /// Sets the interval; 0 (or less) stops the timer.
     void setInterval(int ms);
     int delayOf(int f) const;
 

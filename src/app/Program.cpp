@@ -102,7 +102,7 @@ double Program::windowScale() const
 frmIntro* Program::startIntro()
 {
     m_intro = new frmIntro(m_dialogs, windowScale());
-    m_intro->knownNames = [this] { return m_history.names(); };
+    m_intro->setKnownNames([this] { return m_history.names(); });
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
@@ -178,7 +178,7 @@ void Program::startSpeech()
     // The music steps back while the game speaks.
     connect(m_speech.get(), &Speech::speakingChanged, this, [this](bool speaking) {
         if (m_muziek)
-            m_muziek->MediaPlayer1->setVolume(speaking ? 0.3 : 1.0);
+            m_muziek->player().setVolume(speaking ? 0.3 : 1.0);
     });
     m_voorlezer.setSpeech(m_speech.get());
 }
@@ -309,8 +309,7 @@ frmEinde* Program::showEinde()
     connect(einde, &frmEinde::endRequested, this, &Program::end);
     m_otherWindows.append(einde);
     showMaximizedOnScreen(einde);
-    m_voorlezer.zeg(einde->Label2->text() + QLatin1Char(' ') + einde->lblNaam->text()
-                    + QStringLiteral(".\r\n\r\n") + einde->Label1->text());
+    m_voorlezer.zeg(einde->gesproken());
     return einde;
 }
 

@@ -22,7 +22,7 @@ public:
     ~frmMuziek() override;
 
     /// The media player (never null).
-    const std::unique_ptr<MusicPlayer> MediaPlayer1;
+    MusicPlayer& player() const { return *MediaPlayer1; }
     /// The tune the chooser picked (1..8), played by KiesMuziek; 7 until a choice is made.
     int keuze() const { return m_keuze; }
     void setKeuze(int tune) { m_keuze = tune; }
@@ -45,6 +45,7 @@ public slots:
     void KiesMuziek();
 
 private:
+    const std::unique_ptr<MusicPlayer> MediaPlayer1;
     AppPaths m_paths;
     int m_keuze = 7;
 };

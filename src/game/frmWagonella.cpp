@@ -51,6 +51,7 @@ public:
             delete m_elements.back();
             m_elements.pop_back();
         }
+        m_delays.resize(1);
     }
     void load(int) override
     {
@@ -61,6 +62,7 @@ public:
         const QRect r = m_layout.twipsRect(m_elements[0]);
         m_layout.place(box, r.x(), r.y(), r.width(), r.height());
         m_elements.push_back(box);
+        m_delays.push_back(0);
     }
     void setOffset(int f, int leftPx, int topPx) override
     {
@@ -68,8 +70,8 @@ public:
         m_layout.move(m_elements[f], r.x() + leftPx * twips::perPixel,
                       r.y() + topPx * twips::perPixel);
     }
-    QString tag(int f) const override { return m_elements[f]->Tag; }
-    void setTag(int f, const QString& tag) override { m_elements[f]->Tag = tag; }
+    int delay(int f) const override { return m_delays[f]; }
+    void setDelay(int f, int ms) override { m_delays[f] = ms; }
     void setPicture(int f, const QImage& picture) override { m_elements[f]->setPicture(picture); }
     void setVisible(int f, bool visible) override
     {
@@ -83,6 +85,7 @@ private:
     std::vector<PictureBox*>& m_elements;
     TwipsLayout& m_layout;
     QWidget* m_above;
+    std::vector<int> m_delays = std::vector<int>(1, 0); // in step with m_elements
 };
 
 QString buttonStyle(quint32 bgr)

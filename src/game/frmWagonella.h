@@ -5,6 +5,7 @@
 #pragma once
 #include "game/GameModel.h"
 #include "shell/AppPaths.h"
+#include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
 #include <QImage>
@@ -31,12 +32,82 @@ class Teken;
 class Aftellen;
 class Voorlezer;
 
+/// The controls and timers of frmWagonella, with the window-side state: its own and its tests'
+/// only.
+struct frmWagonellaUi {
+    // Controls of the play area.
+    QLabel* lblOpgave1 = nullptr;
+    QLabel* lblOpgave2 = nullptr;
+    PictureBox* imgTreintje0 = nullptr; // imgTreintje(0)
+    std::array<PictureBox*, 6> imgTreintjeB{};
+    std::array<DottedOutline*, 6> shpTreintjeB{};
+    /// The tick or cross under each place after the check.
+    std::array<Teken*, 6> imgTeken{};
+    /// The memorise time left, under the train while it is shown.
+    Aftellen* aftellen = nullptr;
+    /// Lights up the place a dragged wagon would land in.
+    QWidget* doelLicht = nullptr;
+    FrameBox* fraWagens = nullptr;
+    std::array<PictureBox*, 28> imgWagen{};
+    FrameBox* fraAntwoord = nullptr;
+    PictureBox* imgTreintje2_0 = nullptr; // imgTreintje2(0)
+    std::array<PictureBox*, 6> imgTreintjeB2{};
+    PictureBox* img01 = nullptr;
+    QPushButton* cmdStarten = nullptr;
+    QPushButton* cmdControleer = nullptr;
+    std::vector<PictureBox*> imgAnimGif;
+
+    // Toolbar and counters.
+    FrameBox* shp1 = nullptr;
+    PictureBox* imgInfo = nullptr;
+    QLabel* lblInfo = nullptr; // the caption under imgInfo, named as the splash names it
+    PictureBox* imgMuziek = nullptr;
+    PictureBox* imgMuziek2 = nullptr;
+    PictureBox* imgHelp = nullptr;
+    PictureBox* imgInstellen = nullptr;
+    PictureBox* imgSluiten = nullptr;
+    QLabel* lbl1 = nullptr;
+    QLabel* lblScore = nullptr;
+    QLabel* lbl2 = nullptr;
+    QLabel* lblAantalOef = nullptr;
+    PictureBox* imgControle = nullptr;
+
+    // Panels.
+    FrameBox* fraInstellen2 = nullptr;
+    QRadioButton* opt1 = nullptr;
+    QRadioButton* opt2 = nullptr;
+    FrameBox* fraInstellen3 = nullptr;
+    QCheckBox* chkGeluid = nullptr;
+    FrameBox* fraVoorlezen = nullptr;
+    QCheckBox* chkVoorlezen = nullptr;
+    QPushButton* cmdInstellen = nullptr;
+    FrameBox* fraMuziek = nullptr;
+    std::array<QRadioButton*, 7> optMuziek{};
+    QPushButton* cmdMuziekKeuze = nullptr;
+
+    // Window-side state.
+    QString txtAnimGif;
+    QImage imgFout;
+    QImage imgGoed;
+    /// The same signs, large, for the result boxes.
+    QImage imgFoutGroot;
+    QImage imgGoedGroot;
+    QImage curHand;
+    QTimer tmrAnimGif;
+    QTimer tmrTitel;
+    QString Titel;
+};
+
 /// The game window: draws what its GameModel holds (train, pool, answer frame, counters) and
 /// forwards clicks and drops to it; toolbar, panels, title marquee and the animated train are
 /// its own. What lies outside the window (about screen, music, help, quitting) it asks for
 /// by signals. Handlers carry their documented names so they can be driven directly.
-class frmWagonella : public QWidget {
+class frmWagonella : public QWidget, private frmWagonellaUi {
     Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmWagonellaUi;
+
 public:
     /// The services of the window itself (the model gets its own).
     struct Services {
@@ -105,69 +176,6 @@ signals:
     void closeHelpRequested();
     /// The quit question was answered: the top ten (true) or the farewell (false) comes next.
     void quitRequested(bool showScores);
-
-public:
-    // Controls of the play area.
-    QLabel* lblOpgave1 = nullptr;
-    QLabel* lblOpgave2 = nullptr;
-    PictureBox* imgTreintje0 = nullptr; // imgTreintje(0)
-    std::array<PictureBox*, 6> imgTreintjeB{};
-    std::array<DottedOutline*, 6> shpTreintjeB{};
-    /// The tick or cross under each place after the check.
-    std::array<Teken*, 6> imgTeken{};
-    /// The memorise time left, under the train while it is shown.
-    Aftellen* aftellen = nullptr;
-    /// Lights up the place a dragged wagon would land in.
-    QWidget* doelLicht = nullptr;
-    FrameBox* fraWagens = nullptr;
-    std::array<PictureBox*, 28> imgWagen{};
-    FrameBox* fraAntwoord = nullptr;
-    PictureBox* imgTreintje2_0 = nullptr; // imgTreintje2(0)
-    std::array<PictureBox*, 6> imgTreintjeB2{};
-    PictureBox* img01 = nullptr;
-    QPushButton* cmdStarten = nullptr;
-    QPushButton* cmdControleer = nullptr;
-    std::vector<PictureBox*> imgAnimGif;
-
-    // Toolbar and counters.
-    FrameBox* shp1 = nullptr;
-    PictureBox* imgInfo = nullptr;
-    QLabel* lblInfo = nullptr; // the caption under imgInfo, named as the splash names it
-    PictureBox* imgMuziek = nullptr;
-    PictureBox* imgMuziek2 = nullptr;
-    PictureBox* imgHelp = nullptr;
-    PictureBox* imgInstellen = nullptr;
-    PictureBox* imgSluiten = nullptr;
-    QLabel* lbl1 = nullptr;
-    QLabel* lblScore = nullptr;
-    QLabel* lbl2 = nullptr;
-    QLabel* lblAantalOef = nullptr;
-    PictureBox* imgControle = nullptr;
-
-    // Panels.
-    FrameBox* fraInstellen2 = nullptr;
-    QRadioButton* opt1 = nullptr;
-    QRadioButton* opt2 = nullptr;
-    FrameBox* fraInstellen3 = nullptr;
-    QCheckBox* chkGeluid = nullptr;
-    FrameBox* fraVoorlezen = nullptr;
-    QCheckBox* chkVoorlezen = nullptr;
-    QPushButton* cmdInstellen = nullptr;
-    FrameBox* fraMuziek = nullptr;
-    std::array<QRadioButton*, 7> optMuziek{};
-    QPushButton* cmdMuziekKeuze = nullptr;
-
-    // Window-side state.
-    QString txtAnimGif;
-    QImage imgFout;
-    QImage imgGoed;
-    /// The same signs, large, for the result boxes.
-    QImage imgFoutGroot;
-    QImage imgGoedGroot;
-    QImage curHand;
-    QTimer tmrAnimGif;
-    QTimer tmrTitel;
-    QString Titel;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

@@ -5,6 +5,7 @@
 #pragma once
 #include "help/HelpDrawing.h"
 #include "shell/AppPaths.h"
+#include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
 #include <QDateTime>
@@ -20,6 +21,7 @@ class QPushButton;
 /// The visible drawing surface: shows the last finished picture at its own size on black.
 class HelpSurface : public QWidget {
     Q_OBJECT
+
 public:
     explicit HelpSurface(QWidget* parent = nullptr);
     /// Takes a copy of `picture` (a block copy) where it may differ from the last one, within
@@ -36,10 +38,27 @@ private:
     QImage m_picture;
 };
 
+/// The controls and timers of frmHelp, with the window-side state: its own and its tests' only.
+struct frmHelpUi {
+    HelpSurface* picEinde = nullptr;
+    QPushButton* cmdEinde = nullptr;
+    QImage picBuffer;     // work buffer
+    QImage picBackBuffer; // the gradient, drawn once per set-up
+    QTimer tmrVeld;
+
+    QStringList Regels; // line number i is Regels[i - 1]
+    qint16 AantalRegels = 0;
+    qint32 Verschuiving = 0;
+};
+
 /// The help window: scrolls the lines of Data/Help.txt upwards over a blue-to-black gradient,
 /// one pixel per tick; after the last line has left the top it starts again and shows "Sluiten".
-class frmHelp : public QWidget {
+class frmHelp : public QWidget, private frmHelpUi {
     Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmHelpUi;
+
 public:
     /// Builds the window and runs the set-up (reads the help text, starts the timer); not shown.
     /// `scale` sizes the window, its fonts and its picture (1.0: 15 twips per pixel).
@@ -63,17 +82,6 @@ public:
 public slots:
     /// One tick: gradient into the work buffer, lines printed, picture shown, 1 pixel up.
     void tmrVeld_Timer();
-
-public:
-    HelpSurface* picEinde = nullptr;
-    QPushButton* cmdEinde = nullptr;
-    QImage picBuffer;     // work buffer
-    QImage picBackBuffer; // the gradient, drawn once per set-up
-    QTimer tmrVeld;
-
-    QStringList Regels; // line number i is Regels[i - 1]
-    qint16 AantalRegels = 0;
-    qint32 Verschuiving = 0;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -177,7 +177,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     setObjectName("frmVoortgang");
     setWindowTitle(QStringLiteral("Voortgang"));
     setMinimumSize(960, 600);
-    chooseFile = [this](const QString& suggested, const QString& filter) {
+    m_chooseFile = [this](const QString& suggested, const QString& filter) {
         return defaultChooser(this, suggested, filter);
     };
 
@@ -405,7 +405,7 @@ void frmVoortgang::toonKlas()
         toonLeeg();
         return;
     }
-    klasModel->setRows(klas::overzicht(totals, today()));
+    klasModel->setRows(klas::overzicht(totals, m_today()));
     spreadKlasColumns();
     m_naam.clear();
     m_rows.clear();
@@ -604,7 +604,7 @@ void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const 
     const char separator = progress::csvSeparator(QLocale());
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString suggested = QDir(folder).filePath(fileName);
-    const QString path = chooseFile ? chooseFile(suggested, csvFilter(separator)) : QString();
+    const QString path = m_chooseFile ? m_chooseFile(suggested, csvFilter(separator)) : QString();
     if (path.isEmpty())
         return;
     QString error;

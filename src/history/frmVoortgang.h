@@ -5,6 +5,7 @@
 #pragma once
 #include "history/HistoryStore.h"
 #include "history/KlasOverzicht.h"
+#include "shell/TestAccess.h"
 
 #include <QWidget>
 #include <functional>
@@ -20,12 +21,41 @@ class QSortFilterProxyModel;
 class QTableView;
 class QTableWidget;
 
+/// The controls and timers of frmVoortgang, with the window-side state: its own and its tests'
+/// only.
+struct frmVoortgangUi {
+    QLabel* lblTitel = nullptr;
+    QLabel* lblKind = nullptr;
+    QComboBox* cboKind = nullptr;
+    QPushButton* cmdKlas = nullptr;
+    QPushButton* cmdBewaren = nullptr;
+    QStackedWidget* stack = nullptr; // the pages below
+    enum Page { PageLeeg, PageKind, PageKlas };
+    QLabel* lblLeeg = nullptr;
+    QChartView* chtJuist = nullptr;
+    QChartView* chtOefeningen = nullptr;
+    QTableWidget* tblSpellen = nullptr;
+    QPushButton* cmdHernoemen = nullptr;
+    QPushButton* cmdSamenvoegen = nullptr;
+    QPushButton* cmdVerwijderen = nullptr;
+    QTableView* tblKlas = nullptr;
+    KlasModel* klasModel = nullptr;
+    QSortFilterProxyModel* klasSorted = nullptr;
+    QPushButton* cmdKlasBewaren = nullptr;
+    QPushButton* cmdOverzichtBewaren = nullptr;
+    QLabel* lblMelding = nullptr;
+};
+
 /// The progress page for parents and teachers: the class overview (one row per child) with its
 /// export, and per child the share of wagons right and the number of exercises per day, the
 /// last games, an export of the child's history to CSV, and renaming, merging and removing the
 /// child (each asked through `dialogs` first).
-class frmVoortgang : public QWidget {
+class frmVoortgang : public QWidget, private frmVoortgangUi {
     Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmVoortgangUi;
+
 public:
     static constexpr int MaxDays = 14;  // the last days played that the charts show
     static constexpr int MaxGames = 10; // the last games the table lists
@@ -54,30 +84,10 @@ public:
 
     /// The file chooser: from a suggested path and the file filter (which says the separator),
     /// the chosen one (empty: cancelled).
-    std::function<QString(const QString& suggested, const QString& filter)> chooseFile;
-    /// The day the overview's "last 7 days" end.
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
-
-    QLabel* lblTitel = nullptr;
-    QLabel* lblKind = nullptr;
-    QComboBox* cboKind = nullptr;
-    QPushButton* cmdKlas = nullptr;
-    QPushButton* cmdBewaren = nullptr;
-    QStackedWidget* stack = nullptr; // the pages below
-    enum Page { PageLeeg, PageKind, PageKlas };
-    QLabel* lblLeeg = nullptr;
-    QChartView* chtJuist = nullptr;
-    QChartView* chtOefeningen = nullptr;
-    QTableWidget* tblSpellen = nullptr;
-    QPushButton* cmdHernoemen = nullptr;
-    QPushButton* cmdSamenvoegen = nullptr;
-    QPushButton* cmdVerwijderen = nullptr;
-    QTableView* tblKlas = nullptr;
-    KlasModel* klasModel = nullptr;
-    QSortFilterProxyModel* klasSorted = nullptr;
-    QPushButton* cmdKlasBewaren = nullptr;
-    QPushButton* cmdOverzichtBewaren = nullptr;
-    QLabel* lblMelding = nullptr;
+    using ChooseFile = std::function<QString(const QString& suggested, const QString& filter)>;
+    void setChooseFile(ChooseFile choose) { m_chooseFile = std::move(choose); }
+    /// The day the overview's "last 7 days" end (default: today).
+    void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -105,6 +115,8 @@ private:
 
     HistoryStore& m_history;
     Dialogs& m_dialogs;
+    ChooseFile m_chooseFile;
+    std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     QStringList m_names;
     QString m_naam;
     QVector<HistoryRow> m_rows; // the shown child's last days played

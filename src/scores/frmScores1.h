@@ -4,6 +4,7 @@
 
 #pragma once
 #include "scores/ScoreTable.h"
+#include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
 #include <QDialog>
@@ -13,10 +14,27 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 
+/// The controls and timers of frmScores1, with the window-side state: its own and its tests' only.
+struct frmScores1Ui {
+    ScoreTable table; // this window's own copy
+    QWidget* picDisabled = nullptr;
+    QListWidget* lstScores = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label4 = nullptr;
+    QPushButton* cmdSluiten = nullptr;
+};
+
 /// The top-ten window: a fixed window listing the ten rows of the score file.
 /// Its "Sluiten" (or Enter) leads to the farewell window.
-class frmScores1 : public QDialog {
+class frmScores1 : public QDialog, private frmScores1Ui {
     Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmScores1Ui;
+
 public:
     /// Lists the file of `store` at once.
     /// `scale` sizes the window and its fonts (1.0: 15 twips per pixel).
@@ -27,16 +45,6 @@ public:
     void cmdSluiten_Click();
     /// Replaces the list with `rijen`, each row tall enough that ten fit the list.
     void toonRijen(const QStringList& rijen);
-
-    ScoreTable table; // this window's own copy
-    QWidget* picDisabled = nullptr;
-    QListWidget* lstScores = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label4 = nullptr;
-    QPushButton* cmdSluiten = nullptr;
 
 public slots:
     /// Escape does not close it: "Sluiten" is the only way on.

@@ -51,6 +51,12 @@ frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
     Timer1.start();
 }
 
+QString frmEinde::gesproken() const
+{
+    return Label2->text() + QLatin1Char(' ') + lblNaam->text() + QStringLiteral(".\r\n\r\n")
+        + Label1->text();
+}
+
 QString frmEinde::afscheidTekst()
 {
     return QStringLiteral("Vond je het de moeite waard ?") + QString(18, ' ') +

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
 #include <QImage>
@@ -12,9 +13,22 @@
 class PictureBox;
 class QLabel;
 
+/// The controls and timers of frmEinde, with the window-side state: its own and its tests' only.
+struct frmEindeUi {
+    PictureBox* imgEinde = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblNaam = nullptr;
+    QLabel* Label1 = nullptr;
+    QTimer Timer1;
+};
+
 /// The farewell window: thanks the child by name and ends the program after 3500 ms.
-class frmEinde : public QWidget {
+class frmEinde : public QWidget, private frmEindeUi {
     Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmEindeUi;
+
 public:
     /// Greets `naam` ("vriendje" when empty) beside the picture `stoomloc`.
     frmEinde(QString naam, QImage stoomloc, QWidget* parent = nullptr);
@@ -32,13 +46,9 @@ public:
     void Form_Load();
     /// Fits the name beside "Bedankt," within the window (see the .cpp).
     void fitNaam();
+    /// What is read aloud: the greeting, the name and the farewell lines.
+    QString gesproken() const;
     TwipsLayout& layout() { return m_layout; }
-
-    PictureBox* imgEinde = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblNaam = nullptr;
-    QLabel* Label1 = nullptr;
-    QTimer Timer1;
 
 public slots:
     void Timer1_Timer();

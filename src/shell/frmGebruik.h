@@ -4,6 +4,7 @@
 
 #pragma once
 #include "shell/AboutSettings.h"
+#include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
 #include <QUrl>
@@ -15,10 +16,26 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
+/// The controls and timers of frmGebruik, with the window-side state: its own and its tests' only.
+struct frmGebruikUi {
+    PictureBox* imgDukavo = nullptr;
+    QLabel* lblEmail = nullptr;
+    QLabel* lblMail = nullptr;
+    QLabel* lblWebsite = nullptr;
+    QLabel* lblURL = nullptr;
+    QLabel* lblGebruik = nullptr;
+    QPlainTextEdit* Text2 = nullptr;
+    QPushButton* cmdSluit = nullptr;
+};
+
 /// The about screen: logo, contact links and the usage agreement. The game window is
 /// hidden while it is open and shown again by its button.
-class frmGebruik : public QWidget {
+class frmGebruik : public QWidget, private frmGebruikUi {
     Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmGebruikUi;
+
 public:
     /// Opens a link in the system's mail program or browser.
     using OpenUrl = std::function<bool(const QUrl&)>;
@@ -35,15 +52,6 @@ public:
     void lblURL_Click();
     void cmdSluit_Click();
     TwipsLayout& layout() { return m_layout; }
-
-    PictureBox* imgDukavo = nullptr;
-    QLabel* lblEmail = nullptr;
-    QLabel* lblMail = nullptr;
-    QLabel* lblWebsite = nullptr;
-    QLabel* lblURL = nullptr;
-    QLabel* lblGebruik = nullptr;
-    QPlainTextEdit* Text2 = nullptr;
-    QPushButton* cmdSluit = nullptr;
 
 signals:
     /// "Ik heb de overeenkomst gelezen": the game window comes back.

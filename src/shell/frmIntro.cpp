@@ -137,7 +137,7 @@ void frmIntro::Timer1_Timer()
     Timer1.stop();
     emit startMusicRequested();
     emit gameRequested();
-    const QStringList known = knownNames ? knownNames() : QStringList();
+    const QStringList known = m_knownNames ? m_knownNames() : QStringList();
     QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."),
                                                          known, [this] { emit helpRequested(); }));
     for (const QString& k : known)

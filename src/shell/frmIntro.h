@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
 #include <QStringList>
@@ -15,13 +16,8 @@ class FrameBox;
 class PictureBox;
 class QLabel;
 
-/// The splash window; its timer runs the start-up once, 3000 ms after it is shown.
-class frmIntro : public QWidget {
-    Q_OBJECT
-public:
-    /// `scale` sizes the window and its fonts (1.0: 15 twips per pixel).
-    explicit frmIntro(Dialogs& dialogs, double scale = 1.0, QWidget* parent = nullptr);
-
+/// The controls and timers of frmIntro, with the window-side state: its own and its tests' only.
+struct frmIntroUi {
     QTimer Timer1;
     FrameBox* FrameIntro = nullptr;
     PictureBox* imgLogo = nullptr;
@@ -29,12 +25,24 @@ public:
     QLabel* lblVersion = nullptr;
     QLabel* lblIntro3 = nullptr;
     QLabel* lblDank = nullptr;
+};
+
+/// The splash window; its timer runs the start-up once, 3000 ms after it is shown.
+class frmIntro : public QWidget, private frmIntroUi {
+    Q_OBJECT
+    template <class>
+    friend struct TestAccess;
+    using Ui = frmIntroUi;
+
+public:
+    /// `scale` sizes the window and its fonts (1.0: 15 twips per pixel).
+    explicit frmIntro(Dialogs& dialogs, double scale = 1.0, QWidget* parent = nullptr);
 
     /// The prompt of the name question.
     static QString naamVraag();
     /// The names already known, offered while the name is typed; a name typed that is one of
     /// them but for case and blanks becomes that one.
-    std::function<QStringList()> knownNames;
+    void setKnownNames(std::function<QStringList()> names) { m_knownNames = std::move(names); }
     /// Reads the logo, sizes the version line and shrinks the title to fit its box; done once,
     /// when the window is first on the screen, before it is painted.
     void finishContent();
@@ -58,6 +66,7 @@ protected:
 
 private:
     Dialogs& m_dialogs;
+    std::function<QStringList()> m_knownNames;
     bool m_contentFinished = false;
     TwipsLayout m_layout;
 };

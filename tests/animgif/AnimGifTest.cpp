@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "animgif/AnimGif.h"
+#include "../audio/AudioTestSupport.h"
 #include "FakeFrames.h"
 #include "TestGif.h"
-#include "../audio/AudioTestSupport.h"
-#include "animgif/AnimGif.h"
 #include "animgif/GifSplitter.h"
 
 #include <QDir>
@@ -68,7 +68,7 @@ TEST_F(AnimGifLoad, LoadsEveryFrameWithDelayOffsetAndPixels)
         EXPECT_EQ(frames.elements[0].offset, QPoint(7, 7)); // frame 0 keeps its place
         for (int f = 0; f < gif.size(); ++f) {
             const FakeFrames::Element& e = frames.elements[f];
-            EXPECT_EQ(e.tag, QString::number(gif[f].delay * 10));
+            EXPECT_EQ(e.delay, gif[f].delay * 10);
             if (f >= 1) {
                 EXPECT_EQ(e.offset, QPoint(gif[f].left, gif[f].top));
             }
@@ -120,7 +120,7 @@ TEST_F(AnimGifLoad, FramesAreDrawnOverThePreviousAsTheirDisposalSays)
 TEST_F(AnimGifLoad, DelaysAreReadUnsigned)
 {
     ASSERT_TRUE(animGif.LaadAnimGif(write(testgif::gif({{32768}, {65535}, {10}})), frames).ok());
-    EXPECT_EQ(frames.tags(), QStringList({"327680", "655350", "100"}));
+    EXPECT_EQ(frames.delays(), QVector<int>({327680, 655350, 100}));
 }
 
 TEST_F(AnimGifLoad, MissingFileChangesNothing)
@@ -133,7 +133,7 @@ TEST_F(AnimGifLoad, MissingFileChangesNothing)
         expectError(animGif.LaadAnimGif(pad, frames), AnimGif::LoadResult::NotFound,
                     "File " + pad + " not found");
         EXPECT_EQ(frames.count(), 2);
-        EXPECT_EQ(frames.tags(), QStringList({"50", "60"}));
+        EXPECT_EQ(frames.delays(), QVector<int>({50, 60}));
         EXPECT_EQ(frames.elements[1].picture, before[1].picture);
         EXPECT_EQ(animGif.LaatsteBeeld(), 1);
     }
@@ -149,7 +149,7 @@ TEST_F(AnimGifLoad, NoGifOrNoMarkerIsReportedAfterTheUnload)
         expectError(animGif.LaadAnimGif(write(bytes), frames), AnimGif::LoadResult::NotGif,
                     "This file is not a *.gif file");
         EXPECT_EQ(frames.count(), 1);
-        EXPECT_EQ(frames.elements[0].tag, "50");
+        EXPECT_EQ(frames.elements[0].delay, 50);
         EXPECT_EQ(animGif.LaatsteBeeld(), 2);
     }
 }
@@ -164,7 +164,7 @@ TEST_F(AnimGifLoad, UndecodableFrameStopsWithTheFramesLoadedSoFar)
                 "Error No. 481 when reading file");
     ASSERT_EQ(frames.count(), 2);
     EXPECT_FALSE(frames.elements[0].picture.isNull());
-    EXPECT_EQ(frames.elements[1].tag, "200");
+    EXPECT_EQ(frames.elements[1].delay, 200);
     EXPECT_TRUE(frames.elements[1].picture.isNull());
     EXPECT_EQ(animGif.LaatsteBeeld(), 0);
 }
@@ -234,7 +234,7 @@ TEST(AnimGifData, ShippedTreintjeSplitsIntoFrames)
         const FakeFrames::Element& e = frames.elements[f];
         SCOPED_TRACE(f);
         EXPECT_FALSE(e.picture.isNull());
-        EXPECT_GT(e.tag.toInt(), 0);
+        EXPECT_GT(e.delay, 0);
         EXPECT_TRUE(QRect(0, 0, 199, 121).contains(e.offset));
         EXPECT_LE(e.picture.width(), 199);
         EXPECT_LE(e.picture.height(), 121);

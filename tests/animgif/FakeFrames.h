@@ -15,7 +15,7 @@
 class FakeFrames : public AnimFrames {
 public:
     struct Element {
-        QString tag;
+        int delay = 0;
         QImage picture;
         QPoint offset;
         bool visible = false;
@@ -30,8 +30,8 @@ public:
         elements.push_back({});
     }
     void setOffset(int f, int leftPx, int topPx) override { at(f).offset = {leftPx, topPx}; }
-    QString tag(int f) const override { return elements.at(f).tag; }
-    void setTag(int f, const QString& tag) override { at(f).tag = tag; }
+    int delay(int f) const override { return elements.at(f).delay; }
+    void setDelay(int f, int ms) override { at(f).delay = ms; }
     void setPicture(int f, const QImage& picture) override { at(f).picture = picture; }
     void setVisible(int f, bool visible) override { at(f).visible = visible; }
 
@@ -43,11 +43,11 @@ public:
                 shown.insert(f);
         return shown;
     }
-    QStringList tags() const
+    QVector<int> delays() const
     {
-        QStringList all;
+        QVector<int> all;
         for (const Element& e : elements)
-            all << e.tag;
+            all << e.delay;
         return all;
     }
 

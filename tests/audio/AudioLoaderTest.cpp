@@ -78,10 +78,10 @@ TEST(AudioLoader, ProgramWithoutTheLibraryIsSilent)
     WarningCatcher catcher;
     t.program->startMuziek();
     ASSERT_NE(t.program->muziek(), nullptr);
-    EXPECT_EQ(t.program->muziek()->MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+    EXPECT_EQ(t.program->muziek()->player().PlayState(), MusicPlayer::Stopped);
     t.program->muziek()->WisselMuziek();
     t.program->muziek()->KiesMuziek();
-    EXPECT_EQ(t.program->muziek()->MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+    EXPECT_EQ(t.program->muziek()->player().PlayState(), MusicPlayer::Stopped);
     t.program->playSync(squareWav(kRate / 20));
     EXPECT_EQ(t.program->audio(), nullptr);
     EXPECT_EQ(catcher.warnings().size(), 1) << catcher.warnings().join('\n').toStdString();

@@ -220,11 +220,12 @@ TEST(AudioPlayer, StartUpPlaysTheShippedDefaultTune)
     muziek.WisselMuziek();
     muziek.WisselMuziek();
     // Until the soundfont is in, the tune waits for it; then it plays without another call.
-    const int state = muziek.MediaPlayer1->PlayState();
+    const int state = muziek.player().PlayState();
     EXPECT_TRUE(state == MusicPlayer::Waiting || state == MusicPlayer::Playing) << state;
-    EXPECT_TRUE(QTest::qWaitFor([&] { return muziek.MediaPlayer1->PlayState() == MusicPlayer::Playing; }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return muziek.player().PlayState() == MusicPlayer::Playing; }));
     muziek.WisselMuziek();
-    EXPECT_EQ(muziek.MediaPlayer1->PlayState(), MusicPlayer::Stopped);
+    EXPECT_EQ(muziek.player().PlayState(), MusicPlayer::Stopped);
 }
 
 // A Play that comes before the soundfont is loaded returns at once and waits for it (3); a

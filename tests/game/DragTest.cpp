@@ -6,6 +6,7 @@
 #include "shell/FrameBox.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -18,7 +19,7 @@ frmWagonella* bouwen(TestProgram& t)
 {
     frmWagonella* g = t.program->createGame();
     g->resize(1366, 768);
-    g->opt1->setChecked(true);
+    ui(*g).opt1->setChecked(true);
     g->cmdStarten_Click();
     g->model().tmrTijd_Timer();
     return g;
@@ -53,15 +54,15 @@ TEST(Drag, AWagonLandsOnThePlaceItMostlyCoversAndThatPlaceLightsUp)
         const int i = poolIndexOf(*g, "5");
         bool licht = false;
         QRect lichtOp;
-        dragFrom(*g, g->imgWagen[i], naast(*g, 1, c.dx, c.dy), Qt::LeftButton, {}, [&] {
-            licht = g->doelLicht->isVisibleTo(g);
-            lichtOp = g->doelLicht->geometry();
+        dragFrom(*g, ui(*g).imgWagen[i], naast(*g, 1, c.dx, c.dy), Qt::LeftButton, {}, [&] {
+            licht = ui(*g).doelLicht->isVisibleTo(g);
+            lichtOp = ui(*g).doelLicht->geometry();
         });
         EXPECT_EQ(licht, c.plaats >= 0);
         if (c.plaats >= 0) {
             EXPECT_EQ(lichtOp, g->slotRect(c.plaats));
         }
-        EXPECT_FALSE(g->doelLicht->isVisibleTo(g)); // gone with the drop
+        EXPECT_FALSE(ui(*g).doelLicht->isVisibleTo(g)); // gone with the drop
         for (int k = 0; k < 4; ++k)
             EXPECT_EQ(g->model().geplaatst(k), k == c.plaats ? 5 : GameModel::Leeg) << k;
     }
@@ -73,11 +74,11 @@ TEST(Drag, HiddenPlacesTakeNoWagon)
     frmWagonella* g = bouwen(t);
     for (int k : {4, 5}) {
         bool licht = true;
-        dragFrom(*g, g->imgWagen[0], g->slotRect(k).center(), Qt::LeftButton, {},
-                 [&] { licht = g->doelLicht->isVisibleTo(g); });
+        dragFrom(*g, ui(*g).imgWagen[0], g->slotRect(k).center(), Qt::LeftButton, {},
+            [&] { licht = ui(*g).doelLicht->isVisibleTo(g); });
         EXPECT_FALSE(licht);
         EXPECT_EQ(g->model().geplaatst(k), GameModel::Leeg);
-        EXPECT_FALSE(g->imgTreintjeB[k]->hasPicture());
+        EXPECT_FALSE(ui(*g).imgTreintjeB[k]->hasPicture());
     }
 }
 
@@ -88,26 +89,27 @@ TEST(Drag, APlacedWagonSwapsWithAnotherOrGoesBackToThePool)
     GameModel& m = g->model();
     for (int k = 0; k < 4; ++k)
         dragToSlot(*g, poolIndexOf(*g, QString::number(k)), k);
-    ASSERT_TRUE(g->cmdControleer->isVisibleTo(g));
+    ASSERT_TRUE(ui(*g).cmdControleer->isVisibleTo(g));
 
-    dragFrom(*g, g->imgTreintjeB[0], naast(*g, 2, 0.0, 0.2)); // onto the third place
+    dragFrom(*g, ui(*g).imgTreintjeB[0], naast(*g, 2, 0.0, 0.2)); // onto the third place
     EXPECT_EQ(m.geplaatst(0), 2);
     EXPECT_EQ(m.geplaatst(2), 0);
-    EXPECT_EQ(g->imgTreintjeB[2]->picture(), t.program->beeld("wagen1.gif"));
-    EXPECT_TRUE(g->cmdControleer->isVisibleTo(g));
+    EXPECT_EQ(ui(*g).imgTreintjeB[2]->picture(), t.program->beeld("wagen1.gif"));
+    EXPECT_TRUE(ui(*g).cmdControleer->isVisibleTo(g));
 
-    dragFrom(*g, g->imgTreintjeB[1], g->fraWagens->geometry().center()); // back to the pool
+    dragFrom(*g, ui(*g).imgTreintjeB[1], ui(*g).fraWagens->geometry().center()); // back to the pool
     EXPECT_EQ(m.geplaatst(1), GameModel::Leeg);
-    EXPECT_TRUE(g->shpTreintjeB[1]->isVisibleTo(g));
-    EXPECT_FALSE(g->imgTreintjeB[1]->hasPicture());
-    EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).shpTreintjeB[1]->isVisibleTo(g));
+    EXPECT_FALSE(ui(*g).imgTreintjeB[1]->hasPicture());
+    EXPECT_FALSE(ui(*g).cmdControleer->isVisibleTo(g));
 
     bool leegTijdensSlepen = false;
-    dragFrom(*g, g->imgTreintjeB[3], naast(*g, 3, 0.0, -2.0), Qt::LeftButton, {}, [&] {
-        leegTijdensSlepen = !g->imgTreintjeB[3]->hasPicture() && g->shpTreintjeB[3]->isVisible();
+    dragFrom(*g, ui(*g).imgTreintjeB[3], naast(*g, 3, 0.0, -2.0), Qt::LeftButton, {}, [&] {
+        leegTijdensSlepen
+            = !ui(*g).imgTreintjeB[3]->hasPicture() && ui(*g).shpTreintjeB[3]->isVisible();
     });
     EXPECT_TRUE(leegTijdensSlepen); // lifted off its place
     EXPECT_EQ(m.geplaatst(3), 3); // dropped above the train: back in its place
-    EXPECT_TRUE(g->imgTreintjeB[3]->hasPicture());
-    EXPECT_FALSE(g->shpTreintjeB[3]->isVisible());
+    EXPECT_TRUE(ui(*g).imgTreintjeB[3]->hasPicture());
+    EXPECT_FALSE(ui(*g).shpTreintjeB[3]->isVisible());
 }

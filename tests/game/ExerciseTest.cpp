@@ -2,14 +2,15 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "game/Aftellen.h"
+#include "game/Teken.h"
 #include "game/frmWagonella.h"
 #include "scores/frmScores1.h"
 #include "shell/FrameBox.h"
-#include "game/Aftellen.h"
-#include "game/Teken.h"
 #include "shell/PictureBox.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -24,7 +25,7 @@ frmWagonella* startGame(TestProgram& t, int wagons = 4)
 {
     frmWagonella* g = t.program->createGame();
     t.program->Naam = "Mila";
-    (wagons == 4 ? g->opt1 : g->opt2)->setChecked(true);
+    (wagons == 4 ? ui(*g).opt1 : ui(*g).opt2)->setChecked(true);
     g->cmdStarten_Click();
     return g;
 }
@@ -42,28 +43,28 @@ TEST(Exercise, WindowDrawsTheTrainToRememberAndThePool)
         TestProgram t;
         frmWagonella* g = startGame(t, wagons);
         GameModel& m = g->model();
-        EXPECT_TRUE(g->lblOpgave1->isVisibleTo(g));
-        EXPECT_TRUE(g->imgTreintje0->isVisibleTo(g));
-        EXPECT_FALSE(g->fraWagens->isVisibleTo(g));
-        EXPECT_FALSE(g->img01->isVisibleTo(g));
-        EXPECT_FALSE(g->cmdStarten->isVisibleTo(g));
-        EXPECT_EQ(g->lblScore->text(), "0");
-        EXPECT_EQ(g->lblAantalOef->text(), "1");
-        EXPECT_EQ(g->imgTreintje0->picture(),
-                  t.program->beeld(QString("trein%1.gif").arg(m.locomotief())));
-        EXPECT_EQ(g->imgTreintje0->picture(), g->imgTreintje2_0->picture());
+        EXPECT_TRUE(ui(*g).lblOpgave1->isVisibleTo(g));
+        EXPECT_TRUE(ui(*g).imgTreintje0->isVisibleTo(g));
+        EXPECT_FALSE(ui(*g).fraWagens->isVisibleTo(g));
+        EXPECT_FALSE(ui(*g).img01->isVisibleTo(g));
+        EXPECT_FALSE(ui(*g).cmdStarten->isVisibleTo(g));
+        EXPECT_EQ(ui(*g).lblScore->text(), "0");
+        EXPECT_EQ(ui(*g).lblAantalOef->text(), "1");
+        EXPECT_EQ(ui(*g).imgTreintje0->picture(),
+            t.program->beeld(QString("trein%1.gif").arg(m.locomotief())));
+        EXPECT_EQ(ui(*g).imgTreintje0->picture(), ui(*g).imgTreintje2_0->picture());
         for (int k = 0; k < 6; ++k) {
-            EXPECT_TRUE(g->imgTreintjeB[k]->isVisibleTo(g));
-            EXPECT_FALSE(g->shpTreintjeB[k]->isVisibleTo(g));
-            EXPECT_EQ(g->imgTreintjeB[k]->hasPicture(), k < wagons) << k;
+            EXPECT_TRUE(ui(*g).imgTreintjeB[k]->isVisibleTo(g));
+            EXPECT_FALSE(ui(*g).shpTreintjeB[k]->isVisibleTo(g));
+            EXPECT_EQ(ui(*g).imgTreintjeB[k]->hasPicture(), k < wagons) << k;
             if (k < wagons) {
-                EXPECT_EQ(g->imgTreintjeB[k]->picture(), wagen(t, m.doel(k)));
+                EXPECT_EQ(ui(*g).imgTreintjeB[k]->picture(), wagen(t, m.doel(k)));
             }
-            EXPECT_EQ(g->imgTreintjeB[k]->picture(), g->imgTreintjeB2[k]->picture());
+            EXPECT_EQ(ui(*g).imgTreintjeB[k]->picture(), ui(*g).imgTreintjeB2[k]->picture());
         }
         for (int i = 0; i < 28; ++i) {
-            EXPECT_EQ(g->imgWagen[i]->Tag, QString::number(m.pool(i)));
-            EXPECT_EQ(g->imgWagen[i]->picture(), wagen(t, m.pool(i)));
+            EXPECT_EQ(ui(*g).imgWagen[i]->Tag, QString::number(m.pool(i)));
+            EXPECT_EQ(ui(*g).imgWagen[i]->picture(), wagen(t, m.pool(i)));
         }
     }
 }
@@ -84,10 +85,11 @@ TEST(Exercise, CorrectTrainHasTheSizesOfTheChildsRow)
             return std::abs(a.x() - k.x()) <= 1 && std::abs(a.y() - k.y()) <= 1
                 && std::abs(a.width() - k.width()) <= 1 && std::abs(a.height() - k.height()) <= 1;
         };
-        const QPoint antwoord = g->imgTreintje2_0->pos(), kind = g->imgTreintje0->pos();
-        EXPECT_TRUE(gelijk(g->imgTreintje2_0, g->imgTreintje0, antwoord, kind));
+        const QPoint antwoord = ui(*g).imgTreintje2_0->pos(), kind = ui(*g).imgTreintje0->pos();
+        EXPECT_TRUE(gelijk(ui(*g).imgTreintje2_0, ui(*g).imgTreintje0, antwoord, kind));
         for (int k = 0; k < 6; ++k)
-            EXPECT_TRUE(gelijk(g->imgTreintjeB2[k], g->imgTreintjeB[k], antwoord, kind)) << k;
+            EXPECT_TRUE(gelijk(ui(*g).imgTreintjeB2[k], ui(*g).imgTreintjeB[k], antwoord, kind))
+                << k;
     }
 }
 
@@ -96,15 +98,16 @@ TEST(Exercise, MemorizeTimeOverShowsThePoolAndEmptyPlacesWithOutlines)
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
     g->model().tmrTijd_Timer();
-    EXPECT_EQ(g->lblOpgave2->text(), "Sleep deze wagentjes met de muis om het treintje na te maken :");
-    EXPECT_TRUE(g->lblOpgave1->isVisibleTo(g));
-    EXPECT_TRUE(g->lblOpgave2->isVisibleTo(g));
-    EXPECT_TRUE(g->fraWagens->isVisibleTo(g));
+    EXPECT_EQ(ui(*g).lblOpgave2->text(),
+        "Sleep deze wagentjes met de muis om het treintje na te maken :");
+    EXPECT_TRUE(ui(*g).lblOpgave1->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).lblOpgave2->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
     for (int k = 0; k < 6; ++k) {
-        EXPECT_FALSE(g->imgTreintjeB[k]->hasPicture());
-        EXPECT_EQ(g->shpTreintjeB[k]->isVisibleTo(g), k < 4);
+        EXPECT_FALSE(ui(*g).imgTreintjeB[k]->hasPicture());
+        EXPECT_EQ(ui(*g).shpTreintjeB[k]->isVisibleTo(g), k < 4);
     }
-    EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
+    EXPECT_FALSE(ui(*g).cmdControleer->isVisibleTo(g));
 }
 
 TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
@@ -127,7 +130,7 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
         frmWagonella* g = startGame(t, c.wagons);
         g->model().tmrTijd_Timer();
         buildTrain(*g, c.right);
-        ASSERT_TRUE(g->cmdControleer->isVisibleTo(g));
+        ASSERT_TRUE(ui(*g).cmdControleer->isVisibleTo(g));
         bool boxSeen = false;
         t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
             if (box.title != c.title)
@@ -135,16 +138,16 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
             boxSeen = true;
             const bool wrong = c.right < c.wagons;
             // The correct train shows exactly while the failure box is open.
-            EXPECT_EQ(g->fraAntwoord->isVisibleTo(g), wrong);
-            EXPECT_FALSE(g->fraWagens->isVisibleTo(g));
-            EXPECT_EQ(g->lblScore->text(), "0"); // updated only after the box
+            EXPECT_EQ(ui(*g).fraAntwoord->isVisibleTo(g), wrong);
+            EXPECT_FALSE(ui(*g).fraWagens->isVisibleTo(g));
+            EXPECT_EQ(ui(*g).lblScore->text(), "0"); // updated only after the box
             if (wrong) {
-                EXPECT_EQ(g->lblOpgave2->text(), "Zo zag het gevraagde treintje uit :");
+                EXPECT_EQ(ui(*g).lblOpgave2->text(), "Zo zag het gevraagde treintje uit :");
             }
             for (int k = 0; k < c.wagons; ++k) // the child's own train stays in view
-                EXPECT_TRUE(g->imgTreintjeB[k]->hasPicture()) << k;
+                EXPECT_TRUE(ui(*g).imgTreintjeB[k]->hasPicture()) << k;
         };
-        click(g->cmdControleer);
+        click(ui(*g).cmdControleer);
         ASSERT_TRUE(boxSeen);
         const ScriptedDialogs::Shown& box = t.dialogs.shown.back();
         if (c.line3.isEmpty()) {
@@ -157,11 +160,11 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
                                     "\r\n\r\nKijk maar eens naar het juiste treintje !\r\n\r\n"
                                     "Probeer het volgende treintje eens na te maken.");
         }
-        EXPECT_EQ(g->lblScore->text(), QString::number(c.right));
-        EXPECT_EQ(g->lblAantalOef->text(), "2");
-        EXPECT_FALSE(g->fraAntwoord->isVisibleTo(g));
-        EXPECT_FALSE(g->imgControle->isVisibleTo(g));
-        EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
+        EXPECT_EQ(ui(*g).lblScore->text(), QString::number(c.right));
+        EXPECT_EQ(ui(*g).lblAantalOef->text(), "2");
+        EXPECT_FALSE(ui(*g).fraAntwoord->isVisibleTo(g));
+        EXPECT_FALSE(ui(*g).imgControle->isVisibleTo(g));
+        EXPECT_FALSE(ui(*g).cmdControleer->isVisibleTo(g));
         EXPECT_TRUE(g->model().tmrTijd.isActive());
     }
 }
@@ -177,22 +180,22 @@ TEST(Exercise, EachWagonCarriesItsMarkWhileTheResultIsTold)
         if (box.title != "OEPS !")
             return;
         for (int k = 0; k < 6; ++k) {
-            Teken* teken = g->imgTeken[k];
+            Teken* teken = ui(*g).imgTeken[k];
             seen.append(teken->isVisibleTo(g) ? teken->soort() : Teken::Geen);
             if (teken->isVisibleTo(g)) { // drawn: not just a state
                 EXPECT_FALSE(teken->grab().toImage().allGray());
                 // Under the load, between the wheels: the upper two thirds stay in view.
-                const QRect wagen = g->imgTreintjeB[k]->geometry();
+                const QRect wagen = ui(*g).imgTreintjeB[k]->geometry();
                 EXPECT_TRUE(wagen.intersects(teken->geometry())) << k;
                 EXPECT_GE(teken->geometry().top(), wagen.top() + wagen.height() * 2 / 3) << k;
                 EXPECT_GT(teken->geometry().bottom(), wagen.bottom()) << k;
             }
         }
     };
-    click(g->cmdControleer);
+    click(ui(*g).cmdControleer);
     EXPECT_EQ(seen, (QVector<Teken::Soort>{Teken::Goed, Teken::Goed, Teken::Fout, Teken::Fout,
                                            Teken::Geen, Teken::Geen}));
-    for (Teken* teken : g->imgTeken) // gone with the next exercise
+    for (Teken* teken : ui(*g).imgTeken) // gone with the next exercise
         EXPECT_FALSE(teken->isVisibleTo(g));
 }
 
@@ -203,7 +206,7 @@ TEST(Exercise, HintBoxComesBeforeTheButton)
     g->model().tmrTijd_Timer();
     bool buttonDuringHint = true;
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown&) {
-        buttonDuringHint = g->cmdControleer->isVisibleTo(g);
+        buttonDuringHint = ui(*g).cmdControleer->isVisibleTo(g);
     };
     buildTrain(*g, 6);
     ASSERT_EQ(t.dialogs.shown.size(), 1);
@@ -213,7 +216,7 @@ TEST(Exercise, HintBoxComesBeforeTheButton)
               "Je hebt zes wagons achter het treintje geplaatst.\r\n\r\n"
               "Als je denkt dat het treintje OK is,\r\nklik dan op de knop 'Juist ?'.");
     EXPECT_FALSE(buttonDuringHint);
-    EXPECT_TRUE(g->cmdControleer->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).cmdControleer->isVisibleTo(g));
 }
 
 TEST(Exercise, DropsReplaceRepeatAndMissTheSlots)
@@ -229,27 +232,27 @@ TEST(Exercise, DropsReplaceRepeatAndMissTheSlots)
     dragTo(*g, a, QPoint(g->slotRect(3).right() + 200, g->slotRect(3).center().y()));
     EXPECT_EQ(m.gesleept(), 5);
     EXPECT_EQ(m.geplaatst(0), GameModel::Leeg);
-    EXPECT_TRUE(g->shpTreintjeB[0]->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).shpTreintjeB[0]->isVisibleTo(g));
 
     // One picture dragged twice fills two slots (any button); the pool picture stays.
     dragToSlot(*g, a, 0, Qt::RightButton);
     dragToSlot(*g, a, 1);
     EXPECT_EQ(m.geplaatst(0), 5);
     EXPECT_EQ(m.geplaatst(1), 5);
-    EXPECT_EQ(g->imgTreintjeB[1]->picture(), g->imgWagen[a]->picture());
-    EXPECT_TRUE(g->imgWagen[a]->hasPicture());
+    EXPECT_EQ(ui(*g).imgTreintjeB[1]->picture(), ui(*g).imgWagen[a]->picture());
+    EXPECT_TRUE(ui(*g).imgWagen[a]->hasPicture());
 
     // Replacing a wagon: new picture and code, the outline stays hidden.
     dragToSlot(*g, b, 1);
     EXPECT_EQ(m.geplaatst(1), 9);
-    EXPECT_EQ(g->imgTreintjeB[1]->picture(), g->imgWagen[b]->picture());
-    EXPECT_FALSE(g->shpTreintjeB[1]->isVisibleTo(g));
+    EXPECT_EQ(ui(*g).imgTreintjeB[1]->picture(), ui(*g).imgWagen[b]->picture());
+    EXPECT_FALSE(ui(*g).shpTreintjeB[1]->isVisibleTo(g));
 
     // At 4 wagons the hidden slot 5 refuses a drop, as empty ground does.
     dragToSlot(*g, a, 5);
-    EXPECT_FALSE(g->imgTreintjeB[5]->hasPicture());
+    EXPECT_FALSE(ui(*g).imgTreintjeB[5]->hasPicture());
     EXPECT_EQ(m.geplaatst(5), GameModel::Leeg);
-    EXPECT_FALSE(g->cmdControleer->isVisibleTo(g));
+    EXPECT_FALSE(ui(*g).cmdControleer->isVisibleTo(g));
     EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
 
@@ -259,18 +262,18 @@ TEST(Exercise, PanelSettingsReachTheModel)
     frmWagonella* g = startGame(t, 4);
     int plays = 0;
     t.program->onPlay = [&](const QByteArray&) { ++plays; };
-    click(g->imgInstellen);
-    click(g->chkGeluid); // without "Sluiten"
-    click(g->opt2);
+    click(ui(*g).imgInstellen);
+    click(ui(*g).chkGeluid); // without "Sluiten"
+    click(ui(*g).opt2);
     EXPECT_FALSE(g->model().geluidAan());
     EXPECT_EQ(g->model().gekozenWagens(), 6);
     EXPECT_EQ(g->model().wagens(), 4); // the exercise in progress keeps its count
     g->model().tmrTijd_Timer();
     buildTrain(*g, 4);
-    click(g->cmdControleer);
+    click(ui(*g).cmdControleer);
     EXPECT_EQ(plays, 0);
     EXPECT_EQ(t.dialogs.shown.back().title, "PRIMA !");
-    EXPECT_TRUE(g->imgTreintjeB[5]->hasPicture()); // the next train has six wagons
+    EXPECT_TRUE(ui(*g).imgTreintjeB[5]->hasPicture()); // the next train has six wagons
 }
 
 TEST(Exercise, MissingPicturesLeaveEmptyBoxesAndTheGameGoesOn)
@@ -281,10 +284,10 @@ TEST(Exercise, MissingPicturesLeaveEmptyBoxesAndTheGameGoesOn)
     QFile::remove(t.path("Beeld/wagen7.gif"));
     QFile::remove(t.path("Beeld/station.jpg"));
     frmWagonella* g = startGame(t, 4);
-    EXPECT_FALSE(g->imgTreintje0->hasPicture());
+    EXPECT_FALSE(ui(*g).imgTreintje0->hasPicture());
     g->model().tmrTijd_Timer();
     buildTrain(*g, 4);
-    click(g->cmdControleer);
+    click(ui(*g).cmdControleer);
     EXPECT_EQ(g->model().Punten, 4);
 }
 
@@ -295,7 +298,7 @@ TEST(Exercise, PicturesDecodeOnceHoweverLongWePlay)
     for (int round = 0; round < 5; ++round) {
         g->model().tmrTijd_Timer();
         buildTrain(*g, 6);
-        click(g->cmdControleer);
+        click(ui(*g).cmdControleer);
     }
     // station, at most six locomotives and 28 wagons
     EXPECT_LE(t.program->pictures().decodeCount(), 1 + 6 + 28);
@@ -318,9 +321,9 @@ TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
     frmScores1* top = t.program->scores(false);
     ASSERT_NE(top, nullptr);
     EXPECT_TRUE(top->isHidden());
-    ASSERT_EQ(top->lstScores->count(), 10);
-    EXPECT_EQ(top->lstScores->item(0)->text(), "1. Mila" + QString(21, u' ') + "  6    1");
-    EXPECT_EQ(g->model().Top.rijen().at(0), top->lstScores->item(0)->text());
+    ASSERT_EQ(ui(*top).lstScores->count(), 10);
+    EXPECT_EQ(ui(*top).lstScores->item(0)->text(), "1. Mila" + QString(21, u' ') + "  6    1");
+    EXPECT_EQ(g->model().Top.rijen().at(0), ui(*top).lstScores->item(0)->text());
 }
 
 // The result boxes speak to a child: the large sign, the text at least as large as the
@@ -339,15 +342,16 @@ TEST(Exercise, ResultBoxesShowTheLargeSignInTheLabelsFont)
         g->resize(c.window);
         g->model().tmrTijd_Timer();
         buildTrain(*g, c.right);
-        click(g->cmdControleer);
+        click(ui(*g).cmdControleer);
         const ScriptedDialogs::Shown& box = t.dialogs.shown.back();
         const bool good = c.right == 4;
         EXPECT_EQ(box.title, good ? "PRIMA !" : "OEPS !");
-        EXPECT_EQ(box.picture, good ? g->imgGoedGroot : g->imgFoutGroot);
+        EXPECT_EQ(box.picture, good ? ui(*g).imgGoedGroot : ui(*g).imgFoutGroot);
         EXPECT_GE(box.picture.width(), 512);
-        EXPECT_GE(QFontInfo(box.font).pixelSize(), QFontInfo(g->lblOpgave1->font()).pixelSize());
+        EXPECT_GE(
+            QFontInfo(box.font).pixelSize(), QFontInfo(ui(*g).lblOpgave1->font()).pixelSize());
         EXPECT_GT(QFontInfo(box.font).pixelSize(), c.window.height() / 30);
-        EXPECT_EQ(g->lblAantalOef->text(), "2"); // closing the box dealt the next exercise
+        EXPECT_EQ(ui(*g).lblAantalOef->text(), "2"); // closing the box dealt the next exercise
     }
 }
 
@@ -355,15 +359,16 @@ TEST(Exercise, TheCountdownShowsWhileMemorisingAndEndsAsThePlacesEmpty)
 {
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
-    EXPECT_TRUE(g->aftellen->isVisibleTo(g));
-    EXPECT_GT(g->aftellen->rest(), 8000);
-    EXPECT_FALSE(g->aftellen->grab().toImage().allGray()); // drawn in colour
+    EXPECT_TRUE(ui(*g).aftellen->isVisibleTo(g));
+    EXPECT_GT(ui(*g).aftellen->rest(), 8000);
+    EXPECT_FALSE(ui(*g).aftellen->grab().toImage().allGray()); // drawn in colour
     bool togetherWithThePlaces = false;
     QObject::connect(&g->model(), &GameModel::changed, g, [&] {
-        if (g->shpTreintjeB[0]->isVisibleTo(g))
-            togetherWithThePlaces = !g->aftellen->isVisibleTo(g) && g->aftellen->rest() == 0;
+        if (ui(*g).shpTreintjeB[0]->isVisibleTo(g))
+            togetherWithThePlaces
+                = !ui(*g).aftellen->isVisibleTo(g) && ui(*g).aftellen->rest() == 0;
     });
     g->model().tmrTijd_Timer();
     EXPECT_TRUE(togetherWithThePlaces);
-    EXPECT_FALSE(g->aftellen->isVisibleTo(g));
+    EXPECT_FALSE(ui(*g).aftellen->isVisibleTo(g));
 }

@@ -8,8 +8,10 @@
 #include "shell/PictureBox.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QCheckBox>
+#include <QImageReader>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
@@ -20,23 +22,23 @@ TEST(Settings, PanelOpensOverThePlayAndSluitenStartsAfresh)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     g->cmdStarten_Click();
-    click(g->imgInstellen);
-    EXPECT_TRUE(g->fraInstellen2->isVisibleTo(g));
-    EXPECT_TRUE(g->fraInstellen3->isVisibleTo(g));
-    click(g->opt2);
-    EXPECT_TRUE(g->opt2->isChecked());
-    EXPECT_FALSE(g->opt1->isChecked());
+    click(ui(*g).imgInstellen);
+    EXPECT_TRUE(ui(*g).fraInstellen2->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).fraInstellen3->isVisibleTo(g));
+    click(ui(*g).opt2);
+    EXPECT_TRUE(ui(*g).opt2->isChecked());
+    EXPECT_FALSE(ui(*g).opt1->isChecked());
     g->model().tmrTijd_Timer();
-    EXPECT_FALSE(g->shpTreintjeB[5]->isVisibleTo(g)); // this train keeps its four places
+    EXPECT_FALSE(ui(*g).shpTreintjeB[5]->isVisibleTo(g)); // this train keeps its four places
     buildTrain(*g, 4);
-    click(g->cmdControleer);
+    click(ui(*g).cmdControleer);
     EXPECT_EQ(g->model().Punten, 4);
-    EXPECT_TRUE(g->imgTreintjeB[5]->hasPicture()); // the next train has six wagons
-    click(g->cmdInstellen);
-    EXPECT_FALSE(g->fraInstellen2->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).imgTreintjeB[5]->hasPicture()); // the next train has six wagons
+    click(ui(*g).cmdInstellen);
+    EXPECT_FALSE(ui(*g).fraInstellen2->isVisibleTo(g));
     EXPECT_EQ(g->model().Niveau, 2);
     EXPECT_EQ(g->model().Punten, 0);
-    EXPECT_TRUE(g->cmdStarten->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).cmdStarten->isVisibleTo(g));
 }
 
 TEST(Settings, TitleRunsLeftAndComesBackAfterItsLength)
@@ -46,7 +48,7 @@ TEST(Settings, TitleRunsLeftAndComesBackAfterItsLength)
     g->tmrTitel_Timer();
     EXPECT_EQ(g->windowTitle(), QString(31, ' ') + "WAGONELLA ");
     const QString start = g->windowTitle();
-    for (int i = 0; i < g->Titel.size(); ++i)
+    for (int i = 0; i < ui(*g).Titel.size(); ++i)
         g->tmrTitel_Timer();
     EXPECT_EQ(g->windowTitle(), start);
 }
@@ -58,20 +60,20 @@ TEST(Music, ChooserPanelPassesTheTagAndOkStartsTheChoice)
     frmMuziek* host = t.program->muziek();
     ASSERT_NE(host, nullptr);
     frmWagonella* g = t.program->createGame();
-    click(g->imgMuziek2);
-    EXPECT_FALSE(g->imgMuziek2->isEnabled());
-    EXPECT_TRUE(g->fraMuziek->isVisibleTo(g));
-    for (QRadioButton* o : g->optMuziek)
+    click(ui(*g).imgMuziek2);
+    EXPECT_FALSE(ui(*g).imgMuziek2->isEnabled());
+    EXPECT_TRUE(ui(*g).fraMuziek->isVisibleTo(g));
+    for (QRadioButton* o : ui(*g).optMuziek)
         EXPECT_FALSE(o->isChecked());
-    click(g->imgMuziek2); // disabled: nothing happens
-    click(g->optMuziek[4]);
+    click(ui(*g).imgMuziek2); // disabled: nothing happens
+    click(ui(*g).optMuziek[4]);
     EXPECT_EQ(host->keuze(), 4);
-    click(g->optMuziek[6]);
+    click(ui(*g).optMuziek[6]);
     EXPECT_EQ(host->keuze(), 6);
-    EXPECT_TRUE(g->optMuziek[6]->isChecked());
-    click(g->cmdMuziekKeuze);
-    EXPECT_FALSE(g->fraMuziek->isVisibleTo(g));
-    EXPECT_TRUE(g->imgMuziek2->isEnabled());
+    EXPECT_TRUE(ui(*g).optMuziek[6]->isChecked());
+    click(ui(*g).cmdMuziekKeuze);
+    EXPECT_FALSE(ui(*g).fraMuziek->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).imgMuziek2->isEnabled());
 }
 
 TEST(Animation, StartenSetsTheLittleTrainMovingWithItsOwnDelays)
@@ -79,20 +81,22 @@ TEST(Animation, StartenSetsTheLittleTrainMovingWithItsOwnDelays)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     g->cmdStarten_Click();
-    EXPECT_EQ(g->txtAnimGif, t.path("Beeld/treintje1.gif"));
-    ASSERT_GE(g->imgAnimGif.size(), 8u);
-    EXPECT_TRUE(g->tmrAnimGif.isActive());
-    EXPECT_EQ(g->tmrAnimGif.interval(), g->imgAnimGif[0]->Tag.toInt());
-    const int n = int(g->imgAnimGif.size());
+    EXPECT_EQ(ui(*g).txtAnimGif, t.path("Beeld/treintje1.gif"));
+    ASSERT_GE(ui(*g).imgAnimGif.size(), 8u);
+    EXPECT_TRUE(ui(*g).tmrAnimGif.isActive());
+    QImageReader gif(ui(*g).txtAnimGif);
+    ASSERT_FALSE(gif.read().isNull());
+    EXPECT_EQ(ui(*g).tmrAnimGif.interval(), gif.nextImageDelay()); // the first frame's own
+    const int n = int(ui(*g).imgAnimGif.size());
     for (int tick = 0; tick < n + 2; ++tick)
         g->tmrAnimGif_Timer();
     int visible = 0;
-    for (PictureBox* frame : g->imgAnimGif)
+    for (PictureBox* frame : ui(*g).imgAnimGif)
         visible += frame->isVisibleTo(g);
     EXPECT_EQ(visible, 1); // from the second cycle on one frame at a time
     g->cmdInstellen_Click();
-    EXPECT_FALSE(g->tmrAnimGif.isActive()); // the reset stops the decoration
+    EXPECT_FALSE(ui(*g).tmrAnimGif.isActive()); // the reset stops the decoration
     g->cmdStarten_Click();                  // and a new start splits the file anew
-    EXPECT_EQ(int(g->imgAnimGif.size()), n);
-    EXPECT_TRUE(g->tmrAnimGif.isActive());
+    EXPECT_EQ(int(ui(*g).imgAnimGif.size()), n);
+    EXPECT_TRUE(ui(*g).tmrAnimGif.isActive());
 }

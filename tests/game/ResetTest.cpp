@@ -6,6 +6,7 @@
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -22,36 +23,36 @@ struct Expect {
 void expectStartState(frmWagonella& g)
 {
     const Expect table[] = {
-        {"img01", [](frmWagonella& w) -> QWidget* { return w.img01; }, true},
-        {"cmdStarten", [](frmWagonella& w) -> QWidget* { return w.cmdStarten; }, true},
-        {"cmdControleer", [](frmWagonella& w) -> QWidget* { return w.cmdControleer; }, false},
-        {"imgTreintje(0)", [](frmWagonella& w) -> QWidget* { return w.imgTreintje0; }, false},
-        {"lblOpgave1", [](frmWagonella& w) -> QWidget* { return w.lblOpgave1; }, false},
-        {"lblOpgave2", [](frmWagonella& w) -> QWidget* { return w.lblOpgave2; }, false},
-        {"fraWagens", [](frmWagonella& w) -> QWidget* { return w.fraWagens; }, false},
-        {"fraAntwoord", [](frmWagonella& w) -> QWidget* { return w.fraAntwoord; }, false},
-        {"lblScore", [](frmWagonella& w) -> QWidget* { return w.lblScore; }, false},
-        {"lblAantalOef", [](frmWagonella& w) -> QWidget* { return w.lblAantalOef; }, false},
-        {"lbl1", [](frmWagonella& w) -> QWidget* { return w.lbl1; }, false},
-        {"lbl2", [](frmWagonella& w) -> QWidget* { return w.lbl2; }, false},
-        {"imgSluiten", [](frmWagonella& w) -> QWidget* { return w.imgSluiten; }, true},
-        {"imgInfo", [](frmWagonella& w) -> QWidget* { return w.imgInfo; }, true},
+        {"img01", [](frmWagonella& w) -> QWidget* { return ui(w).img01; }, true},
+        {"cmdStarten", [](frmWagonella& w) -> QWidget* { return ui(w).cmdStarten; }, true},
+        {"cmdControleer", [](frmWagonella& w) -> QWidget* { return ui(w).cmdControleer; }, false},
+        {"imgTreintje(0)", [](frmWagonella& w) -> QWidget* { return ui(w).imgTreintje0; }, false},
+        {"lblOpgave1", [](frmWagonella& w) -> QWidget* { return ui(w).lblOpgave1; }, false},
+        {"lblOpgave2", [](frmWagonella& w) -> QWidget* { return ui(w).lblOpgave2; }, false},
+        {"fraWagens", [](frmWagonella& w) -> QWidget* { return ui(w).fraWagens; }, false},
+        {"fraAntwoord", [](frmWagonella& w) -> QWidget* { return ui(w).fraAntwoord; }, false},
+        {"lblScore", [](frmWagonella& w) -> QWidget* { return ui(w).lblScore; }, false},
+        {"lblAantalOef", [](frmWagonella& w) -> QWidget* { return ui(w).lblAantalOef; }, false},
+        {"lbl1", [](frmWagonella& w) -> QWidget* { return ui(w).lbl1; }, false},
+        {"lbl2", [](frmWagonella& w) -> QWidget* { return ui(w).lbl2; }, false},
+        {"imgSluiten", [](frmWagonella& w) -> QWidget* { return ui(w).imgSluiten; }, true},
+        {"imgInfo", [](frmWagonella& w) -> QWidget* { return ui(w).imgInfo; }, true},
     };
     for (const Expect& e : table)
         EXPECT_EQ(e.control(g)->isVisibleTo(&g), e.visible) << e.name;
     for (int i = 0; i < 6; ++i) {
-        EXPECT_FALSE(g.imgTreintjeB[i]->isVisibleTo(&g)) << i;
-        EXPECT_FALSE(g.shpTreintjeB[i]->isVisibleTo(&g)) << i;
+        EXPECT_FALSE(ui(g).imgTreintjeB[i]->isVisibleTo(&g)) << i;
+        EXPECT_FALSE(ui(g).shpTreintjeB[i]->isVisibleTo(&g)) << i;
     }
-    EXPECT_TRUE(g.cmdStarten->isEnabled());
-    EXPECT_FALSE(g.cmdControleer->isEnabled());
+    EXPECT_TRUE(ui(g).cmdStarten->isEnabled());
+    EXPECT_FALSE(ui(g).cmdControleer->isEnabled());
     EXPECT_FALSE(g.model().tmrTijd.isActive());
-    EXPECT_FALSE(g.tmrAnimGif.isActive());
-    EXPECT_TRUE(g.tmrTitel.isActive());
+    EXPECT_FALSE(ui(g).tmrAnimGif.isActive());
+    EXPECT_TRUE(ui(g).tmrTitel.isActive());
     EXPECT_EQ(g.model().Punten, 0);
     EXPECT_EQ(g.model().Oefening, 1);
     EXPECT_EQ(g.model().MeldingGetoond, 0);
-    EXPECT_TRUE(g.img01->hasPicture());
+    EXPECT_TRUE(ui(g).img01->hasPicture());
 }
 }
 
@@ -60,10 +61,10 @@ TEST(Reset, CreationShowsTheStartState)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     expectStartState(*g);
-    EXPECT_EQ(g->Titel, QString(32, ' ') + "WAGONELLA");
+    EXPECT_EQ(ui(*g).Titel, QString(32, ' ') + "WAGONELLA");
     EXPECT_EQ(g->model().Niveau, 1);
     EXPECT_EQ(g->windowTitle(), "  WAGONELLA");
-    EXPECT_EQ(g->tmrTitel.interval(), 600);
+    EXPECT_EQ(ui(*g).tmrTitel.interval(), 600);
 }
 
 TEST(Reset, EveryResetAddsThirtySpacesAndReturnsToStartFromAnyPhase)
@@ -74,22 +75,22 @@ TEST(Reset, EveryResetAddsThirtySpacesAndReturnsToStartFromAnyPhase)
     EXPECT_TRUE(g->model().tmrTijd.isActive());
     g->tmrTitel_Timer(); // the caption now holds the rotated text
     const QString caption = g->windowTitle();
-    g->opt2->setChecked(true);
+    ui(*g).opt2->setChecked(true);
     g->cmdInstellen_Click(); // reset during the memorize phase
     expectStartState(*g);
-    EXPECT_EQ(g->Titel, QString(30, ' ') + caption);
+    EXPECT_EQ(ui(*g).Titel, QString(30, ' ') + caption);
     EXPECT_EQ(g->model().Niveau, 2);
-    EXPECT_TRUE(g->opt2->isChecked()); // settings survive a reset
+    EXPECT_TRUE(ui(*g).opt2->isChecked()); // settings survive a reset
 
     g->cmdStarten_Click();
     g->model().tmrTijd_Timer(); // build phase: pool and outlines shown
     g->model().Punten = 7;
     g->model().MeldingGetoond = 1;
     g->tmrTitel_Timer();
-    const int before = g->Titel.size();
+    const int before = ui(*g).Titel.size();
     g->Form_Load();
     expectStartState(*g);
-    EXPECT_EQ(g->Titel.size(), before + 30);
+    EXPECT_EQ(ui(*g).Titel.size(), before + 30);
 }
 
 // After the settings' "Sluiten" the window looks exactly as it did before the first "Starten",

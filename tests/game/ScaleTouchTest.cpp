@@ -8,6 +8,7 @@
 #include "support/TestProgram.h"
 
 #include "shell/FrameBox.h"
+#include "support/Ui.h"
 
 #include <QLabel>
 #include <QPointingDevice>
@@ -40,12 +41,14 @@ TEST(Layout, ContentFillsTheWindowCentredAndDropsLandWhereTheWagonIsSeen)
         EXPECT_DOUBLE_EQ(g->layout().scale(), c.factor);
         EXPECT_EQ(g->layout().offset(), c.content.topLeft());
         // The station picture stands one margin inside the content; so does the counter.
-        EXPECT_NEAR(g->img01->x(), c.content.x() + 120 * c.factor / 15, 1.0);
-        EXPECT_NEAR(g->img01->y(), c.content.y() + 120 * c.factor / 15, 1.0);
-        EXPECT_NEAR(g->lblAantalOef->geometry().right() + 1, c.content.right() + 1 - 120 * c.factor / 15, 1.5);
-        EXPECT_NEAR(g->shp1->geometry().bottom() + 1, c.content.bottom() + 1 - 120 * c.factor / 15, 1.5);
-        const QWidget* controls[] = {g->img01, g->cmdStarten, g->imgTreintjeB[3], g->imgSluiten,
-                                     g->lbl2, g->fraWagens, g->fraMuziek};
+        EXPECT_NEAR(ui(*g).img01->x(), c.content.x() + 120 * c.factor / 15, 1.0);
+        EXPECT_NEAR(ui(*g).img01->y(), c.content.y() + 120 * c.factor / 15, 1.0);
+        EXPECT_NEAR(ui(*g).lblAantalOef->geometry().right() + 1,
+            c.content.right() + 1 - 120 * c.factor / 15, 1.5);
+        EXPECT_NEAR(ui(*g).shp1->geometry().bottom() + 1,
+            c.content.bottom() + 1 - 120 * c.factor / 15, 1.5);
+        const QWidget* controls[] = {ui(*g).img01, ui(*g).cmdStarten, ui(*g).imgTreintjeB[3],
+            ui(*g).imgSluiten, ui(*g).lbl2, ui(*g).fraWagens, ui(*g).fraMuziek};
         for (const QWidget* w : controls) {
             const QRect tw = g->layout().twipsRect(w);
             const QRect px = w->geometry().translated(-c.content.topLeft());
@@ -59,12 +62,12 @@ TEST(Layout, ContentFillsTheWindowCentredAndDropsLandWhereTheWagonIsSeen)
         g->cmdStarten_Click();
         g->model().tmrTijd_Timer();
         const int i = poolIndexOf(*g, "11");
-        const QPoint grip(g->imgWagen[i]->width() - 5, g->imgWagen[i]->height() / 2);
+        const QPoint grip(ui(*g).imgWagen[i]->width() - 5, ui(*g).imgWagen[i]->height() / 2);
         const QRect slot2 = g->slotRect(2);
         dragTo(*g, i, QPoint(slot2.right() + 10, slot2.center().y()), Qt::LeftButton, grip);
         EXPECT_EQ(g->model().geplaatst(2), 11);
         EXPECT_EQ(g->model().geplaatst(3), GameModel::Leeg);
-        EXPECT_FALSE(g->shpTreintjeB[2]->isVisibleTo(g));
+        EXPECT_FALSE(ui(*g).shpTreintjeB[2]->isVisibleTo(g));
     }
 }
 
@@ -78,16 +81,16 @@ TEST(Layout, InfoPictureCarriesItsName)
         frmWagonella* g = t.program->createGame();
         g->showNormal();
         g->resize(size);
-        EXPECT_EQ(g->imgInfo->toolTip(), "INFO DUKAVO");
-        ASSERT_NE(g->lblInfo, nullptr);
-        EXPECT_EQ(g->lblInfo->text(), "INFO DUKAVO");
-        EXPECT_TRUE(g->lblInfo->isVisible());
-        const QRect onder = g->lblInfo->geometry(), info = g->imgInfo->geometry();
+        EXPECT_EQ(ui(*g).imgInfo->toolTip(), "INFO DUKAVO");
+        ASSERT_NE(ui(*g).lblInfo, nullptr);
+        EXPECT_EQ(ui(*g).lblInfo->text(), "INFO DUKAVO");
+        EXPECT_TRUE(ui(*g).lblInfo->isVisible());
+        const QRect onder = ui(*g).lblInfo->geometry(), info = ui(*g).imgInfo->geometry();
         EXPECT_GE(onder.top(), info.bottom() - 1);
         EXPECT_NEAR(onder.center().x(), info.center().x(), 1);
         EXPECT_TRUE(g->rect().contains(onder));
-        const QFontMetrics fm(g->lblInfo->font());
-        EXPECT_LE(fm.horizontalAdvance(g->lblInfo->text()), onder.width());
+        const QFontMetrics fm(ui(*g).lblInfo->font());
+        EXPECT_LE(fm.horizontalAdvance(ui(*g).lblInfo->text()), onder.width());
         EXPECT_LE(fm.height(), onder.height());
     }
 }
@@ -105,7 +108,7 @@ TEST(Layout, CountersShowSixDigitsWhole)
         g->model().Punten = n;
         g->model().Oefening = n;
         g->model().NieuweOefening();
-        for (QLabel* counter : {g->lblScore, g->lblAantalOef}) {
+        for (QLabel* counter : {ui(*g).lblScore, ui(*g).lblAantalOef}) {
             EXPECT_EQ(counter->text(), QString::number(n));
             EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
             EXPECT_LE(counter->geometry().right(), g->width());
@@ -115,14 +118,14 @@ TEST(Layout, CountersShowSixDigitsWhole)
     g->model().Form_Load();
     g->model().Punten = 100;
     g->model().NieuweOefening();
-    const QImage shot = g->lblScore->grab().toImage();
-    const QColor ink = g->lblScore->palette().color(QPalette::WindowText);
+    const QImage shot = ui(*g).lblScore->grab().toImage();
+    const QColor ink = ui(*g).lblScore->palette().color(QPalette::WindowText);
     int lastInkColumn = -1;
     for (int x = 0; x < shot.width(); ++x)
         for (int y = 0; y < shot.height(); ++y)
             if (shot.pixelColor(x, y) == ink)
                 lastInkColumn = x;
-    const QFontMetrics fm(g->lblScore->font());
+    const QFontMetrics fm(ui(*g).lblScore->font());
     EXPECT_GE(lastInkColumn, fm.horizontalAdvance("10")); // the last 0 is drawn
     EXPECT_LT(lastInkColumn, shot.width() - 1);           // and not cut at the edge
 }
@@ -137,12 +140,12 @@ TEST(Layout, AFingerDragsLikeTheMouse)
     g->model().tmrTijd_Timer();
     static QPointingDevice* screen = QTest::createTouchDevice();
     const int i = poolIndexOf(*g, "20");
-    const QPoint from = g->imgWagen[i]->mapTo(g, g->imgWagen[i]->rect().center());
+    const QPoint from = ui(*g).imgWagen[i]->mapTo(g, ui(*g).imgWagen[i]->rect().center());
     const QPoint to = g->slotRect(1).center();
     QTest::touchEvent(g, screen).press(0, from, g);
     QTest::touchEvent(g, screen).move(0, (from + to) / 2, g);
     QTest::touchEvent(g, screen).move(0, to, g);
     QTest::touchEvent(g, screen).release(0, to, g);
     EXPECT_EQ(g->model().geplaatst(1), 20);
-    EXPECT_FALSE(g->shpTreintjeB[1]->isVisibleTo(g));
+    EXPECT_FALSE(ui(*g).shpTreintjeB[1]->isVisibleTo(g));
 }

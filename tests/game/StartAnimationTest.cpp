@@ -7,6 +7,7 @@
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -50,10 +51,10 @@ TEST(StartAnimation, TheWindowShowsTheLoadErrorInABox)
         frmWagonella* g = t.program->createGame();
         g->cmdStarten_Click();
         ASSERT_EQ(t.dialogs.shown.size(), 1);
-        EXPECT_EQ(t.dialogs.shown[0].text, QString(row.text).arg(g->txtAnimGif));
+        EXPECT_EQ(t.dialogs.shown[0].text, QString(row.text).arg(ui(*g).txtAnimGif));
         EXPECT_EQ(t.dialogs.shown[0].flags, Dialogs::Error);
         EXPECT_TRUE(t.dialogs.shown[0].title.isEmpty());
-        EXPECT_FALSE(g->tmrAnimGif.isActive());
+        EXPECT_FALSE(ui(*g).tmrAnimGif.isActive());
         EXPECT_TRUE(g->model().tmrTijd.isActive()); // the exercise runs
     }
 }
@@ -70,8 +71,8 @@ TEST(StartAnimation, TwentyThousandFramesAreCapped)
     clock.start();
     g->cmdStarten_Click();
     EXPECT_LT(clock.elapsed(), 2000); // a freeze guard: it took 8 s and more (figure: bench/)
-    EXPECT_EQ(int(g->imgAnimGif.size()), AnimGif::MaxBeelden);
-    EXPECT_TRUE(g->tmrAnimGif.isActive());
+    EXPECT_EQ(int(ui(*g).imgAnimGif.size()), AnimGif::MaxBeelden);
+    EXPECT_TRUE(ui(*g).tmrAnimGif.isActive());
     EXPECT_TRUE(t.dialogs.shown.isEmpty());
 }
 
@@ -94,18 +95,18 @@ TEST(StartAnimation, ClicksDuringASlowLoadWaitForIt)
                 type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::LeftButton,
                 type);
     };
-    queueClick(g->imgInstellen);
-    queueClick(g->cmdInstellen); // under the panel the cogwheel opens
+    queueClick(ui(*g).imgInstellen);
+    queueClick(ui(*g).cmdInstellen); // under the panel the cogwheel opens
 
     g->cmdStarten_Click();
     EXPECT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
-    EXPECT_TRUE(g->tmrAnimGif.isActive());
-    EXPECT_FALSE(g->fraInstellen3->isVisible());
+    EXPECT_TRUE(ui(*g).tmrAnimGif.isActive());
+    EXPECT_FALSE(ui(*g).fraInstellen3->isVisible());
 
     QCoreApplication::processEvents();
     EXPECT_EQ(g->model().fase(), GameModel::Fase::Start);
     EXPECT_FALSE(g->model().tmrTijd.isActive());
-    EXPECT_FALSE(g->tmrAnimGif.isActive());
-    EXPECT_TRUE(g->cmdStarten->isVisible());
-    EXPECT_FALSE(g->fraInstellen3->isVisible());
+    EXPECT_FALSE(ui(*g).tmrAnimGif.isActive());
+    EXPECT_TRUE(ui(*g).cmdStarten->isVisible());
+    EXPECT_FALSE(ui(*g).fraInstellen3->isVisible());
 }

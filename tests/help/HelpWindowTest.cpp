@@ -6,6 +6,7 @@
 #include "help/HelpText.h"
 #include "help/HelpVensters.h"
 #include "help/frmHelp.h"
+#include "support/Ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ protected:
     // Puts the last line's top at `y` for the next tick.
     static void lastLineAt(frmHelp& w, int y)
     {
-        w.Verschuiving = y - help::RegelAfstand * w.AantalRegels;
+        ui(w).Verschuiving = y - help::RegelAfstand * ui(w).AantalRegels;
     }
 
     QTemporaryDir m_dir;
@@ -44,19 +45,19 @@ protected:
 TEST_F(HelpWindow, SetUpReadsTheTextAndStartsTheTimer)
 {
     frmHelp w(folder("Treintjes\r\n\r\nSleep de wagens.\r\n"));
-    EXPECT_EQ(w.Regels, (QStringList{"Treintjes", "", "Sleep de wagens."}));
-    EXPECT_EQ(w.AantalRegels, 3);
-    EXPECT_EQ(w.Verschuiving, 281);
-    EXPECT_EQ(w.picBuffer.size(), QSize(561, 281));
-    EXPECT_EQ(w.picEinde->geometry(), QRect(0, 0, 561, 281));
+    EXPECT_EQ(ui(w).Regels, (QStringList{"Treintjes", "", "Sleep de wagens."}));
+    EXPECT_EQ(ui(w).AantalRegels, 3);
+    EXPECT_EQ(ui(w).Verschuiving, 281);
+    EXPECT_EQ(ui(w).picBuffer.size(), QSize(561, 281));
+    EXPECT_EQ(ui(w).picEinde->geometry(), QRect(0, 0, 561, 281));
     EXPECT_EQ(w.size(), QSize(561, 328));
     EXPECT_EQ(w.pos(), QPoint(200, 160));
     EXPECT_EQ(w.windowTitle(), "   UITLEG  BIJ    WAGONELLA");
-    EXPECT_EQ(w.cmdEinde->text(), "Sluiten");
-    EXPECT_EQ(w.cmdEinde->geometry(), QRect(248, 288, 81, 33));
-    EXPECT_TRUE(w.cmdEinde->isHidden());
-    EXPECT_TRUE(w.tmrVeld.isActive());
-    EXPECT_EQ(w.tmrVeld.interval(), 100);
+    EXPECT_EQ(ui(w).cmdEinde->text(), "Sluiten");
+    EXPECT_EQ(ui(w).cmdEinde->geometry(), QRect(248, 288, 81, 33));
+    EXPECT_TRUE(ui(w).cmdEinde->isHidden());
+    EXPECT_TRUE(ui(w).tmrVeld.isActive());
+    EXPECT_EQ(ui(w).tmrVeld.interval(), 100);
     EXPECT_FALSE(w.windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint
                                     | Qt::WindowMaximizeButtonHint));
 }
@@ -64,12 +65,12 @@ TEST_F(HelpWindow, SetUpReadsTheTextAndStartsTheTimer)
 TEST_F(HelpWindow, TickShowsTheBufferAndScrollsOnePixel)
 {
     frmHelp w(folder("Trein\r\n"));
-    w.Verschuiving = 100 - help::RegelAfstand; // line 1 at y = 100
+    ui(w).Verschuiving = 100 - help::RegelAfstand; // line 1 at y = 100
     w.tmrVeld_Timer();
-    EXPECT_EQ(w.Verschuiving, 99 - help::RegelAfstand);
-    EXPECT_TRUE(w.picEinde->picture() == w.picBuffer);
-    EXPECT_FALSE(w.picBuffer == w.picBackBuffer); // the line was printed
-    EXPECT_EQ(w.picBuffer.pixelColor(0, 100), w.picBackBuffer.pixelColor(0, 100));
+    EXPECT_EQ(ui(w).Verschuiving, 99 - help::RegelAfstand);
+    EXPECT_TRUE(ui(w).picEinde->picture() == ui(w).picBuffer);
+    EXPECT_FALSE(ui(w).picBuffer == ui(w).picBackBuffer); // the line was printed
+    EXPECT_EQ(ui(w).picBuffer.pixelColor(0, 100), ui(w).picBackBuffer.pixelColor(0, 100));
 }
 
 TEST_F(HelpWindow, RestartsOnTheFirstTickWithTheLastLineBelowMinus25)
@@ -79,19 +80,19 @@ TEST_F(HelpWindow, RestartsOnTheFirstTickWithTheLastLineBelowMinus25)
     lastLineAt(w, -25);
     w.move(10, 10);
     w.tmrVeld_Timer();
-    EXPECT_TRUE(w.cmdEinde->isHidden());
+    EXPECT_TRUE(ui(w).cmdEinde->isHidden());
     EXPECT_EQ(w.pos(), QPoint(10, 10));
 
     w.tmrVeld_Timer(); // the last line at -26
-    EXPECT_TRUE(w.cmdEinde->isVisible());
+    EXPECT_TRUE(ui(w).cmdEinde->isVisible());
     EXPECT_EQ(w.pos(), QPoint(200, 160));
-    EXPECT_EQ(w.Verschuiving, 281 - 1); // reset by the set-up, then this tick's step
-    EXPECT_TRUE(w.tmrVeld.isActive());
-    EXPECT_EQ(w.tmrVeld.interval(), 100);
+    EXPECT_EQ(ui(w).Verschuiving, 281 - 1); // reset by the set-up, then this tick's step
+    EXPECT_TRUE(ui(w).tmrVeld.isActive());
+    EXPECT_EQ(ui(w).tmrVeld.interval(), 100);
 
     w.tmrVeld_Timer(); // the repeat pass keeps "Sluiten"
-    EXPECT_TRUE(w.cmdEinde->isVisible());
-    EXPECT_EQ(w.Verschuiving, 281 - 2);
+    EXPECT_TRUE(ui(w).cmdEinde->isVisible());
+    EXPECT_EQ(ui(w).Verschuiving, 281 - 2);
 }
 
 // A restart reads the help file again when it changed (and only then: it may be large).
@@ -101,8 +102,8 @@ TEST_F(HelpWindow, RestartReadsAChangedText)
     folder("twee\r\ndrie\r\n");
     lastLineAt(w, -26);
     w.tmrVeld_Timer();
-    EXPECT_EQ(w.Regels, (QStringList{"twee", "drie"}));
-    EXPECT_EQ(w.AantalRegels, 2);
+    EXPECT_EQ(ui(w).Regels, (QStringList{"twee", "drie"}));
+    EXPECT_EQ(ui(w).AantalRegels, 2);
 }
 
 // A missing text, and one with nothing to read, show the one-line text instead: it scrolls
@@ -119,20 +120,20 @@ TEST_F(HelpWindow, MissingOrBlankTextShowsOneLineThatScrollsAndRestarts)
         QFile::remove(m_dir.filePath("Data/Help.txt"));
         frmHelp w(folder(row.text));
         w.show();
-        EXPECT_EQ(w.Regels, QStringList{"De helptekst is niet gevonden."});
-        EXPECT_EQ(w.AantalRegels, 1);
+        EXPECT_EQ(ui(w).Regels, QStringList{"De helptekst is niet gevonden."});
+        EXPECT_EQ(ui(w).AantalRegels, 1);
         int ticks = 0;
-        while (w.cmdEinde->isHidden() && ticks < 1000) {
+        while (ui(w).cmdEinde->isHidden() && ticks < 1000) {
             w.tmrVeld_Timer();
             ++ticks;
-            ASSERT_TRUE(w.picEinde->picture() == w.picBuffer) << "tick " << ticks;
+            ASSERT_TRUE(ui(w).picEinde->picture() == ui(w).picBuffer) << "tick " << ticks;
             if (ticks == 200) { // the line at y = 299 - 199 = 100
-                EXPECT_FALSE(w.picBuffer == w.picBackBuffer);
+                EXPECT_FALSE(ui(w).picBuffer == ui(w).picBackBuffer);
             }
         }
         // The line's top goes from 299 up by one a tick and restarts at -26.
         EXPECT_EQ(ticks, 299 + 26 + 1);
-        EXPECT_TRUE(w.cmdEinde->isVisible());
+        EXPECT_TRUE(ui(w).cmdEinde->isVisible());
     }
 }
 
@@ -146,8 +147,8 @@ TEST_F(HelpWindow, TenMegabyteLineKeepsEveryTickShort)
         text += "Sleep de wagentjes naar het treintje. ";
     frmHelp w(folder(text.constData()));
     w.show();
-    ASSERT_EQ(w.AantalRegels, 1);
-    EXPECT_EQ(w.Regels.first().size(), help::MaxTekens);
+    ASSERT_EQ(ui(w).AantalRegels, 1);
+    EXPECT_EQ(ui(w).Regels.first().size(), help::MaxTekens);
     qint64 langste = 0;
     QElapsedTimer klok;
     for (int tick = 0; tick < 2 * 326; ++tick) { // two passes, a restart in each
@@ -155,7 +156,7 @@ TEST_F(HelpWindow, TenMegabyteLineKeepsEveryTickShort)
         w.tmrVeld_Timer();
         langste = std::max(langste, klok.nsecsElapsed());
     }
-    EXPECT_TRUE(w.cmdEinde->isVisible());
+    EXPECT_TRUE(ui(w).cmdEinde->isVisible());
     EXPECT_LT(langste, 100'000'000) << "longest tick " << langste / 1000 << " us"; // figure: bench/
 }
 
@@ -165,11 +166,11 @@ TEST_F(HelpWindow, KeepsTheFirst3000Lines)
     for (int i = 1; i <= 3100; ++i)
         text += "regel " + QByteArray::number(i) + "\r\n";
     frmHelp w(folder(text.constData()));
-    EXPECT_EQ(w.AantalRegels, 3000);
-    EXPECT_EQ(w.Regels.last(), "regel 3000");
+    EXPECT_EQ(ui(w).AantalRegels, 3000);
+    EXPECT_EQ(ui(w).Regels.last(), "regel 3000");
     lastLineAt(w, -26);
     w.tmrVeld_Timer();
-    EXPECT_FALSE(w.cmdEinde->isHidden());
+    EXPECT_FALSE(ui(w).cmdEinde->isHidden());
 }
 
 TEST_F(HelpWindow, EveryOpenAddsAWindowAndSluitHelpVenstersClosesAll)
@@ -184,7 +185,7 @@ TEST_F(HelpWindow, EveryOpenAddsAWindowAndSluitHelpVenstersClosesAll)
     for (auto& p : w) {
         EXPECT_TRUE(p->isVisible());
         EXPECT_FALSE(p->isModal());
-        EXPECT_TRUE(p->tmrVeld.isActive());
+        EXPECT_TRUE(ui(*p).tmrVeld.isActive());
     }
 
     vensters.SluitHelpVensters();
@@ -192,7 +193,7 @@ TEST_F(HelpWindow, EveryOpenAddsAWindowAndSluitHelpVenstersClosesAll)
     for (auto& p : w) {
         ASSERT_TRUE(p); // deleted only when the event loop runs
         EXPECT_FALSE(p->isVisible());
-        EXPECT_FALSE(p->tmrVeld.isActive());
+        EXPECT_FALSE(ui(*p).tmrVeld.isActive());
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     for (auto& p : w)
@@ -214,12 +215,12 @@ TEST_F(HelpWindow, AtMostThreeWindowsAndTheOldestComesBack)
     QPointer<frmHelp> w[3];
     for (auto& p : w)
         p = vensters.open();
-    const int begin = w[0]->Verschuiving;
+    const int begin = ui(*w[0]).Verschuiving;
     w[0]->tmrVeld_Timer();
-    ASSERT_NE(w[0]->Verschuiving, begin);
+    ASSERT_NE(ui(*w[0]).Verschuiving, begin);
 
     EXPECT_EQ(vensters.open(), w[0].data());
-    EXPECT_EQ(w[0]->Verschuiving, begin);
+    EXPECT_EQ(ui(*w[0]).Verschuiving, begin);
     EXPECT_EQ(vensters.open(), w[1].data());
     for (int klik = 0; klik < 100; ++klik)
         vensters.open();
@@ -239,17 +240,17 @@ TEST_F(HelpWindow, SluitenClosesOneWindowWhileTheOthersScrollOn)
     frmHelp* c = vensters.open();
     lastLineAt(*b, -26);
     b->tmrVeld_Timer(); // restart: "Sluiten" appears
-    ASSERT_TRUE(b->cmdEinde->isVisible());
-    b->cmdEinde->click();
+    ASSERT_TRUE(ui(*b).cmdEinde->isVisible());
+    ui(*b).cmdEinde->click();
     EXPECT_FALSE(b->isVisible());
-    EXPECT_FALSE(b->tmrVeld.isActive());
+    EXPECT_FALSE(ui(*b).tmrVeld.isActive());
     EXPECT_EQ(vensters.count(), 2);
 
-    const int before = a->Verschuiving;
+    const int before = ui(*a).Verschuiving;
     a->tmrVeld_Timer();
-    EXPECT_EQ(a->Verschuiving, before - 1);
+    EXPECT_EQ(ui(*a).Verschuiving, before - 1);
     EXPECT_TRUE(a->isVisible() && c->isVisible());
-    EXPECT_TRUE(a->tmrVeld.isActive() && c->tmrVeld.isActive());
+    EXPECT_TRUE(ui(*a).tmrVeld.isActive() && ui(*c).tmrVeld.isActive());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(b.isNull());
     EXPECT_EQ(vensters.count(), 2);
@@ -263,8 +264,8 @@ TEST_F(HelpWindow, GrowsWithTheGameWindowAndScrollsTheSameText)
     frmHelp klein(paths, 1.0);
     frmHelp groot(paths, 2.0);
     EXPECT_EQ(groot.size(), QSize(1122, 656));
-    EXPECT_EQ(groot.picBuffer.size(), QSize(1122, 562));
-    EXPECT_EQ(groot.Verschuiving, klein.Verschuiving); // in the window's own units
+    EXPECT_EQ(ui(groot).picBuffer.size(), QSize(1122, 562));
+    EXPECT_EQ(ui(groot).Verschuiving, ui(klein).Verschuiving); // in the window's own units
     EXPECT_EQ(groot.pos(), QPoint(400, 320));
     // The same lines at the same place, drawn at twice the size: the first row of white
     // text stands twice as low, and the text is as wide again.
@@ -280,9 +281,9 @@ TEST_F(HelpWindow, GrowsWithTheGameWindowAndScrollsTheSameText)
         klein.tmrVeld_Timer();
         groot.tmrVeld_Timer();
     }
-    const QRect a = inkt(klein.picEinde->picture()), b = inkt(groot.picEinde->picture());
+    const QRect a = inkt(ui(klein).picEinde->picture()), b = inkt(ui(groot).picEinde->picture());
     ASSERT_FALSE(a.isEmpty());
     EXPECT_NEAR(b.top(), 2 * a.top(), 3);
     EXPECT_NEAR(b.width(), 2 * a.width(), 6);
-    EXPECT_DOUBLE_EQ(groot.picEinde->ratio(), 1.0); // drawn pixel for pixel: sharp
+    EXPECT_DOUBLE_EQ(ui(groot).picEinde->ratio(), 1.0); // drawn pixel for pixel: sharp
 }

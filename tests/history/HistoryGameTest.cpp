@@ -8,6 +8,7 @@
 #include "audio/AudioTestSupport.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QElapsedTimer>
 #include <QLabel>
@@ -25,7 +26,7 @@ void playExercise(frmWagonella& g, int right)
 {
     g.model().tmrTijd_Timer();
     buildTrain(g, right);
-    click(g.cmdControleer);
+    click(ui(g).cmdControleer);
 }
 
 frmWagonella* startGame(TestProgram& t, const QString& naam, int wagons)
@@ -33,7 +34,7 @@ frmWagonella* startGame(TestProgram& t, const QString& naam, int wagons)
     t.program->onPlay = [](const QByteArray&) {};
     t.program->Naam = naam;
     frmWagonella* g = t.program->createGame();
-    (wagons == 4 ? g->opt1 : g->opt2)->setChecked(true);
+    (wagons == 4 ? ui(*g).opt1 : ui(*g).opt2)->setChecked(true);
     g->cmdInstellen_Click();
     g->cmdStarten_Click();
     return g;
@@ -102,11 +103,11 @@ TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
         buildTrain(*g, 3);
         QElapsedTimer clock;
         clock.start();
-        click(g->cmdControleer);
+        click(ui(*g).cmdControleer);
         EXPECT_LT(clock.elapsed(), 1500); // the wait is at most 200 ms
         EXPECT_EQ(g->model().Oefening, 3);
         EXPECT_EQ(g->model().Punten, 7);
-        EXPECT_EQ(g->lblAantalOef->text(), "3");
+        EXPECT_EQ(ui(*g).lblAantalOef->text(), "3");
         EXPECT_TRUE(g->model().tmrTijd.isActive());
         EXPECT_EQ(t.dialogs.shown.back().title, "OEPS !");
         EXPECT_EQ(warnings.warnings().size(), 1);

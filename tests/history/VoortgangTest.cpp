@@ -6,6 +6,7 @@
 
 #include "support/CsvReader.h"
 #include "support/ScriptedDialogs.h"
+#include "support/Ui.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -130,41 +131,42 @@ TEST(Voortgang, ShowsTheChildWhoPlayedLastWithSeriesPerWagonCount)
     frmVoortgang page(f.store, f.dialogs);
     page.resize(1366, 768);
     page.show();
-    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKlas); // more than one child
+    EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas); // more than one child
     page.toonKind("mila");
 
     QStringList listed;
-    for (int i = 0; i < page.cboKind->count(); ++i)
-        listed << page.cboKind->itemText(i);
+    for (int i = 0; i < ui(page).cboKind->count(); ++i)
+        listed << ui(page).cboKind->itemText(i);
     EXPECT_EQ(listed, QStringList({kMaelle, "Mila", "Noor"}));
-    EXPECT_EQ(page.cboKind->currentText(), "Mila");
-    EXPECT_EQ(page.stack->currentIndex(), 1);
+    EXPECT_EQ(ui(page).cboKind->currentText(), "Mila");
+    EXPECT_EQ(ui(page).stack->currentIndex(), 1);
 
-    EXPECT_EQ(seriesNames(page.chtJuist), QStringList({"4 wagens", "6 wagens"}));
-    EXPECT_EQ(points(page.chtJuist, "4 wagens"), QList<QPointF>({{0, 75}, {1, 25}}));
-    EXPECT_EQ(points(page.chtJuist, "6 wagens"), QList<QPointF>({{1, 83}})); // 20 of 24
-    const QStringList days = categories(page.chtJuist);
+    EXPECT_EQ(seriesNames(ui(page).chtJuist), QStringList({"4 wagens", "6 wagens"}));
+    EXPECT_EQ(points(ui(page).chtJuist, "4 wagens"), QList<QPointF>({{0, 75}, {1, 25}}));
+    EXPECT_EQ(points(ui(page).chtJuist, "6 wagens"), QList<QPointF>({{1, 83}})); // 20 of 24
+    const QStringList days = categories(ui(page).chtJuist);
     ASSERT_EQ(days.size(), 2);
     EXPECT_TRUE(days[0].contains("14")) << days[0].toStdString();
     EXPECT_TRUE(days[1].contains("15")) << days[1].toStdString();
-    EXPECT_EQ(categories(page.chtOefeningen), days);
-    EXPECT_EQ(bars(page.chtOefeningen), QList<qreal>({3, 5}));
+    EXPECT_EQ(categories(ui(page).chtOefeningen), days);
+    EXPECT_EQ(bars(ui(page).chtOefeningen), QList<qreal>({3, 5}));
 
-    ASSERT_EQ(page.tblSpellen->rowCount(), 3);
-    EXPECT_EQ(tableRow(page.tblSpellen, 0).mid(1), QStringList({"6", "4", "20 van 24  (83 %)"}));
-    EXPECT_EQ(tableRow(page.tblSpellen, 1).mid(1), QStringList({"4", "1", "1 van 4  (25 %)"}));
-    EXPECT_EQ(tableRow(page.tblSpellen, 2).mid(1), QStringList({"4", "3", "9 van 12  (75 %)"}));
-    EXPECT_TRUE(tableRow(page.tblSpellen, 0)[0].contains("09:05"));
+    ASSERT_EQ(ui(page).tblSpellen->rowCount(), 3);
+    EXPECT_EQ(
+        tableRow(ui(page).tblSpellen, 0).mid(1), QStringList({"6", "4", "20 van 24  (83 %)"}));
+    EXPECT_EQ(tableRow(ui(page).tblSpellen, 1).mid(1), QStringList({"4", "1", "1 van 4  (25 %)"}));
+    EXPECT_EQ(tableRow(ui(page).tblSpellen, 2).mid(1), QStringList({"4", "3", "9 van 12  (75 %)"}));
+    EXPECT_TRUE(tableRow(ui(page).tblSpellen, 0)[0].contains("09:05"));
 
     // Another child: only the last days played are drawn.
     page.toonKind("Noor");
-    const QList<QPointF> noor = points(page.chtJuist, "4 wagens");
+    const QList<QPointF> noor = points(ui(page).chtJuist, "4 wagens");
     ASSERT_EQ(noor.size(), frmVoortgang::MaxDays);
     EXPECT_EQ(noor.first(), QPointF(0, 75)); // 3 November: 3 of 4
     EXPECT_EQ(noor.last(), QPointF(13, 25)); // 16 November: 1 of 4
-    EXPECT_EQ(seriesNames(page.chtJuist), QStringList({"4 wagens"}));
-    EXPECT_EQ(bars(page.chtOefeningen), QList<qreal>(frmVoortgang::MaxDays, 1));
-    EXPECT_EQ(page.tblSpellen->rowCount(), frmVoortgang::MaxGames);
+    EXPECT_EQ(seriesNames(ui(page).chtJuist), QStringList({"4 wagens"}));
+    EXPECT_EQ(bars(ui(page).chtOefeningen), QList<qreal>(frmVoortgang::MaxDays, 1));
+    EXPECT_EQ(ui(page).tblSpellen->rowCount(), frmVoortgang::MaxGames);
 }
 
 TEST(Voortgang, EmptyHistoryShowsAFriendlyMessage)
@@ -174,11 +176,11 @@ TEST(Voortgang, EmptyHistoryShowsAFriendlyMessage)
     ScriptedDialogs dialogs;
     frmVoortgang page(store, dialogs);
     page.show();
-    EXPECT_EQ(page.stack->currentIndex(), 0);
-    EXPECT_TRUE(page.lblLeeg->isVisible());
-    EXPECT_TRUE(page.lblLeeg->text().startsWith("Er is nog niet gespeeld."));
-    EXPECT_FALSE(page.cboKind->isVisible());
-    EXPECT_FALSE(page.cmdBewaren->isVisible());
+    EXPECT_EQ(ui(page).stack->currentIndex(), 0);
+    EXPECT_TRUE(ui(page).lblLeeg->isVisible());
+    EXPECT_TRUE(ui(page).lblLeeg->text().startsWith("Er is nog niet gespeeld."));
+    EXPECT_FALSE(ui(page).cboKind->isVisible());
+    EXPECT_FALSE(ui(page).cmdBewaren->isVisible());
 }
 
 TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
@@ -189,24 +191,24 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
     QTemporaryDir out;
     QString suggested;
     QString answer = out.filePath("maelle.csv");
-    page.chooseFile = [&](const QString& s, const QString&) {
+    page.setChooseFile([&](const QString& s, const QString&) {
         suggested = s;
         return answer;
-    };
+    });
     page.toonKind(kMaelle);
-    page.cmdBewaren->click();
+    ui(page).cmdBewaren->click();
     EXPECT_TRUE(suggested.endsWith(QString::fromUtf8("Wagonella - Maëlle, _Kleine_.csv")))
         << suggested.toStdString();
     QFile maelle(answer);
     ASSERT_TRUE(maelle.open(QIODevice::ReadOnly));
     EXPECT_EQ(maelle.readAll().toStdString(), "naam,tijdstip,wagens,juist,oefening\r\n"
                                 "\"Ma\xc3\xab" "lle, \"\"Kleine\"\"\",2026-12-15T11:30:00+01:00,6,2,1\r\n");
-    EXPECT_TRUE(page.lblMelding->text().contains(answer));
+    EXPECT_TRUE(ui(page).lblMelding->text().contains(answer));
 
     // Mila's file holds her rows, one line each, in order.
     page.toonKind("Mila");
     answer = out.filePath("mila.csv");
-    page.cmdBewaren->click();
+    ui(page).cmdBewaren->click();
     QFile mila(answer);
     ASSERT_TRUE(mila.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = mila.readAll().split('\n');
@@ -225,21 +227,21 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
 
     // Cancelled: nothing written, nothing said. A place that cannot be written: said kindly.
     answer.clear();
-    page.lblMelding->clear();
-    page.cmdBewaren->click();
-    EXPECT_TRUE(page.lblMelding->text().isEmpty());
+    ui(page).lblMelding->clear();
+    ui(page).cmdBewaren->click();
+    EXPECT_TRUE(ui(page).lblMelding->text().isEmpty());
     answer = out.filePath("bestaat/niet/mila.csv");
-    page.cmdBewaren->click();
-    EXPECT_TRUE(page.lblMelding->text().startsWith("Bewaren is niet gelukt")) 
-        << page.lblMelding->text().toStdString();
+    ui(page).cmdBewaren->click();
+    EXPECT_TRUE(ui(page).lblMelding->text().startsWith("Bewaren is niet gelukt"))
+        << ui(page).lblMelding->text().toStdString();
 }
 
 namespace {
 QStringList shownNames(const frmVoortgang& page)
 {
     QStringList names;
-    for (int r = 0; r < page.klasSorted->rowCount(); ++r)
-        names << page.klasSorted->index(r, KlasModel::Naam).data().toString();
+    for (int r = 0; r < ui(page).klasSorted->rowCount(); ++r)
+        names << ui(page).klasSorted->index(r, KlasModel::Naam).data().toString();
     return names;
 }
 } // namespace
@@ -250,12 +252,12 @@ TEST(Voortgang, ClassOverviewSortsByEachColumnAndOpensAChild)
 {
     Fixture f;
     frmVoortgang page(f.store, f.dialogs);
-    page.today = [] { return QDate(2026, 12, 16); };
+    page.setToday([] { return QDate(2026, 12, 16); });
     page.laad();
     page.resize(1366, 768);
     page.show();
-    ASSERT_EQ(page.stack->currentIndex(), frmVoortgang::PageKlas);
-    EXPECT_FALSE(page.cmdKlas->isVisible());
+    ASSERT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas);
+    EXPECT_FALSE(ui(page).cmdKlas->isVisible());
 
     const QString noor = "Noor", mila = "Mila";
     const struct {
@@ -272,34 +274,34 @@ TEST(Voortgang, ClassOverviewSortsByEachColumnAndOpensAChild)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.column);
-        page.tblKlas->sortByColumn(c.column, Qt::AscendingOrder);
+        ui(page).tblKlas->sortByColumn(c.column, Qt::AscendingOrder);
         EXPECT_EQ(shownNames(page), c.ascending);
     }
-    page.tblKlas->sortByColumn(KlasModel::Treinen, Qt::DescendingOrder);
+    ui(page).tblKlas->sortByColumn(KlasModel::Treinen, Qt::DescendingOrder);
     EXPECT_EQ(shownNames(page), QStringList({noor, mila, kMaelle}));
     const auto cell = [&](int row, int column) {
-        return page.klasSorted->index(row, column).data().toString();
+        return ui(page).klasSorted->index(row, column).data().toString();
     };
     EXPECT_EQ(QStringList({cell(0, KlasModel::Treinen), cell(0, KlasModel::Week), cell(0, KlasModel::Totaal),
                            cell(0, KlasModel::MeesteWagens)}),
               QStringList({"16", QString::fromUtf8("–"), "48 %", "4 wagens"}));
 
-    QTest::mouseClick(page.tblKlas->viewport(), Qt::LeftButton, {},
-                      page.tblKlas->visualRect(page.klasSorted->index(1, KlasModel::Verloop)).center());
-    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKind);
-    EXPECT_EQ(page.cboKind->currentText(), mila);
-    EXPECT_EQ(page.tblSpellen->rowCount(), 3);
-    ASSERT_TRUE(page.cmdKlas->isVisible());
-    page.cmdKlas->click();
-    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKlas);
+    QTest::mouseClick(ui(page).tblKlas->viewport(), Qt::LeftButton, {},
+        ui(page).tblKlas->visualRect(ui(page).klasSorted->index(1, KlasModel::Verloop)).center());
+    EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKind);
+    EXPECT_EQ(ui(page).cboKind->currentText(), mila);
+    EXPECT_EQ(ui(page).tblSpellen->rowCount(), 3);
+    ASSERT_TRUE(ui(page).cmdKlas->isVisible());
+    ui(page).cmdKlas->click();
+    EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas);
 
     // One child: its own page, and the class a click away.
     QTemporaryDir dir;
     HistoryStore one(dir.path());
     ASSERT_TRUE(one.recordCheck("Lotte", 4, 4, 1));
     frmVoortgang alone(one, f.dialogs);
-    EXPECT_EQ(alone.stack->currentIndex(), frmVoortgang::PageKind);
-    alone.cmdKlas->click();
+    EXPECT_EQ(ui(alone).stack->currentIndex(), frmVoortgangUi::PageKind);
+    ui(alone).cmdKlas->click();
     EXPECT_EQ(shownNames(alone), QStringList({"Lotte"}));
 }
 
@@ -312,10 +314,10 @@ TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
     frmVoortgang page(f.store, f.dialogs);
     QTemporaryDir out;
     QString answer, filter;
-    page.chooseFile = [&](const QString&, const QString& f) {
+    page.setChooseFile([&](const QString&, const QString& f) {
         filter = f;
         return answer;
-    };
+    });
     const auto saved = [&](QPushButton* button, const QString& name) {
         answer = out.filePath(name);
         button->click();
@@ -323,7 +325,7 @@ TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
         return file.open(QIODevice::ReadOnly) ? readCsv(file.readAll(), ';') : QList<QStringList>();
     };
 
-    const QList<QStringList> checks = saved(page.cmdKlasBewaren, "klas.csv");
+    const QList<QStringList> checks = saved(ui(page).cmdKlasBewaren, "klas.csv");
     EXPECT_TRUE(filter.contains("puntkomma")) << filter.toStdString();
     const QVector<HistoryRow> rows = f.store.allRows();
     ASSERT_EQ(rows.size(), 25);
@@ -342,13 +344,13 @@ TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
     }
     EXPECT_EQ(children, QStringList({kMaelle, "Mila", "Noor"}));
 
-    page.tblKlas->sortByColumn(KlasModel::Totaal, Qt::DescendingOrder);
-    const QList<QStringList> overview = saved(page.cmdOverzichtBewaren, "overzicht.csv");
+    ui(page).tblKlas->sortByColumn(KlasModel::Totaal, Qt::DescendingOrder);
+    const QList<QStringList> overview = saved(ui(page).cmdOverzichtBewaren, "overzicht.csv");
     ASSERT_EQ(overview.size(), 4);
     EXPECT_EQ(overview[1][0], "Mila");
     EXPECT_EQ(overview[2][0], "Noor");
     EXPECT_EQ(overview[3], QStringList({kMaelle, "2026-12-15", "1", overview[3][3], "33", "6"}));
-    EXPECT_TRUE(page.lblMelding->text().contains(answer));
+    EXPECT_TRUE(ui(page).lblMelding->text().contains(answer));
 }
 
 // Renaming, merging and removing a child each ask first, saying what will happen; "Nee"
@@ -365,18 +367,18 @@ TEST(Voortgang, TidyingTheListAsksFirst)
     for (const int answer : {int(Dialogs::AnswerNo), int(Dialogs::AnswerYes)}) {
         f.dialogs.inputAnswers.push_back(QString(" Milaatje "));
         f.dialogs.messageAnswers.push_back(answer);
-        page.cmdHernoemen->click();
+        ui(page).cmdHernoemen->click();
         EXPECT_EQ(lastText(), "Mila heet voortaan Milaatje: alle 9 controles van Mila krijgen die "
                               "naam.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
     }
     EXPECT_EQ(f.store.rows("Mila").size(), 0);
     EXPECT_EQ(f.store.rows("Milaatje").size(), 9);
-    EXPECT_EQ(page.cboKind->currentText(), "Milaatje");
+    EXPECT_EQ(ui(page).cboKind->currentText(), "Milaatje");
 
     // Merge: the other children are offered; Noor keeps her name and gets Milaatje's rows.
     f.dialogs.inputAnswers.push_back(QString("noor"));
     f.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
-    page.cmdSamenvoegen->click();
+    ui(page).cmdSamenvoegen->click();
     ASSERT_GE(f.dialogs.shown.size(), 2);
     EXPECT_EQ(f.dialogs.shown[f.dialogs.shown.size() - 2].completions, QStringList({kMaelle, "Noor"}));
     EXPECT_EQ(lastText(), "Milaatje en Noor worden één kind, Noor: alle 9 controles van Milaatje "
@@ -384,23 +386,23 @@ TEST(Voortgang, TidyingTheListAsksFirst)
                           "hij is.\n\nDoorgaan?");
     EXPECT_EQ(f.store.names(), QStringList({"Noor", kMaelle}));
     EXPECT_EQ(f.store.rows("Noor").size(), 25);
-    EXPECT_EQ(page.cboKind->currentText(), "Noor");
+    EXPECT_EQ(ui(page).cboKind->currentText(), "Noor");
 
     // A rename onto another child's name is that merge, asked as such.
     page.toonKind(kMaelle);
     f.dialogs.inputAnswers.push_back(QString("NOOR"));
-    page.cmdHernoemen->click(); // no answer given: "Nee"
+    ui(page).cmdHernoemen->click(); // no answer given: "Nee"
     EXPECT_TRUE(lastText().startsWith(kMaelle + " en Noor worden één kind")) << lastText().toStdString();
     EXPECT_EQ(f.store.names().size(), 2);
 
     // Remove: the rows go, the page goes on with who is left.
     f.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
-    page.cmdVerwijderen->click();
+    ui(page).cmdVerwijderen->click();
     EXPECT_EQ(lastText(), kMaelle + " verdwijnt uit de voortgang: de enige controle van " + kMaelle
                               + " wordt gewist, voorgoed.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
     EXPECT_EQ(f.store.names(), QStringList({"Noor"}));
-    EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageKind);
-    EXPECT_EQ(page.cboKind->currentText(), "Noor");
+    EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKind);
+    EXPECT_EQ(ui(page).cboKind->currentText(), "Noor");
 }
 
 // When the history cannot be read, or a damaged one was set aside, a parent is told so in one
@@ -413,9 +415,10 @@ TEST(Voortgang, SaysWhatWentWrongInsteadOfNobodyPlayed)
         ASSERT_TRUE(QFile(dir.filePath("geen map")).open(QIODevice::WriteOnly));
         HistoryStore store(dir.filePath("geen map"));
         frmVoortgang page(store, dialogs);
-        EXPECT_EQ(page.stack->currentIndex(), frmVoortgang::PageLeeg);
-        EXPECT_TRUE(page.lblLeeg->text().startsWith("De geschiedenis in de map")) << page.lblLeeg->text().toStdString();
-        EXPECT_FALSE(page.lblLeeg->text().contains("nog niet gespeeld"));
+        EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageLeeg);
+        EXPECT_TRUE(ui(page).lblLeeg->text().startsWith("De geschiedenis in de map"))
+            << ui(page).lblLeeg->text().toStdString();
+        EXPECT_FALSE(ui(page).lblLeeg->text().contains("nog niet gespeeld"));
     }
     {
         QFile damaged(dir.filePath("geschiedenis.sqlite"));
@@ -424,11 +427,11 @@ TEST(Voortgang, SaysWhatWentWrongInsteadOfNobodyPlayed)
         damaged.close();
         HistoryStore store(dir.path());
         frmVoortgang page(store, dialogs);
-        EXPECT_EQ(page.lblLeeg->text(),
-                  "Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.");
+        EXPECT_EQ(ui(page).lblLeeg->text(),
+            "Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.");
         ASSERT_EQ(store.setAsideFiles().size(), 1);
-        EXPECT_TRUE(page.lblMelding->text().contains(store.setAsideFiles().first()))
-            << page.lblMelding->text().toStdString();
+        EXPECT_TRUE(ui(page).lblMelding->text().contains(store.setAsideFiles().first()))
+            << ui(page).lblMelding->text().toStdString();
     }
     if (geteuid() == 0)
         GTEST_SKIP() << "a read-only folder is writable for root";
@@ -441,7 +444,8 @@ TEST(Voortgang, SaysWhatWentWrongInsteadOfNobodyPlayed)
     HistoryStore store(readOnly.path());
     frmVoortgang page(store, dialogs);
     QFile::setPermissions(readOnly.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    EXPECT_TRUE(page.lblLeeg->text().contains("niet geschreven")) << page.lblLeeg->text().toStdString();
+    EXPECT_TRUE(ui(page).lblLeeg->text().contains("niet geschreven"))
+        << ui(page).lblLeeg->text().toStdString();
 }
 
 // "Oefeningen per dag" counts in whole numbers, and lines break over days not played.
@@ -454,14 +458,14 @@ TEST(Voortgang, WholeTicksAndGapsForDaysNotPlayed)
         ASSERT_TRUE(store.recordCheck("Mila", 4, day % 5, 1, at(12, day, 9)));
     ASSERT_TRUE(store.recordCheck("Mila", 4, 1, 2, at(12, 11, 10)));
     frmVoortgang page(store, dialogs);
-    const QList<QPointF> line = points(page.chtJuist, "4 wagens");
+    const QList<QPointF> line = points(ui(page).chtJuist, "4 wagens");
     ASSERT_EQ(line.size(), 4);
     EXPECT_EQ(line[0], QPointF(0, 50));
     EXPECT_EQ(line[1], QPointF(1, 75));
     EXPECT_TRUE(qIsNaN(line[2].x())); // the line breaks
     EXPECT_EQ(line[3], QPointF(3, 25)); // the 11th, after a gap for the 9th and 10th
-    EXPECT_EQ(categories(page.chtJuist).size(), 4);
-    const auto axes = page.chtOefeningen->chart()->axes(Qt::Vertical);
+    EXPECT_EQ(categories(ui(page).chtJuist).size(), 4);
+    const auto axes = ui(page).chtOefeningen->chart()->axes(Qt::Vertical);
     ASSERT_EQ(axes.size(), 1);
     const auto* y = static_cast<QValueAxis*>(axes[0]);
     EXPECT_EQ(y->tickType(), QValueAxis::TicksDynamic);

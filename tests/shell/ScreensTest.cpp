@@ -3,14 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/frmWagonella.h"
+#include "help/frmHelp.h"
+#include "scores/frmScores1.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
-#include "scores/frmScores1.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
-#include "help/frmHelp.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -29,14 +30,15 @@ TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
         TestProgram t;
         t.program->Naam = c.naam;
         frmEinde* einde = t.program->showEinde();
-        EXPECT_EQ(einde->lblNaam->text(), c.shown);
-        EXPECT_EQ(einde->lblNaam->textFormat(), Qt::PlainText);
-        EXPECT_TRUE(einde->imgEinde->hasPicture());
+        EXPECT_EQ(ui(*einde).lblNaam->text(), c.shown);
+        EXPECT_EQ(ui(*einde).lblNaam->textFormat(), Qt::PlainText);
+        EXPECT_TRUE(ui(*einde).imgEinde->hasPicture());
         EXPECT_EQ(frmEinde::afscheidTekst().size(), 134);
-        EXPECT_EQ(einde->Label1->text(), "Vond je het de moeite waard ?\nFijn zo !\n"
-                                         "Bedankt voor je moeite en ...\ntot een volgende keer !");
-        EXPECT_TRUE(einde->Timer1.isActive());
-        EXPECT_EQ(einde->Timer1.interval(), 3500);
+        EXPECT_EQ(ui(*einde).Label1->text(),
+            "Vond je het de moeite waard ?\nFijn zo !\n"
+            "Bedankt voor je moeite en ...\ntot een volgende keer !");
+        EXPECT_TRUE(ui(*einde).Timer1.isActive());
+        EXPECT_EQ(ui(*einde).Timer1.interval(), 3500);
         EXPECT_EQ(t.ends, 0);
         einde->Timer1_Timer();
         EXPECT_EQ(t.ends, 1);
@@ -58,15 +60,15 @@ TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
             einde->showNormal();
             einde->resize(client);
             const QRect window = einde->rect();
-            EXPECT_EQ(einde->lblNaam->text(), naam.trimmed()); // whole
-            EXPECT_TRUE(window.contains(einde->lblNaam->geometry()));
+            EXPECT_EQ(ui(*einde).lblNaam->text(), naam.trimmed()); // whole
+            EXPECT_TRUE(window.contains(ui(*einde).lblNaam->geometry()));
             // Every line of the name and of the closing text, descenders included.
-            EXPECT_GE(einde->lblNaam->height(),
-                      einde->lblNaam->heightForWidth(einde->lblNaam->width()));
-            const QFontMetrics fm(einde->Label1->font());
-            EXPECT_GE(einde->Label1->height(), 3 * fm.lineSpacing() + fm.height());
-            EXPECT_GE(einde->Label1->y(), einde->lblNaam->geometry().bottom());
-            EXPECT_TRUE(window.contains(einde->Label1->geometry()));
+            EXPECT_GE(ui(*einde).lblNaam->height(),
+                ui(*einde).lblNaam->heightForWidth(ui(*einde).lblNaam->width()));
+            const QFontMetrics fm(ui(*einde).Label1->font());
+            EXPECT_GE(ui(*einde).Label1->height(), 3 * fm.lineSpacing() + fm.height());
+            EXPECT_GE(ui(*einde).Label1->y(), ui(*einde).lblNaam->geometry().bottom());
+            EXPECT_TRUE(window.contains(ui(*einde).Label1->geometry()));
             delete einde;
         }
     }
@@ -84,7 +86,7 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
         return codes;
     };
     const QList<int> before = train();
-    driver::click(g->imgInfo);
+    driver::click(ui(*g).imgInfo);
     EXPECT_FALSE(g->isVisible());
     EXPECT_TRUE(g->model().tmrTijd.isActive()); // its timers run on while hidden
     g->model().tmrTijd_Timer();                 // the memorize time runs out meanwhile
@@ -96,7 +98,7 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     about->cmdSluit_Click();
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(t.program->game(), g);
-    EXPECT_TRUE(g->fraWagens->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
     EXPECT_EQ(train(), before);
 }
 
@@ -104,8 +106,8 @@ TEST(About, LinksCarryAddressAndSubjectAndTheAgreementIsReadOnly)
 {
     TestProgram t;
     frmGebruik* about = t.program->showGebruik();
-    EXPECT_EQ(about->lblMail->text(), "info@dukavo.be");
-    EXPECT_EQ(about->lblURL->text(), "http://www.dukavo.be");
+    EXPECT_EQ(ui(*about).lblMail->text(), "info@dukavo.be");
+    EXPECT_EQ(ui(*about).lblURL->text(), "http://www.dukavo.be");
     about->lblMail_Click();
     about->lblURL_Click();
     ASSERT_EQ(t.urls.size(), 2);
@@ -117,8 +119,8 @@ TEST(About, LinksCarryAddressAndSubjectAndTheAgreementIsReadOnly)
     EXPECT_FALSE(mail.toEncoded().contains(' '));
     EXPECT_EQ(t.urls[1], QUrl("http://www.dukavo.be/"));
 
-    EXPECT_TRUE(about->Text2->isReadOnly());
-    const QString text = about->Text2->toPlainText();
+    EXPECT_TRUE(ui(*about).Text2->isReadOnly());
+    const QString text = ui(*about).Text2->toPlainText();
     EXPECT_EQ(text.count('\n'), 50);
     EXPECT_TRUE(text.startsWith("GEBRUIKSOVEREENKOMST") || text.size() > 5000);
     delete about;
@@ -132,14 +134,14 @@ TEST(About, AddressesComeFromTheSettingsFileAndOnlyWebPagesOpen)
     ini.write("[Over]\nemail=juf@school.example\nwebsite=file:///etc/passwd\n");
     ini.close();
     frmGebruik* about = t.program->showGebruik();
-    EXPECT_EQ(about->lblMail->text(), "juf@school.example");
+    EXPECT_EQ(ui(*about).lblMail->text(), "juf@school.example");
     about->lblURL_Click();
     EXPECT_TRUE(t.urls.isEmpty());
     delete about;
 
     QFile::remove(t.path("Data/instellingen.ini"));
     about = t.program->showGebruik();
-    EXPECT_EQ(about->lblMail->text(), "info@dukavo.be");
+    EXPECT_EQ(ui(*about).lblMail->text(), "info@dukavo.be");
     delete about;
 }
 
@@ -159,11 +161,11 @@ TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
     TestProgram t;
     t.program->Naam = "Mila";
     frmWagonella* g = t.program->createGame();
-    driver::click(g->imgHelp);
-    driver::click(g->imgHelp);
+    driver::click(ui(*g).imgHelp);
+    driver::click(ui(*g).imgHelp);
     EXPECT_EQ(t.program->help().count(), 2);
     t.dialogs.questionAnswers.push_back(1); // Nee
-    driver::click(g->imgSluiten);
+    driver::click(ui(*g).imgSluiten);
     ASSERT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_EQ(t.dialogs.shown[0].text, "Wil je de 10 hoogste scores zien ?");
     EXPECT_EQ(t.dialogs.shown[0].title, "EINDE VAN 'WAGONELLA'.");
@@ -173,7 +175,7 @@ TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
     EXPECT_FALSE(g->isVisible());
     frmEinde* einde = visibleWindow<frmEinde>();
     ASSERT_NE(einde, nullptr);
-    EXPECT_EQ(einde->lblNaam->text(), "Mila");
+    EXPECT_EQ(ui(*einde).lblNaam->text(), "Mila");
     einde->Timer1_Timer();
     EXPECT_EQ(t.ends, 1);
 }
@@ -184,21 +186,21 @@ TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
         TestProgram t;
         frmWagonella* g = t.program->createGame();
         t.dialogs.questionAnswers.push_back(0); // Ja
-        driver::click(g->imgSluiten);
+        driver::click(ui(*g).imgSluiten);
         frmScores1* top = visibleWindow<frmScores1>();
         ASSERT_NE(top, nullptr);
         EXPECT_EQ(top->windowTitle(), "  WAGONELLA  -  DE  TOP  10");
         EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
-        EXPECT_EQ(top->lstScores->count(), 10);
+        EXPECT_EQ(ui(*top).lstScores->count(), 10);
         // All ten rows fit the list, which cannot scroll.
-        EXPECT_LE(top->lstScores->visualItemRect(top->lstScores->item(9)).bottom(),
-                  top->lstScores->viewport()->height());
-        EXPECT_EQ(top->lstScores->item(9)->text(), "10." + QString(25, ' ') + "  0    0");
+        EXPECT_LE(ui(*top).lstScores->visualItemRect(ui(*top).lstScores->item(9)).bottom(),
+            ui(*top).lstScores->viewport()->height());
+        EXPECT_EQ(ui(*top).lstScores->item(9)->text(), "10." + QString(25, ' ') + "  0    0");
         if (enter) {
             top->activateWindow();
             QTest::keyClick(top, Qt::Key_Return);
         } else {
-            driver::click(top->cmdSluiten);
+            driver::click(ui(*top).cmdSluiten);
         }
         EXPECT_NE(visibleWindow<frmEinde>(), nullptr);
         EXPECT_FALSE(top->isVisible());
@@ -212,7 +214,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     g->cmdStarten_Click();
-    driver::click(g->imgHelp);
+    driver::click(ui(*g).imgHelp);
     GameModel& m = g->model();
     const int doel0 = m.doel(0);
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
@@ -221,7 +223,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     };
     bool quit = false;
     QObject::connect(g, &frmWagonella::quitRequested, [&] { quit = true; });
-    driver::click(g->imgSluiten); // no answer given: the default button
+    driver::click(ui(*g).imgSluiten); // no answer given: the default button
     ASSERT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_FALSE(quit);
     EXPECT_TRUE(g->isVisible());
@@ -230,7 +232,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     EXPECT_EQ(m.doel(0), doel0);
     EXPECT_TRUE(m.tmrTijd.isActive());
     EXPECT_GT(m.tmrTijd.remainingTime(), 8000);
-    EXPECT_TRUE(g->imgTreintje0->isVisible());
+    EXPECT_TRUE(ui(*g).imgTreintje0->isVisible());
     EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
     EXPECT_EQ(visibleWindow<frmScores1>(), nullptr);
 }
@@ -240,9 +242,9 @@ TEST(Quit, TheTopTenListTakesNoInput)
     TestProgram t;
     frmScores1* top = t.program->scores(true);
     top->show();
-    EXPECT_FALSE(top->lstScores->isEnabled());
-    QTest::mouseClick(top->lstScores->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-    EXPECT_TRUE(top->lstScores->selectedItems().isEmpty());
+    EXPECT_FALSE(ui(*top).lstScores->isEnabled());
+    QTest::mouseClick(ui(*top).lstScores->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    EXPECT_TRUE(ui(*top).lstScores->selectedItems().isEmpty());
 }
 
 TEST(Help, BackgroundAndStationClicksCloseEveryHelpWindow)
@@ -250,12 +252,12 @@ TEST(Help, BackgroundAndStationClicksCloseEveryHelpWindow)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     for (int i = 0; i < 3; ++i)
-        driver::click(g->imgHelp);
+        driver::click(ui(*g).imgHelp);
     EXPECT_EQ(t.program->help().count(), 3);
     QTest::mouseClick(g, Qt::LeftButton, {}, QPoint(g->width() - 20, g->height() - 20));
     EXPECT_EQ(t.program->help().count(), 0);
-    driver::click(g->imgHelp);
-    driver::click(g->img01);
+    driver::click(ui(*g).imgHelp);
+    driver::click(ui(*g).img01);
     EXPECT_EQ(t.program->help().count(), 0);
 }
 
@@ -265,7 +267,7 @@ TEST(Help, APressOnTheGameBringsItInFrontAndTheHelpScrollsOn)
 {
     TestProgram t;
     frmWagonella* g = t.program->createGame();
-    driver::click(g->imgHelp);
+    driver::click(ui(*g).imgHelp);
     frmHelp* help = visibleWindow<frmHelp>();
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->windowType(), Qt::Window);
@@ -273,10 +275,10 @@ TEST(Help, APressOnTheGameBringsItInFrontAndTheHelpScrollsOn)
     EXPECT_EQ(help->parentWidget(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == help; }, 1000));
 
-    QTest::mousePress(g->imgHelp, Qt::LeftButton, {}, g->imgHelp->rect().center());
+    QTest::mousePress(ui(*g).imgHelp, Qt::LeftButton, {}, ui(*g).imgHelp->rect().center());
     EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == g; }, 1000));
-    EXPECT_TRUE(help->isVisible() && help->tmrVeld.isActive());
-    QTest::mouseRelease(g->imgHelp, Qt::LeftButton, {}, g->imgHelp->rect().center());
+    EXPECT_TRUE(help->isVisible() && ui(*help).tmrVeld.isActive());
+    QTest::mouseRelease(ui(*g).imgHelp, Qt::LeftButton, {}, ui(*g).imgHelp->rect().center());
     EXPECT_EQ(t.program->help().count(), 2);
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<frmHelp*>(QApplication::activeWindow()) && QApplication::activeWindow() != help; },

@@ -7,6 +7,7 @@
 #include "shell/PictureBox.h"
 #include "shell/frmIntro.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -83,17 +84,17 @@ TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
     TestProgram t;
     frmIntro* intro = t.program->startIntro();
     EXPECT_TRUE(intro->isVisible());
-    EXPECT_TRUE(intro->Timer1.isActive());
-    EXPECT_EQ(intro->Timer1.interval(), 3000);
+    EXPECT_TRUE(ui(*intro).Timer1.isActive());
+    EXPECT_EQ(ui(*intro).Timer1.interval(), 3000);
     EXPECT_EQ(t.program->game(), nullptr);
 
     bool checked = false;
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
         // The game window is on screen before the question, and nothing can start twice.
-        EXPECT_FALSE(intro->Timer1.isActive());
+        EXPECT_FALSE(ui(*intro).Timer1.isActive());
         ASSERT_NE(t.program->game(), nullptr);
         EXPECT_TRUE(t.program->game()->isVisible());
-        EXPECT_TRUE(t.program->game()->cmdStarten->isVisible());
+        EXPECT_TRUE(ui(*t.program->game()).cmdStarten->isVisible());
         EXPECT_EQ(gameWindows(), 1);
         EXPECT_EQ(box.title, "JE NAAM IS ...");
         EXPECT_EQ(box.text, "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
@@ -137,7 +138,7 @@ TEST(Startup, SplashNeedsNoImagePlugin)
     TestProgram t;
     frmIntro* intro = t.program->startIntro();
     intro->finishContent(); // what runs right after the splash is shown
-    EXPECT_TRUE(intro->imgLogo->hasPicture());
+    EXPECT_TRUE(ui(*intro).imgLogo->hasPicture());
     EXPECT_FALSE(imagePluginsLoaded());
 }
 
@@ -163,16 +164,17 @@ TEST(Startup, SplashTitleFitsItsBoxAtTheLargestSize)
     qApp->removeEventFilter(&firstPaint);
     EXPECT_TRUE(intro->contentFinished());
     EXPECT_EQ(firstPaint.unfinished, 0);
-    EXPECT_EQ(intro->lblVersion->size(), intro->lblVersion->sizeHint());
+    EXPECT_EQ(ui(*intro).lblVersion->size(), ui(*intro).lblVersion->sizeHint());
     // The whole text, as the label centres it: its closing space too.
-    const QString text = intro->Label1->text();
+    const QString text = ui(*intro).Label1->text();
     ASSERT_EQ(text, "Wagonella ");
-    QFont font = intro->Label1->font();
-    EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), intro->Label1->width());
-    EXPECT_LE(QFontMetrics(font).boundingRect(text).width(), intro->Label1->width());
+    QFont font = ui(*intro).Label1->font();
+    EXPECT_LE(QFontMetrics(font).horizontalAdvance(text), ui(*intro).Label1->width());
+    EXPECT_LE(QFontMetrics(font).boundingRect(text).width(), ui(*intro).Label1->width());
     font.setPixelSize(font.pixelSize() + 1);
-    EXPECT_GT(std::max(QFontMetrics(font).horizontalAdvance(text), QFontMetrics(font).boundingRect(text).width()),
-              intro->Label1->width());
+    EXPECT_GT(std::max(QFontMetrics(font).horizontalAdvance(text),
+                  QFontMetrics(font).boundingRect(text).width()),
+        ui(*intro).Label1->width());
 }
 
 // What the start-up tick needs stays off the path to the splash: once the splash has been
@@ -216,7 +218,7 @@ TEST(Startup, SoundLibraryAndGameWindowAreMadeOnceTheSplashIsPainted)
     EXPECT_GE(gamePaintsAtQuestion, 1);
     ASSERT_NE(t.program->muziek(), nullptr);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return t.program->muziek()->MediaPlayer1->PlayState() == MusicPlayer::Playing; }));
+        [&] { return t.program->muziek()->player().PlayState() == MusicPlayer::Playing; }));
 }
 
 // A quit in the first moments, while the sound library is still loading, does not wait for it.

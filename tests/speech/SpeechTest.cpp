@@ -10,6 +10,7 @@
 #include "support/GameDriver.h"
 #include "support/RecordingSpeech.h"
 #include "support/TestProgram.h"
+#include "support/Ui.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -80,44 +81,41 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
     };
     const Stap stappen[] = {
         {"the name question, stopped when answered",
-         [&] {
-             t.program->startIntro();
-             t.program->intro()->Timer1_Timer();
-             g = t.program->game();
-             g->opt1->setChecked(true);
-         },
-         {"Vul even je naam in. (maximum 15 tekens a.u.b.) Gebruik in dit scherm even de knop "
-          "help voor iets meer uitleg bij dit programma.",
-          "<stop>"}},
+            [&] {
+                t.program->startIntro();
+                t.program->intro()->Timer1_Timer();
+                g = t.program->game();
+                ui(*g).opt1->setChecked(true);
+            },
+            {"Vul even je naam in. (maximum 15 tekens a.u.b.) Gebruik in dit scherm even de knop "
+             "help voor iets meer uitleg bij dit programma.",
+                "<stop>"}},
         {"Starten: the train to remember", [&] { g->cmdStarten_Click(); }, {Opgave1}},
-        {"memorise time over: the pool",
-         [&] { g->model().tmrTijd_Timer(); },
-         {"Sleep deze wagentjes met de muis om het treintje na te maken."}},
-        {"the train is full: the hint, stopped when its box closes",
-         [&] { buildTrain(*g, 4); },
-         {"Je hebt vier wagons achter het treintje geplaatst. Als je denkt dat het treintje OK "
-          "is, klik dan op de knop Juist?",
-          "<stop>"}},
+        {"memorise time over: the pool", [&] { g->model().tmrTijd_Timer(); },
+            {"Sleep deze wagentjes met de muis om het treintje na te maken."}},
+        {"the train is full: the hint, stopped when its box closes", [&] { buildTrain(*g, 4); },
+            {"Je hebt vier wagons achter het treintje geplaatst. Als je denkt dat het treintje OK "
+             "is, klik dan op de knop Juist?",
+                "<stop>"}},
         {"a right train: the result, stopped when its box closes, then the next train",
-         [&] { click(g->cmdControleer); },
-         {"Prima! Je hebt het treintje juist nagemaakt. Probeer het volgende treintje eens na "
-          "te maken.",
-          "<stop>", Opgave1}},
+            [&] { click(ui(*g).cmdControleer); },
+            {"Prima! Je hebt het treintje juist nagemaakt. Probeer het volgende treintje eens na "
+             "te maken.",
+                "<stop>", Opgave1}},
         {"a wrong train: how many wagons were right",
-         [&] {
-             g->model().tmrTijd_Timer();
-             t.nieuw();
-             buildTrain(*g, 1);
-             click(g->cmdControleer);
-         },
-         {"Oeps! Je hebt het treintje niet juist nagemaakt. Je hebt maar 1 wagen juist "
-          "nagemaakt. Kijk maar eens naar het juiste treintje! Probeer het volgende treintje "
-          "eens na te maken.",
-          "<stop>", Opgave1}},
-        {"the farewell by name",
-         [&] { t.program->showEinde(); },
-         {"Bedankt, Emma. Vond je het de moeite waard? Fijn zo! Bedankt voor je moeite en... "
-          "tot een volgende keer!"}},
+            [&] {
+                g->model().tmrTijd_Timer();
+                t.nieuw();
+                buildTrain(*g, 1);
+                click(ui(*g).cmdControleer);
+            },
+            {"Oeps! Je hebt het treintje niet juist nagemaakt. Je hebt maar 1 wagen juist "
+             "nagemaakt. Kijk maar eens naar het juiste treintje! Probeer het volgende treintje "
+             "eens na te maken.",
+                "<stop>", Opgave1}},
+        {"the farewell by name", [&] { t.program->showEinde(); },
+            {"Bedankt, Emma. Vond je het de moeite waard? Fijn zo! Bedankt voor je moeite en... "
+             "tot een volgende keer!"}},
     };
     for (const Stap& stap : stappen) {
         SCOPED_TRACE(stap.what);
@@ -132,18 +130,18 @@ TEST(Speech, TheSettingIsOnWithADutchVoiceAndRememberedPerUser)
     {
         SprekendProgramma t(false); // no Dutch voice
         frmWagonella* g = t.program->createGame();
-        EXPECT_FALSE(g->chkVoorlezen->isEnabled());
-        EXPECT_FALSE(g->chkVoorlezen->isChecked());
+        EXPECT_FALSE(ui(*g).chkVoorlezen->isEnabled());
+        EXPECT_FALSE(ui(*g).chkVoorlezen->isChecked());
         t.speech->setAvailable(true); // the engine told late
-        EXPECT_TRUE(g->chkVoorlezen->isEnabled());
-        EXPECT_TRUE(g->chkVoorlezen->isChecked());
+        EXPECT_TRUE(ui(*g).chkVoorlezen->isEnabled());
+        EXPECT_TRUE(ui(*g).chkVoorlezen->isChecked());
     }
     SprekendProgramma t;
     frmWagonella* g = t.program->createGame();
-    ASSERT_TRUE(g->chkVoorlezen->isChecked());
-    click(g->imgInstellen);
-    EXPECT_TRUE(g->chkVoorlezen->isVisible());
-    click(g->chkVoorlezen);
+    ASSERT_TRUE(ui(*g).chkVoorlezen->isChecked());
+    click(ui(*g).imgInstellen);
+    EXPECT_TRUE(ui(*g).chkVoorlezen->isVisible());
+    click(ui(*g).chkVoorlezen);
     EXPECT_FALSE(t.program->voorlezer().aan());
     g->cmdStarten_Click();
     EXPECT_EQ(t.nieuw(), QStringList{"<stop>"}); // turning it off silences what was said

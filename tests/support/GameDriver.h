@@ -5,6 +5,7 @@
 #pragma once
 #include "game/frmWagonella.h"
 #include "shell/PictureBox.h"
+#include "support/Ui.h"
 
 #include <QPushButton>
 #include <QTest>
@@ -17,7 +18,7 @@ namespace driver {
 inline int poolIndexOf(frmWagonella& g, const QString& code)
 {
     for (int i = 0; i < 28; ++i)
-        if (g.imgWagen[i]->Tag == code)
+        if (ui(g).imgWagen[i]->Tag == code)
             return i;
     return -1;
 }
@@ -44,7 +45,7 @@ inline void dragFrom(frmWagonella& g, QWidget* source, QPoint windowPos,
 inline void dragTo(frmWagonella& g, int i, QPoint windowPos,
                    Qt::MouseButton button = Qt::LeftButton, std::optional<QPoint> grip = {})
 {
-    dragFrom(g, g.imgWagen[i], windowPos, button, grip);
+    dragFrom(g, ui(g).imgWagen[i], windowPos, button, grip);
 }
 
 inline void dragToSlot(frmWagonella& g, int i, int slot, Qt::MouseButton button = Qt::LeftButton)

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "app/Program.h"
 #include "audio/AudioLoader.h"
 #include "shell/AppPaths.h"
 #include "support/ScriptedDialogs.h"
-#include "app/Program.h"
 
 #include <QDir>
 #include <QDirIterator>
