@@ -92,6 +92,254 @@ Veel plezier met Wagonella !
 Tuut tuut !
 """
 
+# The same help in French, German and English. Every word the help quotes
+# from the screen is the one the game shows in that language (HELP_WORDS).
+HELP_FR = """\
+Wagonella
+
+Un jeu de mémoire avec des petits trains
+pour les enfants à partir de 4 ans.
+
+D'abord, tu écris ton prénom.
+Puis tu appuies sur « Démarrer ».
+Une locomotive arrive
+avec 4 wagons derrière elle.
+Regarde bien ! Tu as 9 secondes
+pour retenir les wagons.
+
+Puis les wagons disparaissent.
+Des pointillés montrent
+les places vides.
+Cherche les bons wagons parmi les autres
+et fais-les glisser aux places vides.
+Tu peux le faire avec la souris
+ou avec ton doigt.
+Toutes les places sont remplies ?
+Alors appuie sur « C'est bon ? ».
+
+Pour chaque wagon à la bonne place,
+tu gagnes un point.
+Ce n'était pas tout à fait juste ?
+Alors tu vois à quoi ressemblait
+vraiment le train.
+Puis un nouveau train arrive
+tout de suite.
+À « tes points : », tu vois tes points,
+à « exercice : », le numéro du train.
+
+En bas à gauche, il y a six boutons,
+de gauche à droite :
+1. Info : qui a fait ce jeu ?
+2. La musique : oui ou non.
+3. Choisis la musique.
+4. Aide : ces explications.
+5. Réglages.
+6. Quitter : arrêter de jouer.
+
+Dans les réglages, tu choisis
+4 wagons ou 6 wagons.
+Avec 6 wagons, c'est plus difficile !
+Tu peux aussi y mettre les sons
+ou les couper.
+Puis appuie sur « Fermer » :
+le jeu recommence à 0 point.
+
+Avec le deuxième bouton, tu mets
+la musique ou tu la coupes.
+Avec le troisième bouton, tu choisis
+une des sept musiques joyeuses.
+Puis appuie sur « O.K. ».
+
+Les dix meilleurs joueurs entrent
+dans le top 10 des meilleurs scores,
+avec leur nom, leurs points
+et leur niveau :
+le niveau 1, c'est 4 wagons,
+le niveau 2, c'est 6 wagons.
+
+Tu veux arrêter ?
+Appuie sur le dernier bouton, Quitter.
+Tu peux encore regarder
+les 10 meilleurs scores,
+puis on se dit au revoir.
+
+Clique sur le jeu, à côté
+de ces explications,
+et elles se ferment.
+
+Amuse-toi bien avec Wagonella !
+Tchou tchou !
+"""
+
+HELP_DE = """\
+Wagonella
+
+Ein Merkspiel mit kleinen Zügen
+für Kinder ab 4 Jahren.
+
+Zuerst schreibst du deinen Namen.
+Dann drückst du auf „Starten“.
+Eine Lok kommt angefahren,
+mit 4 Wagen hinten dran.
+Schau genau hin !
+Du hast 9 Sekunden Zeit,
+dir die Wagen zu merken.
+
+Dann sind die Wagen weg.
+Gestrichelte Linien zeigen
+die leeren Plätze.
+Such die richtigen Wagen
+zwischen den anderen heraus
+und zieh sie auf die leeren Plätze.
+Das geht mit der Maus
+oder mit dem Finger.
+Sind alle Plätze voll ?
+Dann drück auf „Richtig ?“.
+
+Für jeden Wagen am richtigen Platz
+bekommst du einen Punkt.
+War es nicht ganz richtig ?
+Dann siehst du,
+wie der Zug wirklich aussah.
+Danach kommt gleich ein neuer Zug.
+Bei „deine Punkte :“
+stehen deine Punkte,
+bei „Übung :“ steht,
+der wievielte Zug es ist.
+
+Unten links sind sechs Knöpfe,
+von links nach rechts:
+1. Info: Wer hat das Spiel gemacht ?
+2. Musik an oder aus.
+3. Such dir die Musik aus.
+4. Hilfe: diese Erklärung.
+5. Einstellungen.
+6. Beenden: aufhören zu spielen.
+
+In den Einstellungen wählst du
+4 Wagen oder 6 Wagen.
+Mit 6 Wagen ist es schwieriger !
+Du kannst dort auch die Geräusche
+an- oder ausschalten.
+Drück danach auf „Schließen“:
+Das Spiel fängt neu an, mit 0 Punkten.
+
+Mit dem zweiten Knopf schaltest du
+die Musik an oder aus.
+Mit dem dritten Knopf suchst du dir
+eins von sieben fröhlichen Liedern aus.
+Drück danach auf „O.K.“.
+
+Die zehn besten Spieler kommen
+in die Top 10,
+mit ihrem Namen, ihren Punkten
+und der Stufe:
+Stufe 1 heißt 4 Wagen,
+Stufe 2 heißt 6 Wagen.
+
+Willst du aufhören ?
+Drück auf den letzten Knopf, Beenden.
+Dann kannst du dir noch
+die 10 besten Punktzahlen ansehen,
+und wir sagen tschüss.
+
+Klick neben dieser Erklärung
+auf das Spiel,
+dann geht die Erklärung zu.
+
+Viel Spaß mit Wagonella !
+Tschu tschu !
+"""
+
+HELP_EN = """\
+Wagonella
+
+A memory game with little trains
+for children aged 4 and up.
+
+First you type your name.
+Then press "Start".
+An engine comes puffing in
+with 4 carriages behind it.
+Look carefully ! You have 9 seconds
+to remember the carriages.
+
+Then the carriages are gone.
+Dotted lines show the empty places.
+Find the right carriages
+among the others
+and drag them to the empty places.
+Use the mouse or your finger.
+Are all the places full ?
+Then press "Right ?".
+
+For each carriage in the right place
+you get a point.
+Not quite right ?
+Then you see what the train
+really looked like.
+Then a new train comes straight away.
+Next to "your points :"
+you see your points,
+next to "round :"
+which train you are on.
+
+At the bottom on the left
+are six buttons, from left to right:
+1. Info: who made this game ?
+2. Music on or off.
+3. Choose the music.
+4. Help: what you are reading now.
+5. Settings.
+6. Quit: stop playing.
+
+In the settings you choose
+4 carriages or 6 carriages.
+With 6 carriages it's harder !
+You can also turn the sounds
+on or off there.
+Then press "Close":
+the game starts again with 0 points.
+
+With the second button you turn
+the music on or off.
+With the third button you choose
+one of the seven happy tunes.
+Then press "O.K.".
+
+The ten best players go
+into the top 10 of the highest scores,
+with their name, their points
+and their level:
+level 1 is 4 carriages,
+level 2 is 6 carriages.
+
+Do you want to stop ?
+Press the last button, Quit.
+Then you can still look
+at the 10 highest scores
+and we say goodbye.
+
+Click on the game, next to this help,
+and the help closes.
+
+Have fun with Wagonella !
+Choo choo !
+"""
+
+# The words of the screen each help quotes, per language ("" is Dutch): the
+# buttons, the counters and the settings' close button.
+HELP_WORDS = {
+    "": ['"Starten"', '"Juist ?"', '"je punten :"', '"oefening :"', '"Sluiten"',
+         '"O.K."', "Afsluiten"],
+    "fr": ["« Démarrer »", "« C'est bon ? »", "« tes points : »", "« exercice : »",
+           "« Fermer »", "« O.K. »", "Quitter"],
+    "de": ["„Starten“", "„Richtig ?“", "„deine Punkte :“", "„Übung :“", "„Schließen“",
+           "„O.K.“", "Beenden"],
+    "en": ['"Start"', '"Right ?"', '"your points :"', '"round :"', '"Close"', '"O.K."',
+           "Quit"],
+}
+
 # ---------------------------------------------------------------------------
 # Usage agreement: one paragraph or heading per line, shown in a word-wrapping
 # text box. Exactly 50 lines and about 5,200 characters. It tells parents and
@@ -152,6 +400,171 @@ Vragen over deze overeenkomst of over de licenties ? Stuur gerust een bericht na
 Bedankt om onze software te gebruiken. Veel leerplezier !
 DUKAVO - educatieve software - www.dukavo.be
 """
+
+# The same agreement in French, German and English: the same paragraphs and
+# headings, line for line, in each language's own legal register.
+AGREEMENT_FR = """\
+CONTRAT D'UTILISATION DES LOGICIELS DE DUKAVO
+Logiciel libre - expliqué simplement pour les parents et les enseignants.
+
+1. Sur quoi porte ce contrat ?
+Ce texte indique ce que vous pouvez faire avec les logiciels de DUKAVO, que vous les téléchargiez sur les sites web de DUKAVO ou que vous les installiez depuis votre distribution Linux, et comment utiliser les adresses électroniques de DUKAVO.
+DUKAVO crée des logiciels éducatifs : de petits programmes grâce auxquels les enfants apprennent en jouant, à la maison ou à l'école. Dans ce texte, DUKAVO est appelé « l'auteur ». Toute personne qui télécharge, installe ou utilise les logiciels est appelée « l'utilisateur ».
+Ce contrat s'applique à ce programme ainsi qu'à ses versions ultérieures.
+
+2. Libre utilisation
+Vous pouvez utiliser le logiciel gratuitement, aussi souvent et aussi longtemps que vous le souhaitez et à toutes fins : seul ou avec d'autres, à la maison, en classe, dans une ludothèque ou ailleurs. Vous n'avez rien à demander ni à payer à personne, et le logiciel ne contient ni publicité ni frais cachés. Il en va de même pour les écoles, les associations et les entreprises.
+
+3. À qui appartient le logiciel, et que pouvez-vous copier ?
+L'auteur a créé le logiciel et en conserve le droit d'auteur. Mais il accorde à chacun des licences libres. Le programme est distribué sous la licence publique générale GNU (GNU General Public License), version 3 ou ultérieure (GPL-3.0-or-later). Les dessins, les sons, la musique et les textes sont distribués sous la licence Creative Commons Attribution - Partage dans les Mêmes Conditions 4.0 International (CC BY-SA 4.0).
+Vous pouvez donc copier et transmettre librement le logiciel : à votre famille, à vos amis, à d'autres parents ou à toute l'école. Joignez-y les licences et laissez le nom de l'auteur.
+Vous pouvez aussi reproduire le dessin d'un wagon sur une fiche d'exercices ou faire écouter un air en classe, à condition d'indiquer qu'il provient de DUKAVO et qu'il est distribué sous CC BY-SA 4.0.
+
+4. Transmission et distribution
+Vous pouvez distribuer le logiciel, par exemple sur un site web, sur une clé USB ou dans une collection de programmes, et vous pouvez même le faire payer, par exemple pour la clé USB ou pour votre travail.
+Quiconque reçoit le logiciel de votre part reçoit les mêmes libertés que vous. Vous ne pouvez y ajouter aucune condition supplémentaire, et vous fournissez le code source ou indiquez où le trouver. Ainsi, le logiciel reste libre pour tous.
+
+5. Absence de responsabilité et de garantie
+L'auteur travaille avec le plus grand soin, mais ne donne aucune garantie sur le logiciel. Il ne promet pas que le logiciel fonctionne sans erreur ni qu'il convienne à un usage particulier. Le logiciel, avec ses dessins, ses sons et sa musique, est fourni tel quel.
+L'auteur n'est pas responsable des dommages causés par le téléchargement, l'installation ou l'utilisation du logiciel, ou par l'impossibilité de l'utiliser, tels qu'une perte de données, une perte de temps de travail ou des dommages à un ordinateur.
+Vous utilisez donc le logiciel à vos propres risques.
+
+6. Adaptation et traduction
+Vous pouvez adapter ou traduire le logiciel : placer vos propres dessins dans le dossier Beeld (images), écrire le texte d'aide dans une autre langue ou modifier le programme lui-même.
+Pour remplacer un dessin, un son ou un air, il suffit de placer un autre fichier portant le même nom dans le dossier Beeld (images) ou Geluid (sons). Un enseignant peut ainsi adapter le jeu à un thème abordé en classe.
+Si vous transmettez une version adaptée, elle est soumise aux mêmes licences, vous indiquez ce que vous avez modifié et vous fournissez le code source. Ne la présentez pas comme une version réalisée ou vérifiée par l'auteur : donnez-lui plutôt un nom qui lui est propre.
+
+7. Les ordinateurs sur lesquels le logiciel fonctionne
+Vous pouvez installer le logiciel sur autant d'ordinateurs que vous le souhaitez : à la maison, sur un ordinateur portable ou sur tous les ordinateurs d'une école.
+Le logiciel est conçu pour des ordinateurs ordinaires équipés d'un écran et d'une souris ou d'un écran tactile, et pour des enfants à partir de quatre ans environ.
+L'auteur ne garantit pas qu'il fonctionne bien sur tout ordinateur, avec tout système d'exploitation ou sur tout écran. N'hésitez pas à l'essayer d'abord avant de l'installer sur de nombreux ordinateurs.
+
+8. Les adresses électroniques de l'auteur
+Les adresses électroniques de l'auteur sont destinées aux messages personnels : une question, une idée ou le signalement d'une erreur. Nous les lisons avec plaisir et répondons aussi vite que possible.
+Ne les utilisez pas pour de la publicité, des chaînes de lettres ou du spam, et ne les inscrivez sur aucune liste. N'envoyez pas de fichiers contenant des virus ou tout autre contenu nuisible.
+L'auteur peut supprimer sans y répondre les messages qui ne respectent pas ces règles.
+
+9. Devez-vous accepter quelque chose ?
+Pour utiliser le logiciel, vous n'avez rien à signer ni à accepter. Quiconque le transmet à d'autres, modifié ou non, accepte par là même les licences : elles seules vous en donnent le droit.
+Quiconque ne souhaite pas respecter les licences peut toujours utiliser le logiciel et l'adapter pour son propre usage, mais pas le transmettre à d'autres.
+
+10. Quel texte fait foi ?
+Ce contrat est un résumé. Seules les licences elles-mêmes font foi. Leurs textes complets accompagnent le code source, dans le dossier LICENSES, et figurent sur www.gnu.org/licenses/gpl-3.0.html et sur creativecommons.org/licenses/by-sa/4.0/deed.fr. En cas de différence entre ce résumé et les licences, ce sont les licences qui s'appliquent.
+Des questions sur ce contrat ou sur les licences ? N'hésitez pas à écrire à l'auteur.
+
+Merci d'utiliser nos logiciels. Bon apprentissage !
+DUKAVO - logiciels éducatifs - www.dukavo.be
+"""
+
+AGREEMENT_DE = """\
+NUTZUNGSVEREINBARUNG FÜR DIE SOFTWARE VON DUKAVO
+Freie Software - in einfachen Worten erklärt für Eltern und Lehrkräfte.
+
+1. Worum geht es in dieser Vereinbarung ?
+Dieser Text sagt, was Sie mit der Software von DUKAVO tun dürfen, ob Sie sie von den Websites von DUKAVO herunterladen oder aus Ihrer Linux-Distribution installieren, und wie Sie die E-Mail-Adressen von DUKAVO verwenden.
+DUKAVO entwickelt Lernsoftware: kleine Programme, mit denen Kinder spielerisch lernen, zu Hause oder in der Schule. In diesem Text nennen wir DUKAVO „den Urheber“. Wer die Software herunterlädt, installiert oder benutzt, nennen wir „den Benutzer“.
+Diese Vereinbarung gilt für dieses Programm und auch für seine späteren Versionen.
+
+2. Freie Nutzung
+Sie dürfen die Software kostenlos benutzen, so oft und so lange Sie wollen und für jeden Zweck: allein oder mit anderen, zu Hause, im Unterricht, in einer Bibliothek oder anderswo. Sie müssen niemanden fragen und niemandem etwas bezahlen, und es gibt weder Werbung noch versteckte Kosten. Das gilt auch für Schulen, Vereine und Unternehmen.
+
+3. Wem gehört die Software, und was dürfen Sie kopieren ?
+Der Urheber hat die Software geschaffen und behält das Urheberrecht. Er gibt aber allen freie Lizenzen. Das Programm steht unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Zeichnungen, die Geräusche, die Musik und die Texte stehen unter Creative Commons Namensnennung - Weitergabe unter gleichen Bedingungen 4.0 International (CC BY-SA 4.0).
+Deshalb dürfen Sie die Software frei kopieren und weitergeben: an die Familie, an Freunde, an andere Eltern oder an die ganze Schule. Geben Sie die Lizenzen mit und lassen Sie den Namen des Urhebers stehen.
+Sie dürfen auch die Zeichnung eines Wagens auf ein Arbeitsblatt setzen oder ein Lied im Unterricht vorspielen, wenn Sie dazu angeben, dass es von DUKAVO stammt und unter CC BY-SA 4.0 steht.
+
+4. Weitergeben und verbreiten
+Sie dürfen die Software verbreiten, zum Beispiel auf einer Website, auf einem USB-Stick oder in einer Programmsammlung, und Sie dürfen dafür sogar Geld verlangen, zum Beispiel für den USB-Stick oder für Ihre Arbeit.
+Wer die Software von Ihnen erhält, bekommt dieselben Freiheiten wie Sie. Sie dürfen keine zusätzlichen Bedingungen daran knüpfen, und Sie geben den Quellcode mit oder sagen, wo er zu finden ist. So bleibt die Software für alle frei.
+
+5. Keine Haftung und keine Gewährleistung
+Der Urheber arbeitet mit großer Sorgfalt, übernimmt für die Software aber keinerlei Gewährleistung. Er verspricht nicht, dass sie fehlerfrei funktioniert oder für einen bestimmten Zweck geeignet ist. Die Software wird mit ihren Zeichnungen, Geräuschen und ihrer Musik so geliefert, wie sie ist.
+Der Urheber haftet nicht für Schäden, die durch das Herunterladen, Installieren oder Benutzen der Software entstehen oder dadurch, dass sie nicht benutzt werden kann, etwa Datenverlust, verlorene Arbeitszeit oder Schäden an einem Computer.
+Sie benutzen die Software also auf eigenes Risiko.
+
+6. Anpassen und übersetzen
+Sie dürfen die Software anpassen oder übersetzen: eigene Zeichnungen in den Ordner Beeld (Bilder) legen, den Hilfetext in einer anderen Sprache schreiben oder das Programm selbst ändern.
+Eine Zeichnung, ein Geräusch oder ein Lied ersetzen Sie durch eine andere Datei mit demselben Namen im Ordner Beeld (Bilder) oder Geluid (Töne). So kann eine Lehrkraft das Spiel an ein Thema aus dem Unterricht anpassen.
+Geben Sie eine angepasste Fassung weiter, dann steht sie unter denselben Lizenzen, Sie geben an, was Sie geändert haben, und Sie geben den Quellcode mit. Stellen Sie sie nicht als eine Fassung dar, die vom Urheber stammt oder von ihm geprüft wurde: Geben Sie ihr lieber einen eigenen Namen.
+
+7. Die Computer, auf denen die Software läuft
+Sie dürfen die Software auf so vielen Computern installieren, wie Sie wollen: zu Hause, auf einem Laptop oder auf allen Computern einer Schule.
+Die Software ist für gewöhnliche Computer mit einem Bildschirm und einer Maus oder einem Touchscreen gemacht, und für Kinder ab etwa vier Jahren.
+Der Urheber garantiert nicht, dass sie auf jedem Computer, mit jedem Betriebssystem oder auf jedem Bildschirm gut läuft. Probieren Sie sie ruhig erst aus, bevor Sie sie auf viele Computer aufspielen.
+
+8. Die E-Mail-Adressen des Urhebers
+Die E-Mail-Adressen des Urhebers sind für persönliche Nachrichten da: eine Frage, eine Idee oder die Meldung eines Fehlers. Wir lesen sie gern und antworten so schnell wir können.
+Verwenden Sie sie nicht für Werbung, Kettenbriefe oder Spam, und tragen Sie sie nicht in Listen ein. Schicken Sie keine Dateien mit Viren oder anderen schädlichen Inhalten.
+Der Urheber darf Nachrichten, die sich nicht an diese Regeln halten, ohne Antwort löschen.
+
+9. Müssen Sie etwas annehmen ?
+Um die Software zu benutzen, müssen Sie nichts unterschreiben oder annehmen. Wer sie an andere weitergibt, ob angepasst oder nicht, nimmt damit die Lizenzen an: Nur sie geben Ihnen dieses Recht.
+Wer sich nicht an die Lizenzen halten will, darf die Software trotzdem benutzen und für sich selbst anpassen, aber nicht an andere weitergeben.
+
+10. Welcher Text gilt ?
+Diese Vereinbarung ist eine Zusammenfassung. Was wirklich gilt, sind die Lizenzen selbst. Ihre vollständigen Texte liegen dem Quellcode im Ordner LICENSES bei und stehen auf www.gnu.org/licenses/gpl-3.0.html und auf creativecommons.org/licenses/by-sa/4.0/deed.de. Sagen diese Zusammenfassung und die Lizenzen etwas anderes, dann gelten die Lizenzen.
+Fragen zu dieser Vereinbarung oder zu den Lizenzen ? Schreiben Sie dem Urheber gern eine Nachricht.
+
+Danke, dass Sie unsere Software benutzen. Viel Freude beim Lernen !
+DUKAVO - Lernsoftware - www.dukavo.be
+"""
+
+AGREEMENT_EN = """\
+USAGE AGREEMENT FOR THE SOFTWARE OF DUKAVO
+Free software - explained in plain words for parents and teachers.
+
+1. What is this agreement about ?
+This text says what you may do with the software of DUKAVO, whether you download it from the websites of DUKAVO or install it from your Linux distribution, and how you may use the e-mail addresses of DUKAVO.
+DUKAVO makes educational software: small programs with which children learn through play, at home or at school. In this text we call DUKAVO "the author". Anyone who downloads, installs or uses the software we call "the user".
+This agreement applies to this program and also to its later versions.
+
+2. Free to use
+You may use the software free of charge, as often and for as long as you like and for any purpose: alone or with others, at home, in the classroom, in a toy library or anywhere else. You need not ask anyone's permission or pay anyone, and there is no advertising and no hidden cost. This also applies to schools, clubs and companies.
+
+3. Who owns the software, and what may you copy ?
+The author made the software and keeps the copyright, but gives everyone free licences. The program is covered by the GNU General Public License, version 3 or later (GPL-3.0-or-later). The drawings, the sounds, the music and the texts are covered by Creative Commons Attribution-ShareAlike 4.0 International (CC BY-SA 4.0).
+So you may freely copy the software and pass it on: to your family, to friends, to other parents or to the whole school. Include the licences and leave the author's name in place.
+You may also put a drawing of a carriage on a worksheet or play a tune in class, as long as you say that it comes from DUKAVO and is covered by CC BY-SA 4.0.
+
+4. Passing on and distributing
+You may distribute the software, for example on a website, on a USB stick or in a collection of programs, and you may even charge for it, for example for the USB stick or for your work.
+Whoever receives the software from you receives the same freedoms as you. You may not add any further conditions, and you include the source code or say where it can be found. That way the software stays free for everyone.
+
+5. No liability and no warranty
+The author works with great care, but gives no warranty of any kind for the software. The author does not promise that it works without errors or that it is fit for a particular purpose. The software, with its drawings, sounds and music, is provided as is.
+The author is not liable for any damage caused by downloading, installing or using the software, or by being unable to use it, such as loss of data, lost working time or damage to a computer.
+You therefore use the software at your own risk.
+
+6. Adapting and translating
+You may adapt or translate the software: put your own drawings in the Beeld (pictures) folder, write the help text in another language or change the program itself.
+To replace a drawing, a sound or a tune, put another file with the same name in the Beeld (pictures) or Geluid (sounds) folder. That way a teacher can fit the game to a topic the class is working on.
+If you pass on an adapted version, it is covered by the same licences, you state what you have changed and you include the source code. Do not present it as a version made or checked by the author: give it a name of its own instead.
+
+7. The computers the software runs on
+You may install the software on as many computers as you like: at home, on a laptop or on every computer in a school.
+The software is made for ordinary computers with a screen and a mouse or a touch screen, and for children from about four years old.
+The author does not guarantee that it works well on every computer, with every operating system or on every screen. Feel free to try it out first before you put it on many computers.
+
+8. The author's e-mail addresses
+The author's e-mail addresses are there for personal messages: a question, an idea or a report of a bug. We are glad to read them and answer as quickly as we can.
+Do not use them for advertising, chain letters or spam, and do not put them on any lists. Do not send files containing viruses or other harmful content.
+The author may delete messages that do not follow these rules without replying.
+
+9. Do you have to accept anything ?
+To use the software you need not sign or accept anything. Whoever passes it on to others, adapted or not, thereby accepts the licences: only they give you that right.
+Whoever does not wish to follow the licences may still use the software and adapt it for their own use, but may not pass it on to others.
+
+10. Which text applies ?
+This agreement is a summary. What really applies are the licences themselves. Their full texts come with the source code, in the LICENSES folder, and can be found at www.gnu.org/licenses/gpl-3.0.html and creativecommons.org/licenses/by-sa/4.0/deed.en. Where this summary and the licences differ, the licences apply.
+Questions about this agreement or the licences ? Feel free to send the author a message.
+
+Thank you for using our software. Enjoy learning !
+DUKAVO - educational software - www.dukavo.be
+"""
+
+# The translations are not held to AGREEMENT_CHARS, only to this share of the
+# Dutch size (whole file), so that no paragraph goes missing or is doubled.
+AGREEMENT_SHARE = (0.6, 1.6)
 
 # ---------------------------------------------------------------------------
 # Empty top-ten table: "name",score,level
@@ -321,27 +734,65 @@ def check_crlf(data: bytes, encoding: str) -> list:
     return text[:-2].split("\r\n")
 
 
-def main() -> None:
-    # Help text
-    help_bytes = crlf(HELP).encode("cp1252")
+# "" is Dutch: its files carry no language in their name.
+HELPS = {"": HELP, "fr": HELP_FR, "de": HELP_DE, "en": HELP_EN}
+AGREEMENTS = {"": AGREEMENT, "fr": AGREEMENT_FR, "de": AGREEMENT_DE, "en": AGREEMENT_EN}
+
+
+def in_language(rel: str, lang: str) -> str:
+    """data/Data/Help.txt -> data/Data/Help.fr.txt"""
+    if not lang:
+        return rel
+    stem, dot, ext = rel.rpartition(".")
+    return f"{stem}.{lang}{dot}{ext}"
+
+
+def paragraph_mark(line: str) -> str:
+    """What a translated line keeps of its Dutch one: blank, or the heading's number."""
+    if not line:
+        return "blank"
+    first = line.split(" ", 1)[0]
+    return first if first[:-1].isdigit() and first.endswith(".") else "text"
+
+
+def write_help(lang: str) -> None:
+    help_bytes = crlf(HELPS[lang]).encode("cp1252")
     lines = check_crlf(help_bytes, "cp1252")
-    assert 40 <= len(lines) <= 80, len(lines)
+    assert 40 <= len(lines) <= 80, (lang, len(lines))
     for line in lines:
         assert len(line) <= HELP_MAX_LINE, f"help line too long: {line!r}"
-    write("data/Data/Help.txt", help_bytes)
+    for word in HELP_WORDS[lang]:
+        assert any(word in line for line in lines), f"help ({lang}) lacks {word!r}"
+    rel = in_language("data/Data/Help.txt", lang)
+    write(rel, help_bytes)
     print(f"  {len(lines)} lines, longest {max(map(len, lines))} chars")
 
-    # Usage agreement
-    agr_bytes = crlf(AGREEMENT).encode("cp1252")
+
+def write_agreement(lang: str) -> None:
+    agr_bytes = crlf(AGREEMENTS[lang]).encode("cp1252")
     lines = check_crlf(agr_bytes, "cp1252")
-    assert len(lines) == AGREEMENT_LINES, len(lines)
+    assert len(lines) == AGREEMENT_LINES, (lang, len(lines))
     text_chars = sum(map(len, lines))
     file_chars = len(agr_bytes.decode("cp1252"))
-    lo, hi = AGREEMENT_CHARS
-    assert lo <= file_chars <= hi, file_chars
-    write("resources/gebruiksovereenkomst.txt", agr_bytes)
+    if lang:
+        dutch = crlf(AGREEMENT).split("\r\n")
+        marks = [(paragraph_mark(a), paragraph_mark(b)) for a, b in zip(dutch, lines)]
+        for i, (nl, there) in enumerate(marks):
+            assert nl == there, f"agreement ({lang}) line {i + 1}: {there}, Dutch {nl}"
+        lo, hi = (share * len(crlf(AGREEMENT)) for share in AGREEMENT_SHARE)
+    else:
+        lo, hi = AGREEMENT_CHARS
+    assert lo <= file_chars <= hi, (lang, file_chars)
+    write(in_language("resources/gebruiksovereenkomst.txt", lang), agr_bytes)
     print(f"  {len(lines)} lines, {text_chars} chars of text, "
           f"{file_chars} chars with line ends")
+
+
+def main() -> None:
+    for lang in HELPS:
+        write_help(lang)
+    for lang in AGREEMENTS:
+        write_agreement(lang)
 
     # Empty score table
     score_bytes = crlf(SCORES).encode("cp1252")

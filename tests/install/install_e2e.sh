@@ -25,6 +25,7 @@ prefix="$work/prefix"
 [ -x "$prefix/$bindir/wagonella" ] || fail "no program"
 for f in "$data/Beeld/station.jpg" "$data/Geluid/cooleys.mid" \
          "$data/Data/scores1.dat" "$data/Data/Help.txt" \
+         "$data/Data/Help.fr.txt" "$data/Data/Help.de.txt" "$data/Data/Help.en.txt" \
          share/applications/be.dukavo.wagonella.desktop share/metainfo/be.dukavo.wagonella.metainfo.xml \
          share/icons/hicolor/scalable/apps/wagonella.svg share/icons/hicolor/48x48/apps/wagonella.png; do
   [ -f "$prefix/$f" ] || fail "missing $f"

@@ -41,6 +41,8 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/games/wagonella usr/share/games/wagonella/Beeld/station.jpg \
          usr/share/games/wagonella/Geluid/cooleys.mid usr/share/games/wagonella/Data/Help.txt \
+         usr/share/games/wagonella/Data/Help.fr.txt usr/share/games/wagonella/Data/Help.de.txt \
+         usr/share/games/wagonella/Data/Help.en.txt \
          usr/share/applications/be.dukavo.wagonella.desktop usr/share/man/man6/wagonella.6.gz \
          usr/share/icons/hicolor/48x48/apps/wagonella.png usr/share/doc/wagonella/copyright; do
   [ -e "$root/$f" ] || fail "missing /$f"
