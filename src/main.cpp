@@ -11,10 +11,12 @@
 #include "shell/PictureCache.h"
 #include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
+#include "shell/Taal.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QSettings>
 #include <QTimer>
 
 #include <cstdio>
@@ -23,11 +25,18 @@ int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("wagonella"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WAGONELLA_VERSION));
+    // The language: --taal, else the user's choice, else the desktop's.
+    const auto kiesTaal = [](const QStringList& arguments) {
+        const QSettings settings(AppPaths::userSettings(), QSettings::IniFormat);
+        return taal::kies(CommandLine::taalVooraf(arguments),
+                          settings.value(QLatin1String(taal::Sleutel)).toString(),
+                          taal::desktop());
+    };
     // The options are read before there is a window: --help and --version need no display.
     CommandLine command;
     if (argc > 1) {
         QCoreApplication core(argc, argv);
-        const auto dutch = installQtDutch();
+        taal::zet(kiesTaal(QCoreApplication::arguments()));
         command = CommandLine::parse(QCoreApplication::arguments());
     }
     if (command.exitCode() >= 0) {
@@ -36,7 +45,7 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    const auto dutch = installQtDutch();
+    taal::zet(kiesTaal(QCoreApplication::arguments()));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.wagonella"));
     // Read as PNG: an icon made from a file name loads every image plugin to read it.
     const auto setIcon = [] {

@@ -56,11 +56,11 @@ QString AnimGif::LoadResult::message() const
     case None:
         return {};
     case NotFound:
-        return "File " + path + " not found";
+        return QCoreApplication::translate("AnimGif", "File %1 not found").arg(path);
     case NotGif:
-        return QStringLiteral("This file is not a *.gif file");
+        return QCoreApplication::translate("AnimGif", "This file is not a *.gif file");
     case ReadError:
-        return "Error No. " + QString::number(number) + " when reading file";
+        return QCoreApplication::translate("AnimGif", "Error No. %1 when reading file").arg(number);
     }
     return {};
 }

@@ -11,6 +11,7 @@
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
 #include "shell/Controls.h"
+#include "shell/Taal.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
@@ -22,7 +23,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QStandardPaths>
+#include <QSettings>
 #include <QTimer>
 
 #include <chrono>
@@ -36,11 +37,7 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
                  const QString& userFolder)
     : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed),
       m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder),
-      // The user's settings; a test's own folder keeps them with it.
-      m_voorlezer(userFolder.isEmpty()
-                      ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-                            + QStringLiteral("/wagonella/wagonella.conf")
-                      : userFolder + QStringLiteral("/wagonella.conf"))
+      m_settingsFile(AppPaths::userSettings(userFolder)), m_voorlezer(m_settingsFile)
 {
     // The window pictures live in a static library: make sure they are linked in.
     Q_INIT_RESOURCE(wagonella);
@@ -49,7 +46,7 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    loadSpeech = [] { return std::make_unique<QtSpeech>(); };
+    loadSpeech = [] { return std::make_unique<QtSpeech>(taal::locale()); };
 }
 
 Program::~Program()
@@ -227,6 +224,7 @@ void Program::prepareGame()
     // The memorise time stops with the window, as its other timers do.
     connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->tmrTijd.stop(); });
     connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
+    connect(m_game, &frmWagonella::taalGekozen, this, &Program::kiesTaal);
     connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
     connect(m_game, &frmWagonella::closeHelpRequested, this,
             [this] { m_help.SluitHelpVensters(); });
@@ -254,6 +252,20 @@ void Program::prepareGame()
         m_game->setGeometry(screen->availableGeometry());
     QPixmap offScreen(m_game->size());
     m_game->render(&offScreen);
+}
+
+void Program::kiesTaal(const QString& code)
+{
+    QSettings(m_settingsFile, QSettings::IniFormat).setValue(QLatin1String(taal::Sleutel), code);
+    if (code == taal::huidig())
+        return;
+    m_voorlezer.stil();
+    taal::zet(code);
+    if (m_speech)
+        m_speech->setLocale(taal::locale());
+    m_help.SluitHelpVensters();
+    if (m_scores && !m_scores->isVisible())
+        delete m_scores; // made anew, in the new language, after the next check
 }
 
 frmWagonella* Program::createGame()

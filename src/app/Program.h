@@ -82,6 +82,9 @@ public:
     std::function<std::unique_ptr<Speech>()> loadSpeech;
     /// What reads the game's texts aloud, with the user's setting.
     Voorlezer& voorlezer() { return m_voorlezer; }
+    /// Puts language `code` in use and keeps it as the user's choice: the game window, its
+    /// boxes and the voice follow at once; the help windows close, the top ten is made anew.
+    void kiesTaal(const QString& code);
     /// Creates the game window (once), hidden, ready to be shown.
     void prepareGame();
     /// Creates the game window (once) and shows it maximised.
@@ -126,6 +129,7 @@ private:
     RandomSource m_random;
     RandomGetallen m_randomGetallen{m_random};
     QString m_userFolder;
+    QString m_settingsFile; // the user's own settings
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
     Voorlezer m_voorlezer;

@@ -13,9 +13,11 @@
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "shell/Taal.h"
 #include "speech/Voorlezer.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -32,6 +34,21 @@ constexpr int SlotHeight = 945;
 // The marks sit under the wagon, between its wheels: the load stays in view.
 constexpr int MarkSide = 420;
 constexpr int MarkTop = SlotTop + SlotHeight * 68 / 100;
+
+/// The tunes of the music panel: radio button, tune number, place.
+struct Keuze {
+    int index;
+    const char* text;
+    int tune;
+    int top;
+};
+const Keuze Keuzes[] = {{0, QT_TRANSLATE_NOOP("frmWagonella", "even dansen ?"), 5, 360},
+                        {1, QT_TRANSLATE_NOOP("frmWagonella", "Iers deuntje 1"), 1, 720},
+                        {2, QT_TRANSLATE_NOOP("frmWagonella", "kleine symfonie"), 2, 1080},
+                        {3, QT_TRANSLATE_NOOP("frmWagonella", "Iers deuntje 2"), 7, 1440},
+                        {4, QT_TRANSLATE_NOOP("frmWagonella", "piano-muziek"), 4, 1800},
+                        {6, QT_TRANSLATE_NOOP("frmWagonella", "regendansje"), 6, 2160},
+                        {5, QT_TRANSLATE_NOOP("frmWagonella", "Iers deuntje 3"), 3, 2520}};
 
 /// The frame array imgAnimGif: element 0 is placed by the layout, the others are loaded
 /// at run time at their frame offsets (15 twips per pixel).
@@ -125,8 +142,8 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     connect(&m_model, &GameModel::uitslagNodig, this, &frmWagonella::toonUitslag);
     connect(&m_model, &GameModel::scoresNietBewaard, this, [this] {
         m_s.dialogs.messageBox(
-            QStringLiteral("Je punten kunnen op deze computer niet bewaard worden.\r\n"
-                           "Geen nood: je kunt gewoon verder spelen!"),
+            tr("Je punten kunnen op deze computer niet bewaard worden.\r\n"
+               "Geen nood: je kunt gewoon verder spelen!"),
             Dialogs::Information);
     });
     // The settings start as the model holds them; the model has the one default.
@@ -153,6 +170,7 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
 
     // The help windows scroll on behind the game once the child goes back to it.
     raiseOnPress(this);
+    retranslate();
 
     Form_Load();
     tmrTitel.start();
@@ -181,9 +199,7 @@ QPushButton* frmWagonella::makeButton(const QString& text, quint32 bgr, double p
 void frmWagonella::buildPlayArea()
 {
     // Created bottom-most first: the station picture covers the play area at the start.
-    lblOpgave1 = makeLabel(QStringLiteral("Kijk goed naar dit treintje en onthoud de wagons in de "
-                                          "juiste volgorde :"),
-                           0x00800000, 15.75, true);
+    lblOpgave1 = makeLabel({}, 0x00800000, 15.75, true);
     m_layout.placeAutoSize(lblOpgave1, 240, 120);
 
     imgTreintje0 = new PictureBox(this);
@@ -200,9 +216,7 @@ void frmWagonella::buildPlayArea()
         m_layout.place(shpTreintjeB[i], SlotLeft + SlotPitch * i, SlotTop, SlotWidth, SlotHeight);
     }
 
-    lblOpgave2 = makeLabel(QStringLiteral("Sleep de juiste wagons met de muis om het treintje na "
-                                          "te maken :"),
-                           0x00800000, 15.75, true);
+    lblOpgave2 = makeLabel({}, 0x00800000, 15.75, true);
     m_layout.placeAutoSize(lblOpgave2, 240, 1680);
 
     fraWagens = new FrameBox(this);
@@ -242,7 +256,7 @@ void frmWagonella::buildPlayArea()
     m_layout.place(img01, 120, 120, 11775, 7185);
     connect(img01, &PictureBox::clicked, this, &frmWagonella::img01_Click);
 
-    cmdStarten = makeButton(QStringLiteral("Starten"), 0x0000FFFF, 21.75, false);
+    cmdStarten = makeButton({}, 0x0000FFFF, 21.75, false);
     m_layout.place(cmdStarten, 2760, 4440, 1815, 855);
     connect(cmdStarten, &QPushButton::clicked, this, &frmWagonella::cmdStarten_Click);
 
@@ -265,7 +279,7 @@ void frmWagonella::buildPlayArea()
     doelLicht->hide();
     m_layout.place(doelLicht, SlotLeft, SlotTop, SlotWidth, SlotHeight);
 
-    cmdControleer = makeButton(QStringLiteral("Juist ?"), 0x0000FFFF, 21.75, false);
+    cmdControleer = makeButton({}, 0x0000FFFF, 21.75, false);
     m_layout.place(cmdControleer, 9120, 6480, 1815, 855);
     connect(cmdControleer, &QPushButton::clicked, this, &frmWagonella::cmdControleer_Click);
 
@@ -275,13 +289,11 @@ void frmWagonella::buildPlayArea()
     m_dragImage->hide();
 }
 
-PictureBox* frmWagonella::makeToolbarPicture(const QString& resource, const QString& tooltip,
-                                             int left)
+PictureBox* frmWagonella::makeToolbarPicture(const QString& resource, int left)
 {
     auto* box = new PictureBox(this);
     box->setStretch(true);
     box->setPicture(QImage(resource));
-    box->setToolTip(tooltip);
     box->setCursor(Qt::PointingHandCursor);
     m_layout.place(box, left, 7560, 630, 630);
     return box;
@@ -293,19 +305,18 @@ void frmWagonella::buildToolbar()
     shp1->setBackColor(twips::color(0x00C0FFFF));
     m_layout.place(shp1, 240, 7440, 4455, 855);
 
-    imgInfo = makeToolbarPicture(":/icon_info.png", QStringLiteral("INFO DUKAVO"), 360);
+    imgInfo = makeToolbarPicture(":/icon_info.png", 360);
     // Under the toolbar's bottom edge, on a tab of its colour centred under the "i".
-    lblInfo = makeLabel(QStringLiteral("INFO DUKAVO"), 0x00800000, 6, true);
+    lblInfo = makeLabel({}, 0x00800000, 6, true);
     setBackColor(lblInfo, 0x00C0FFFF);
     lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_layout.place(lblInfo, 240, 8190, 2 * (360 + 315 - 240), 225);
-    imgMuziek = makeToolbarPicture(":/icon_muziek.png", QStringLiteral("MUZIEK : aan / uit"), 1080);
-    imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png",
-                                    QStringLiteral("ACHTERGRONDMUZIEK : maak je keuze"), 1800);
-    imgHelp = makeToolbarPicture(":/icon_help.png", QStringLiteral("HELP : Uitleg"), 2520);
-    imgInstellen = makeToolbarPicture(":/icon_instellen.png", QStringLiteral("INSTELLINGEN"), 3240);
-    imgSluiten = makeToolbarPicture(":/icon_sluiten.png", QStringLiteral("AFSLUITEN"), 3960);
+    imgMuziek = makeToolbarPicture(":/icon_muziek.png", 1080);
+    imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png", 1800);
+    imgHelp = makeToolbarPicture(":/icon_help.png", 2520);
+    imgInstellen = makeToolbarPicture(":/icon_instellen.png", 3240);
+    imgSluiten = makeToolbarPicture(":/icon_sluiten.png", 3960);
     connect(imgInfo, &PictureBox::clicked, this, &frmWagonella::imgInfo_Click);
     connect(imgMuziek, &PictureBox::clicked, this, &frmWagonella::imgMuziek_Click);
     connect(imgMuziek2, &PictureBox::clicked, this, &frmWagonella::imgMuziek2_Click);
@@ -313,12 +324,12 @@ void frmWagonella::buildToolbar()
     connect(imgInstellen, &PictureBox::clicked, this, &frmWagonella::imgInstellen_Click);
     connect(imgSluiten, &PictureBox::clicked, this, &frmWagonella::imgSluiten_Click);
 
-    lbl1 = makeLabel(QStringLiteral("je punten :"), 0x00C00000, 15.75, true);
+    lbl1 = makeLabel({}, 0x00C00000, 15.75, true);
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_layout.place(lbl1, 9240, 7440, 1695, 375);
     lblScore = makeLabel(QStringLiteral("0"), 0x000000C0, 27.75, true);
     m_layout.place(lblScore, 11160, 7200, CounterWidth, 615);
-    lbl2 = makeLabel(QStringLiteral("oefening :"), 0x00C00000, 15.75, true);
+    lbl2 = makeLabel({}, 0x00C00000, 15.75, true);
     lbl2->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_layout.place(lbl2, 9240, 7920, 1695, 375);
     lblAantalOef = makeLabel(QStringLiteral("0"), 0x000000C0, 27.75, true);
@@ -332,10 +343,9 @@ void frmWagonella::buildToolbar()
     m_layout.place(imgControle, 8400, 7440, 735, 735);
 }
 
-FrameBox* frmWagonella::makeSettingsFrame(const QString& caption, int left, int top, int height)
+FrameBox* frmWagonella::makeSettingsFrame(int left, int top, int height)
 {
     auto* frame = new FrameBox(this);
-    frame->setCaption(caption);
     frame->setBackColor(twips::color(0x00C0FFFF));
     frame->setCaptionColor(twips::color(0x00C00000));
     frame->setBorder(true);
@@ -349,9 +359,9 @@ void frmWagonella::buildPanels()
 {
     const QColor yellow = twips::color(0x00C0FFFF);
 
-    fraInstellen2 = makeSettingsFrame(QStringLiteral("hoeveel ?"), 2520, 4440, 1455);
-    opt1 = new QRadioButton(QStringLiteral("4 wagens"), fraInstellen2);
-    opt2 = new QRadioButton(QStringLiteral("6 wagens"), fraInstellen2);
+    fraInstellen2 = makeSettingsFrame(2520, 4440, 1455);
+    opt1 = new QRadioButton(fraInstellen2);
+    opt2 = new QRadioButton(fraInstellen2);
     for (QRadioButton* o : {opt1, opt2}) {
         setTextColor(o, 0x000000FF);
         m_layout.setFont(o, QStringLiteral("Arial"), 15.75);
@@ -359,41 +369,40 @@ void frmWagonella::buildPanels()
     m_layout.place(opt1, 120, 480, 1815, 390);
     m_layout.place(opt2, 120, 960, 1815, 390);
 
-    fraInstellen3 = makeSettingsFrame(QStringLiteral("geluiden ?"), 2520, 5880, 1455);
-    chkGeluid = new QCheckBox(QStringLiteral("aan / uit"), fraInstellen3);
+    fraInstellen3 = makeSettingsFrame(2520, 5880, 1455);
+    chkGeluid = new QCheckBox(fraInstellen3);
     setTextColor(chkGeluid, 0x000000FF);
     m_layout.setFont(chkGeluid, QStringLiteral("Arial"), 15.75, true);
     m_layout.place(chkGeluid, 120, 480, 1575, 255);
     // Reading aloud, beside the sounds.
-    fraVoorlezen = makeSettingsFrame(QStringLiteral("voorlezen ?"), 4695 + 120, 5880, 855);
-    chkVoorlezen = new QCheckBox(QStringLiteral("aan / uit"), fraVoorlezen);
+    fraVoorlezen = makeSettingsFrame(4695 + 120, 5880, 855);
+    chkVoorlezen = new QCheckBox(fraVoorlezen);
     setTextColor(chkVoorlezen, 0x000000FF);
     m_layout.setFont(chkVoorlezen, QStringLiteral("Arial"), 15.75, true);
     m_layout.place(chkVoorlezen, 120, 480, 1575, 255);
 
-    cmdInstellen = makeButton(QStringLiteral("Sluiten"), 0x0000FF00, 15.75, false, fraInstellen3);
+    // The language, above the reading aloud; each named in its own language.
+    fraTaal = makeSettingsFrame(4695 + 120, 4440, 855);
+    cboTaal = new QComboBox(fraTaal);
+    for (const QString& code : taal::codes())
+        cboTaal->addItem(taal::naam(code), code);
+    m_layout.setFont(cboTaal, QStringLiteral("Arial"), 12, true);
+    m_layout.place(cboTaal, 120, 390, 1935, 375);
+    connect(cboTaal, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int index) { emit taalGekozen(cboTaal->itemData(index).toString()); });
+
+    cmdInstellen = makeButton({}, 0x0000FF00, 15.75, false, fraInstellen3);
     m_layout.place(cmdInstellen, 600, 840, 1095, 495);
     connect(cmdInstellen, &QPushButton::clicked, this, &frmWagonella::cmdInstellen_Click);
 
     fraMuziek = new FrameBox(this);
-    fraMuziek->setCaption(QStringLiteral(" Kies de muziek :"));
     fraMuziek->setBackColor(yellow);
     fraMuziek->setCaptionColor(twips::color(0x00800000));
     fraMuziek->setBorder(true);
     m_layout.setFont(fraMuziek, QStringLiteral("Arial"), 12, true);
     m_layout.place(fraMuziek, 240, 3840, 2295, 3495);
-    struct Keuze {
-        int index;
-        const char* text;
-        int tune;
-        int top;
-    };
-    static const Keuze keuzes[] = {{0, "even dansen ?", 5, 360},  {1, "Iers deuntje 1", 1, 720},
-                                   {2, "kleine symfonie", 2, 1080}, {3, "Iers deuntje 2", 7, 1440},
-                                   {4, "piano-muziek", 4, 1800},   {6, "regendansje", 6, 2160},
-                                   {5, "Iers deuntje 3", 3, 2520}};
-    for (const Keuze& k : keuzes) {
-        auto* o = new QRadioButton(QString::fromUtf8(k.text), fraMuziek);
+    for (const Keuze& k : Keuzes) {
+        auto* o = new QRadioButton(fraMuziek);
         // "MS Sans Serif" is a bitmap font of another system; a sans serif stands in.
         m_layout.setFont(o, QStringLiteral("Arial"), 12);
         m_layout.place(o, 120, k.top, (k.index == 0 || k.index == 2) ? 1935 : 1815, 345);
@@ -402,7 +411,7 @@ void frmWagonella::buildPanels()
         connect(o, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
         optMuziek[k.index] = o;
     }
-    cmdMuziekKeuze = new QPushButton(QStringLiteral("O.K."), fraMuziek);
+    cmdMuziekKeuze = new QPushButton(fraMuziek);
     m_layout.setFont(cmdMuziekKeuze, QStringLiteral("Arial"), 12);
     m_layout.place(cmdMuziekKeuze, 720, 3000, 855, 375);
     connect(cmdMuziekKeuze, &QPushButton::clicked, this, &frmWagonella::cmdMuziekKeuze_Click);
@@ -421,13 +430,60 @@ void frmWagonella::stil()
         m_s.voorlezer->stil();
 }
 
+void frmWagonella::toonOpgave2()
+{
+    lblOpgave2->setText(m_model.antwoordZichtbaar()
+                            ? tr("Zo zag het gevraagde treintje uit :")
+                            : tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
+    lblOpgave2->adjustSize();
+}
+
+void frmWagonella::retranslate()
+{
+    lblOpgave1->setText(tr("Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde :"));
+    lblOpgave1->adjustSize();
+    toonOpgave2();
+    cmdStarten->setText(tr("Starten"));
+    cmdControleer->setText(tr("Juist ?"));
+    imgInfo->setToolTip(tr("INFO DUKAVO"));
+    lblInfo->setText(imgInfo->toolTip());
+    imgMuziek->setToolTip(tr("MUZIEK : aan / uit"));
+    imgMuziek2->setToolTip(tr("ACHTERGRONDMUZIEK : maak je keuze"));
+    imgHelp->setToolTip(tr("HELP : Uitleg"));
+    imgInstellen->setToolTip(tr("INSTELLINGEN"));
+    imgSluiten->setToolTip(tr("AFSLUITEN"));
+    lbl1->setText(tr("je punten :"));
+    lbl2->setText(tr("oefening :"));
+    fraInstellen2->setCaption(tr("hoeveel ?"));
+    opt1->setText(tr("4 wagens"));
+    opt2->setText(tr("6 wagens"));
+    fraInstellen3->setCaption(tr("geluiden ?"));
+    chkGeluid->setText(tr("aan / uit"));
+    fraVoorlezen->setCaption(tr("voorlezen ?"));
+    fraTaal->setCaption(tr("taal ?"));
+    cboTaal->setCurrentIndex(taal::codes().indexOf(taal::huidig()));
+    chkVoorlezen->setText(chkGeluid->text());
+    cmdInstellen->setText(tr("Sluiten"));
+    fraMuziek->setCaption(tr(" Kies de muziek :"));
+    for (const Keuze& k : Keuzes)
+        optMuziek[k.index]->setText(tr(k.text));
+    cmdMuziekKeuze->setText(tr("O.K."));
+    toonVoorlezen();
+}
+
+void frmWagonella::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
 void frmWagonella::toonVoorlezen()
 {
     const bool kan = m_s.voorlezer && m_s.voorlezer->beschikbaar();
     chkVoorlezen->setEnabled(kan);
     chkVoorlezen->setChecked(kan && m_s.voorlezer->aan());
-    chkVoorlezen->setToolTip(kan ? QString()
-                                 : QStringLiteral("Op deze computer is geen Nederlandse stem."));
+    chkVoorlezen->setToolTip(kan ? QString() : tr("Op deze computer is geen Nederlandse stem."));
 }
 
 void frmWagonella::Form_Load()
@@ -471,11 +527,7 @@ void frmWagonella::toon()
     const bool bouwen = fase == Fase::Bouwen || fase == Fase::Gecontroleerd;
     const bool nuBouwen = fase == Fase::Bouwen && m_getoond == Fase::Onthouden;
     m_getoond = fase;
-    lblOpgave2->setText(
-        m_model.antwoordZichtbaar()
-            ? QStringLiteral("Zo zag het gevraagde treintje uit :")
-            : QStringLiteral("Sleep deze wagentjes met de muis om het treintje na te maken :"));
-    lblOpgave2->adjustSize();
+    toonOpgave2();
     lblOpgave2->setVisible(bouwen);
     if (nuBouwen)
         zeg(lblOpgave2->text());
@@ -565,7 +617,7 @@ void frmWagonella::toonMelding(int wagens)
 {
     zeg(Controle::meldingTekst(wagens));
     m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
-                           QStringLiteral("HET TREINTJE IS AF."));
+                           tr("HET TREINTJE IS AF."));
     stil();
 }
 
@@ -700,7 +752,7 @@ void frmWagonella::toonUitslag(bool goed, int juist)
 {
     Dialogs::Result uitslag;
     uitslag.text = goed ? Controle::goedTekst() : Controle::foutTekst(juist);
-    uitslag.title = goed ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !");
+    uitslag.title = goed ? tr("PRIMA !") : tr("OEPS !");
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
     uitslag.font = lblOpgave1->font();
@@ -712,19 +764,16 @@ void frmWagonella::toonUitslag(bool goed, int juist)
 
 void frmWagonella::imgInstellen_Click()
 {
-    fraInstellen2->show();
-    fraInstellen3->show();
-    fraVoorlezen->show();
-    fraInstellen2->raise();
-    fraInstellen3->raise();
-    fraVoorlezen->raise();
+    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal}) {
+        frame->show();
+        frame->raise();
+    }
 }
 
 void frmWagonella::cmdInstellen_Click()
 {
-    fraInstellen2->hide();
-    fraInstellen3->hide();
-    fraVoorlezen->hide();
+    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal})
+        frame->hide();
     stil();
     Form_Load();
 }
@@ -784,8 +833,8 @@ void frmWagonella::imgSluiten_Click()
     // A stray click must not end the game: the default answer goes back to it.
     m_model.pauzeer();
     const int answer = m_s.dialogs.question(
-        QStringLiteral("Wil je de 10 hoogste scores zien ?"), QStringLiteral("EINDE VAN 'WAGONELLA'."),
-        {QStringLiteral("&Ja"), QStringLiteral("&Nee"), QStringLiteral("&Verder spelen")},
+        tr("Wil je de 10 hoogste scores zien ?"), tr("EINDE VAN 'WAGONELLA'."),
+        {tr("&Ja"), tr("&Nee"), tr("&Verder spelen")},
         VerderSpelen, Dialogs::Information);
     if (answer != Ja && answer != Nee) {
         m_model.hervat();

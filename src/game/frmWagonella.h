@@ -28,6 +28,7 @@ class QLabel;
 class QPushButton;
 class QRadioButton;
 class QCheckBox;
+class QComboBox;
 class Teken;
 class Aftellen;
 class Voorlezer;
@@ -80,6 +81,8 @@ struct frmWagonellaUi {
     QCheckBox* chkGeluid = nullptr;
     FrameBox* fraVoorlezen = nullptr;
     QCheckBox* chkVoorlezen = nullptr;
+    FrameBox* fraTaal = nullptr;
+    QComboBox* cboTaal = nullptr;
     QPushButton* cmdInstellen = nullptr;
     FrameBox* fraMuziek = nullptr;
     std::array<QRadioButton*, 7> optMuziek{};
@@ -176,11 +179,14 @@ signals:
     void closeHelpRequested();
     /// The quit question was answered: the top ten (true) or the farewell (false) comes next.
     void quitRequested(bool showScores);
+    /// A language was chosen in the settings (one of taal::codes()).
+    void taalGekozen(const QString& code);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildPlayArea();
@@ -191,8 +197,11 @@ private:
     QPushButton* makeButton(const QString& text, quint32 bgr, double points, bool bold,
                             QWidget* parent = nullptr);
     /// A hidden yellow frame of the settings panel, 2175 twips wide.
-    FrameBox* makeSettingsFrame(const QString& caption, int left, int top, int height);
-    PictureBox* makeToolbarPicture(const QString& resource, const QString& tooltip, int left);
+    FrameBox* makeSettingsFrame(int left, int top, int height);
+    PictureBox* makeToolbarPicture(const QString& resource, int left);
+    /// Gives every control its text in the language in use.
+    void retranslate();
+    void toonOpgave2();
     QImage wagenBeeld(int code) const;
     /// Draws the new exercise's pictures: locomotive, targets (also in the answer frame), pool.
     void toonOefening();

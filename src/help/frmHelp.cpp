@@ -7,6 +7,7 @@
 #include "help/HelpDrawing.h"
 #include "help/HelpText.h"
 #include "shell/Log.h"
+#include "shell/Taal.h"
 
 #include <QCloseEvent>
 #include <QFileInfo>
@@ -16,7 +17,8 @@
 #include <cmath>
 
 
-const char* const frmHelp::OntbrekendeTekst = "De helptekst is niet gevonden.";
+const char* const frmHelp::OntbrekendeTekst =
+    QT_TRANSLATE_NOOP("frmHelp", "De helptekst is niet gevonden.");
 
 HelpSurface::HelpSurface(QWidget* parent) : QWidget(parent)
 {
@@ -65,7 +67,7 @@ frmHelp::frmHelp(const AppPaths& paths, double scale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_paths(paths)
 {
     m_layout.setScale(scale);
-    setWindowTitle("   UITLEG  BIJ    WAGONELLA");
+    setWindowTitle(tr("   UITLEG  BIJ    WAGONELLA"));
     setAutoFillBackground(true);
     QPalette pal = palette();
     pal.setColor(QPalette::Window, twips::color(0x00E0E0E0));
@@ -76,7 +78,7 @@ frmHelp::frmHelp(const AppPaths& paths, double scale, QWidget* parent)
     m_layout.place(picEinde, 0, 0, DesignWidth, SurfaceHeight);
     m_layout.setFont(picEinde, "Arial", 11.25, true);
 
-    cmdEinde = new QPushButton("Sluiten", this);
+    cmdEinde = new QPushButton(tr("Sluiten"), this);
     m_layout.place(cmdEinde, 3720, 4320, 1215, 495);
     m_layout.setFont(cmdEinde, "Arial", 15.75);
     cmdEinde->setStyleSheet("QPushButton { background-color: #00ffff; color: black;"
@@ -126,7 +128,7 @@ void frmHelp::Form_Load()
 
 void frmHelp::leesTekst()
 {
-    const QString path = m_paths.data("Help.txt");
+    const QString path = taal::bestand(m_paths.data("Help.txt"));
     const QFileInfo info(path);
     const Stempel stempel{info.exists(), info.size(), info.lastModified()};
     if (m_gelezen && *m_gelezen == stempel)
@@ -138,7 +140,7 @@ void frmHelp::leesTekst()
         Regels = *regels;
     } else {
         qCWarning(lcWagonella, "Help text %s is missing, unreadable or empty", qPrintable(path));
-        Regels = QStringList{QString::fromLatin1(OntbrekendeTekst)};
+        Regels = QStringList{tr(OntbrekendeTekst)};
     }
 }
 

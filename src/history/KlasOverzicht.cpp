@@ -5,8 +5,8 @@
 #include "history/KlasOverzicht.h"
 
 #include "history/Progress.h"
+#include "shell/Taal.h"
 
-#include <QLocale>
 #include <QMap>
 #include <iterator>
 #include <numeric>
@@ -106,7 +106,6 @@ int KlasModel::columnCount(const QModelIndex& parent) const
 }
 
 namespace {
-const QLocale kDutch(QLocale::Dutch, QLocale::Belgium);
 
 QString percentText(double p)
 {
@@ -124,13 +123,13 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
         switch (column) {
         case Naam: return r.naam;
         case LaatsteDag:
-            return kDutch.toString(r.laatsteDag, r.laatsteDag.year() == QDate::currentDate().year()
+            return taal::locale().toString(r.laatsteDag, r.laatsteDag.year() == QDate::currentDate().year()
                                                      ? QStringLiteral("ddd d MMM")
                                                      : QStringLiteral("d MMM yyyy"));
         case Treinen: return QString::number(r.treinen);
         case Week: return percentText(r.procentWeek);
         case Totaal: return percentText(r.procentTotaal);
-        case MeesteWagens: return QStringLiteral("%1 wagens").arg(r.meesteWagens);
+        case MeesteWagens: return tr("%1 wagens").arg(r.meesteWagens);
         default: return {};
         }
     }
@@ -151,7 +150,7 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(column == Naam ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     if (role == Qt::ToolTipRole && column == Verloop && !r.perDag.isEmpty())
-        return QStringLiteral("Wagens juist op de laatste %1 speeldagen").arg(r.perDag.size());
+        return tr("Wagens juist op de laatste %1 speeldagen").arg(r.perDag.size());
     return {};
 }
 
@@ -160,7 +159,8 @@ QVariant KlasModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     static const char* const titles[ColumnCount] = {
-        "Kind", "Laatst gespeeld", "Treinen", "Juist (7 dagen)", "Juist (altijd)",
-        "Meest gespeeld", "Verloop"};
-    return section >= 0 && section < ColumnCount ? QString::fromUtf8(titles[section]) : QVariant();
+        QT_TR_NOOP("Kind"),           QT_TR_NOOP("Laatst gespeeld"), QT_TR_NOOP("Treinen"),
+        QT_TR_NOOP("Juist (7 dagen)"), QT_TR_NOOP("Juist (altijd)"),  QT_TR_NOOP("Meest gespeeld"),
+        QT_TR_NOOP("Verloop")};
+    return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }

@@ -4,6 +4,7 @@
 
 #include "history/Progress.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <climits>
 
@@ -79,12 +80,14 @@ QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder)
     switch (trouble) {
     case HistoryStore::Trouble::None: return {};
     case HistoryStore::Trouble::Busy:
-        return QStringLiteral("De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.");
+        return QCoreApplication::translate("Progress", "De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.");
     case HistoryStore::Trouble::ReadOnlyFolder:
-        return QStringLiteral("De geschiedenis kan niet gelezen worden, omdat er in de map %1 "
-                              "niet geschreven mag worden.").arg(where);
+        return QCoreApplication::translate("Progress",
+                                           "De geschiedenis kan niet gelezen worden, omdat er in de "
+                                           "map %1 niet geschreven mag worden.")
+            .arg(where);
     case HistoryStore::Trouble::Unreadable:
-        return QStringLiteral("De geschiedenis in de map %1 kan niet gelezen worden.").arg(where);
+        return QCoreApplication::translate("Progress", "De geschiedenis in de map %1 kan niet gelezen worden.").arg(where);
     }
     return {};
 }

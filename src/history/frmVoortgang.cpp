@@ -8,6 +8,7 @@
 #include "shell/Dialogs.h"
 #include "shell/SaveFile.h"
 #include "shell/SpelerNaam.h"
+#include "shell/Taal.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -40,7 +41,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QLocale kDutch(QLocale::Dutch, QLocale::Belgium);
+const char* const kNogNietGespeeld = QT_TRANSLATE_NOOP(
+    "frmVoortgang", "Er is nog niet gespeeld.\n\n"
+                    "Zodra een kind een treintje heeft nagemaakt, zie je hier per dag "
+                    "hoeveel wagens het juist had en hoeveel oefeningen het maakte.");
 
 QFont pageFont(double points, bool bold = false)
 {
@@ -87,7 +91,7 @@ QBarCategoryAxis* dayAxis(const QVector<ProgressDay>& days)
         if (d.dag.isValid()) {
             const bool newMonth = d.dag.month() != month;
             month = d.dag.month();
-            label = kDutch.toString(d.dag, roomy               ? QStringLiteral("ddd d/M")
+            label = taal::locale().toString(d.dag, roomy               ? QStringLiteral("ddd d/M")
                                            : crowded && !newMonth ? QStringLiteral("d")
                                                                   : QStringLiteral("d/M"));
         }
@@ -113,7 +117,7 @@ QString fileNamePart(const QString& naam)
 
 QString defaultChooser(QWidget* parent, const QString& suggested, const QString& filter)
 {
-    return QFileDialog::getSaveFileName(parent, QStringLiteral("Geschiedenis bewaren"), suggested,
+    return QFileDialog::getSaveFileName(parent, frmVoortgang::tr("Geschiedenis bewaren"), suggested,
                                         filter);
 }
 
@@ -121,8 +125,8 @@ QString defaultChooser(QWidget* parent, const QString& suggested, const QString&
 QString csvFilter(char separator)
 {
     return separator == ';'
-               ? QStringLiteral("CSV-bestanden, velden gescheiden door een puntkomma (*.csv)")
-               : QStringLiteral("CSV-bestanden, velden gescheiden door een komma (*.csv)");
+               ? frmVoortgang::tr("CSV-bestanden, velden gescheiden door een puntkomma (*.csv)")
+               : frmVoortgang::tr("CSV-bestanden, velden gescheiden door een komma (*.csv)");
 }
 
 /// Draws the share right per day as a small line with a dot on the last day.
@@ -175,29 +179,28 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     : QWidget(parent), m_history(history), m_dialogs(dialogs)
 {
     setObjectName("frmVoortgang");
-    setWindowTitle(QStringLiteral("Voortgang"));
+    setWindowTitle(tr("Voortgang"));
     setMinimumSize(960, 600);
     m_chooseFile = [this](const QString& suggested, const QString& filter) {
         return defaultChooser(this, suggested, filter);
     };
 
-    lblTitel = new QLabel(QStringLiteral("Voortgang"), this);
+    lblTitel = new QLabel(windowTitle(), this);
     lblTitel->setFont(pageFont(24, true));
     lblTitel->setStyleSheet(QStringLiteral("color: #1F4E8C;"));
-    cmdKlas = pageButton(QStringLiteral("Hele klas"),
-                         QStringLiteral("Alle kinderen op een rij, om te vergelijken"), this);
-    lblKind = new QLabel(QStringLiteral("Kind :"), this);
+    cmdKlas = pageButton(tr("Hele klas"), tr("Alle kinderen op een rij, om te vergelijken"), this);
+    lblKind = new QLabel(tr("Kind :"), this);
     lblKind->setFont(pageFont(16));
     cboKind = new QComboBox(this);
     cboKind->setFont(pageFont(16, true));
     cboKind->setMinimumContentsLength(14);
     cboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    cboKind->setPlaceholderText(QStringLiteral("kies een kind"));
+    cboKind->setPlaceholderText(tr("kies een kind"));
     lblKind->setBuddy(cboKind);
-    cmdBewaren = new QPushButton(QStringLiteral("Bewaren als CSV ..."), this);
+    cmdBewaren = new QPushButton(tr("Bewaren als CSV ..."), this);
     cmdBewaren->setFont(pageFont(14));
-    cmdBewaren->setToolTip(QStringLiteral("De hele geschiedenis van dit kind bewaren, "
-                                          "om te openen in een rekenblad"));
+    cmdBewaren->setToolTip(
+        tr("De hele geschiedenis van dit kind bewaren, om te openen in een rekenblad"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(lblTitel);
@@ -209,11 +212,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     top->addStretch(1);
     top->addWidget(cmdBewaren);
 
-    lblLeeg = new QLabel(QStringLiteral(
-                             "Er is nog niet gespeeld.\n\n"
-                             "Zodra een kind een treintje heeft nagemaakt, zie je hier per dag "
-                             "hoeveel wagens het juist had en hoeveel oefeningen het maakte."),
-                         this);
+    lblLeeg = new QLabel(tr(kNogNietGespeeld), this);
     lblLeeg->setTextFormat(Qt::PlainText);
     lblLeeg->setFont(pageFont(20));
     lblLeeg->setWordWrap(true);
@@ -229,11 +228,11 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     chtOefeningen = new QChartView(this);
     chtOefeningen->setRenderHint(QPainter::Antialiasing);
 
-    auto* lblSpellen = new QLabel(QStringLiteral("Laatste spelletjes"), this);
+    auto* lblSpellen = new QLabel(tr("Laatste spelletjes"), this);
     lblSpellen->setFont(pageFont(16, true));
     tblSpellen = new QTableWidget(0, 4, this);
-    tblSpellen->setHorizontalHeaderLabels({QStringLiteral("Begonnen"), QStringLiteral("Wagens"),
-                                           QStringLiteral("Oefeningen"), QStringLiteral("Juist")});
+    tblSpellen->setHorizontalHeaderLabels(
+        {tr("Begonnen"), tr("Wagens"), tr("Oefeningen"), tr("Juist")});
     tblSpellen->setFont(pageFont(13));
     tblSpellen->horizontalHeader()->setFont(pageFont(13, true));
     tblSpellen->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -250,13 +249,11 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     auto* charts = new QVBoxLayout;
     charts->addWidget(chtJuist, 3);
     charts->addWidget(chtOefeningen, 2);
-    cmdHernoemen = pageButton(QStringLiteral("Naam wijzigen ..."),
-                              QStringLiteral("Dit kind een andere naam geven"), this);
-    cmdSamenvoegen = pageButton(QStringLiteral("Samenvoegen ..."),
-                                QStringLiteral("Dit kind is hetzelfde als een ander kind "
-                                               "(een naam die anders getypt werd)"), this);
-    cmdVerwijderen = pageButton(QStringLiteral("Verwijderen ..."),
-                                QStringLiteral("Dit kind uit de voortgang halen"), this);
+    cmdHernoemen = pageButton(tr("Naam wijzigen ..."), tr("Dit kind een andere naam geven"), this);
+    cmdSamenvoegen = pageButton(
+        tr("Samenvoegen ..."),
+        tr("Dit kind is hetzelfde als een ander kind (een naam die anders getypt werd)"), this);
+    cmdVerwijderen = pageButton(tr("Verwijderen ..."), tr("Dit kind uit de voortgang halen"), this);
     auto* tidy = new QHBoxLayout;
     tidy->addWidget(cmdHernoemen);
     tidy->addWidget(cmdSamenvoegen);
@@ -298,15 +295,15 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     tblKlas->setWordWrap(false);
     tblKlas->setShowGrid(false);
     tblKlas->viewport()->setCursor(Qt::PointingHandCursor);
-    tblKlas->setToolTip(QStringLiteral("Klik op een kind om zijn voortgang te zien; "
-                                       "klik op een kolomtitel om te sorteren"));
-    auto* lblKlas = new QLabel(QStringLiteral("De klas"), this);
+    tblKlas->setToolTip(
+        tr("Klik op een kind om zijn voortgang te zien; klik op een kolomtitel om te sorteren"));
+    auto* lblKlas = new QLabel(tr("De klas"), this);
     lblKlas->setFont(pageFont(16, true));
-    cmdKlasBewaren = pageButton(QStringLiteral("Alle controles als CSV ..."),
-                                QStringLiteral("Elke controle van elk kind, één per regel, "
-                                               "om te openen in een rekenblad"), this);
-    cmdOverzichtBewaren = pageButton(QStringLiteral("Overzicht als CSV ..."),
-                                     QStringLiteral("Deze tabel, om te openen in een rekenblad"), this);
+    cmdKlasBewaren = pageButton(
+        tr("Alle controles als CSV ..."),
+        tr("Elke controle van elk kind, één per regel, om te openen in een rekenblad"), this);
+    cmdOverzichtBewaren = pageButton(tr("Overzicht als CSV ..."),
+                                     tr("Deze tabel, om te openen in een rekenblad"), this);
     auto* klasTop = new QHBoxLayout;
     klasTop->addWidget(lblKlas);
     klasTop->addStretch(1);
@@ -354,7 +351,7 @@ void frmVoortgang::laad()
 {
     const QStringList byLastPlay = m_history.names();
     m_names = byLastPlay;
-    QCollator collator(kDutch);
+    QCollator collator(taal::locale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::sort(m_names.begin(), m_names.end(), collator);
     cboKind->clear();
@@ -373,7 +370,7 @@ QString frmVoortgang::setAsideSentence() const
     const QStringList aside = m_history.setAsideFiles();
     if (aside.isEmpty())
         return {};
-    return QStringLiteral("Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.")
+    return tr("Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.")
         .arg(QDir::toNativeSeparators(aside.first()));
 }
 
@@ -385,13 +382,10 @@ void frmVoortgang::toonLeeg()
     if (!trouble.isEmpty())
         lblLeeg->setText(trouble);
     else if (aside)
-        lblLeeg->setText(QStringLiteral("Sinds de beschadigde geschiedenis opzij gezet werd, "
-                                        "is er nog niet gespeeld."));
+        lblLeeg->setText(
+            tr("Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld."));
     else
-        lblLeeg->setText(QStringLiteral(
-            "Er is nog niet gespeeld.\n\n"
-            "Zodra een kind een treintje heeft nagemaakt, zie je hier per dag "
-            "hoeveel wagens het juist had en hoeveel oefeningen het maakte."));
+        lblLeeg->setText(tr(kNogNietGespeeld));
     for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind),
                        static_cast<QWidget*>(cmdBewaren), static_cast<QWidget*>(cmdKlas)})
         w->setVisible(false);
@@ -475,7 +469,7 @@ void frmVoortgang::toonGrafieken()
         days.remove(0, days.size() - MaxDays);
     days = progress::withGaps(days);
 
-    QChart* juist = newChart(QStringLiteral("Wagens juist per dag"));
+    QChart* juist = newChart(tr("Wagens juist per dag"));
     QBarCategoryAxis* x = dayAxis(days);
     auto* y = new QValueAxis;
     // A little room beyond 0 and 100 so points there show whole.
@@ -491,7 +485,7 @@ void frmVoortgang::toonGrafieken()
     for (int c = 0; c < counts.size(); ++c) {
         // The lines, broken where the count was not played, and over them the points in a
         // shape of their own that carry the numbers.
-        const QString name = QStringLiteral("%1 wagens").arg(counts[c]);
+        const QString name = tr("%1 wagens").arg(counts[c]);
         QList<QLineSeries*> lines;
         for (int i = 0; i < days.size(); ++i) {
             const auto share = days[i].perWagens.constFind(counts[c]);
@@ -530,8 +524,8 @@ void frmVoortgang::toonGrafieken()
     }
     replaceChart(chtJuist, juist);
 
-    QChart* oefeningen = newChart(QStringLiteral("Oefeningen per dag"));
-    auto* set = new QBarSet(QStringLiteral("Oefeningen"));
+    QChart* oefeningen = newChart(tr("Oefeningen per dag"));
+    auto* set = new QBarSet(tr("Oefeningen"));
     set->setColor(QColor(0x3C, 0x9A, 0x48));
     set->setLabelColor(Qt::black);
     set->setLabelFont(pageFont(12, true));
@@ -577,12 +571,12 @@ void frmVoortgang::toonSpellen()
         for (int w : g.wagens)
             wagens << QString::number(w);
         const QStringList cells = {
-            kDutch.toString(g.begin, g.begin.date().year() == thisYear
+            taal::locale().toString(g.begin, g.begin.date().year() == thisYear
                                          ? QStringLiteral("ddd d MMM  HH:mm")
                                          : QStringLiteral("ddd d MMM yyyy  HH:mm")),
-            wagens.join(QStringLiteral(" en ")),
+            wagens.join(tr(" en ")),
             QString::number(g.oefeningen),
-            QStringLiteral("%1 van %2  (%3 %)")
+            tr("%1 van %2  (%3 %)")
                 .arg(g.share.juist)
                 .arg(g.share.wagens)
                 .arg(qRound(g.share.percent())),
@@ -609,9 +603,9 @@ void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const 
         return;
     QString error;
     if (saveFileAtomically(path, csv, &error))
-        lblMelding->setText(QStringLiteral("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
+        lblMelding->setText(tr("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
     else
-        lblMelding->setText(QStringLiteral("Bewaren is niet gelukt (%1). Kies een andere plaats.")
+        lblMelding->setText(tr("Bewaren is niet gelukt (%1). Kies een andere plaats.")
                                 .arg(error));
 }
 
@@ -619,16 +613,16 @@ void frmVoortgang::cmdBewaren_Click()
 {
     if (m_rows.isEmpty())
         return;
-    bewaar(QStringLiteral("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
+    bewaar(tr("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
            progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
-           QStringLiteral("De geschiedenis van %1").arg(m_naam));
+           tr("De geschiedenis van %1").arg(m_naam));
 }
 
 void frmVoortgang::cmdKlasBewaren_Click()
 {
-    bewaar(QStringLiteral("Wagonella - klas.csv"),
+    bewaar(tr("Wagonella - klas.csv"),
            progress::toCsv(m_history.allRows(), progress::csvSeparator(QLocale())),
-           QStringLiteral("Elke controle van de klas"));
+           tr("Elke controle van de klas"));
 }
 
 void frmVoortgang::cmdOverzichtBewaren_Click()
@@ -636,25 +630,14 @@ void frmVoortgang::cmdOverzichtBewaren_Click()
     QVector<KlasRij> rows;
     for (int r = 0; r < klasSorted->rowCount(); ++r) // in the order shown
         rows.append(klasModel->rows()[klasSorted->mapToSource(klasSorted->index(r, 0)).row()]);
-    bewaar(QStringLiteral("Wagonella - overzicht.csv"),
+    bewaar(tr("Wagonella - overzicht.csv"),
            klas::toCsv(rows, progress::csvSeparator(QLocale())),
-           QStringLiteral("Het overzicht van de klas"));
+           tr("Het overzicht van de klas"));
 }
-
-namespace {
-/// "alle 9 controles van Mila krijgen", or for one "de enige controle van Mila krijgt".
-QString checksOf(qint64 n, const QString& naam, const char* one, const char* more)
-{
-    return n == 1 ? QStringLiteral("de enige controle van %1 %2").arg(naam, QLatin1String(one))
-                  : QStringLiteral("alle %1 controles van %2 %3").arg(n).arg(naam, QLatin1String(more));
-}
-
-const QString kTopTen = QStringLiteral("De top tien blijft zoals hij is.");
-} // namespace
 
 bool frmVoortgang::confirmed(const QString& what, int icon, const QString& title)
 {
-    return m_dialogs.messageBox(what + QStringLiteral("\n%1\n\nDoorgaan?").arg(kTopTen),
+    return m_dialogs.messageBox(what + tr("\nDe top tien blijft zoals hij is.\n\nDoorgaan?"),
                                 Dialogs::YesNo + icon, title)
            == Dialogs::AnswerYes;
 }
@@ -667,9 +650,9 @@ void frmVoortgang::afterChange(bool done, const QString& said, const QString& sh
     if (done)
         lblMelding->setText(said);
     else
-        lblMelding->setText(QStringLiteral("Dat is niet gelukt. %1")
+        lblMelding->setText(tr("Dat is niet gelukt. %1")
                                 .arg(m_history.trouble() == HistoryStore::Trouble::None
-                                         ? QStringLiteral("Probeer het zo meteen opnieuw.")
+                                         ? tr("Probeer het zo meteen opnieuw.")
                                          : progress::troubleSentence(m_history.trouble(),
                                                                      QFileInfo(m_history.path()).path())));
 }
@@ -679,7 +662,7 @@ void frmVoortgang::cmdHernoemen_Click()
     if (m_rows.isEmpty())
         return;
     const QString typed = m_dialogs.inputBox(
-        QStringLiteral("Welke naam krijgt %1?").arg(m_naam), QStringLiteral("Naam wijzigen"));
+        tr("Welke naam krijgt %1?").arg(m_naam), tr("Naam wijzigen"));
     if (typed.trimmed().isEmpty() || SpelerNaam::schoon(typed) == m_naam)
         return;
     const QString nieuw = SpelerNaam::schoon(typed);
@@ -689,12 +672,12 @@ void frmVoortgang::cmdHernoemen_Click()
             return;
         }
     const QString naam = m_naam;
-    if (!confirmed(QStringLiteral("%1 heet voortaan %2: %3 die naam.")
-                       .arg(naam, nieuw, checksOf(m_count, naam, "krijgt", "krijgen")),
-                   Dialogs::Information, QStringLiteral("Naam wijzigen")))
+    if (!confirmed(tr("%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.", nullptr,
+                      int(m_count))
+                       .arg(naam, nieuw),
+                   Dialogs::Information, tr("Naam wijzigen")))
         return;
-    afterChange(m_history.renameChild(naam, nieuw), QStringLiteral("%1 heet nu %2.").arg(naam, nieuw),
-                nieuw);
+    afterChange(m_history.renameChild(naam, nieuw), tr("%1 heet nu %2.").arg(naam, nieuw), nieuw);
 }
 
 void frmVoortgang::cmdSamenvoegen_Click()
@@ -706,9 +689,9 @@ void frmVoortgang::cmdSamenvoegen_Click()
         if (!SpelerNaam::zelfdeKind(other, m_naam))
             others << other;
     const QString typed = m_dialogs.inputBox(
-        QStringLiteral("%1 is hetzelfde kind als ...\n\n(typ de naam van het andere kind; "
-                       "het houdt zijn naam)").arg(m_naam),
-        QStringLiteral("Samenvoegen"), others);
+        tr("%1 is hetzelfde kind als ...\n\n(typ de naam van het andere kind; het houdt zijn naam)")
+            .arg(m_naam),
+        tr("Samenvoegen"), others);
     if (typed.trimmed().isEmpty())
         return;
     for (const QString& other : others)
@@ -716,19 +699,21 @@ void frmVoortgang::cmdSamenvoegen_Click()
             samenvoegen(other, m_naam);
             return;
         }
-    m_dialogs.messageBox(QStringLiteral("Er is geen ander kind met de naam %1.").arg(SpelerNaam::schoon(typed)),
-                         Dialogs::Ok + Dialogs::Information, QStringLiteral("Samenvoegen"));
+    m_dialogs.messageBox(tr("Er is geen ander kind met de naam %1.").arg(SpelerNaam::schoon(typed)),
+                         Dialogs::Ok + Dialogs::Information, tr("Samenvoegen"));
 }
 
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
     const qint64 moved = m_history.checkCount(from);
-    if (!confirmed(QStringLiteral("%1 en %2 worden één kind, %2: %3 bij die van %2, in volgorde van tijd.")
-                       .arg(from, into, checksOf(moved, from, "komt", "komen")),
-                   Dialogs::Information, QStringLiteral("Samenvoegen")))
+    if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, "
+                      "in volgorde van tijd.",
+                      nullptr, int(moved))
+                       .arg(from, into),
+                   Dialogs::Information, tr("Samenvoegen")))
         return;
-    afterChange(m_history.mergeChildren(into, from),
-                QStringLiteral("%1 en %2 zijn nu één kind, %2.").arg(from, into), into);
+    afterChange(m_history.mergeChildren(into, from), tr("%1 en %2 zijn nu één kind, %2.").arg(from, into),
+                into);
 }
 
 void frmVoortgang::cmdVerwijderen_Click()
@@ -736,9 +721,10 @@ void frmVoortgang::cmdVerwijderen_Click()
     if (m_rows.isEmpty())
         return;
     const QString naam = m_naam;
-    if (!confirmed(QStringLiteral("%1 verdwijnt uit de voortgang: %2 gewist, voorgoed.")
-                       .arg(naam, checksOf(m_count, naam, "wordt", "worden")),
-                   Dialogs::Warning, QStringLiteral("Verwijderen")))
+    if (!confirmed(tr("%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.",
+                      nullptr, int(m_count))
+                       .arg(naam),
+                   Dialogs::Warning, tr("Verwijderen")))
         return;
-    afterChange(m_history.removeChild(naam), QStringLiteral("%1 is verwijderd.").arg(naam));
+    afterChange(m_history.removeChild(naam), tr("%1 is verwijderd.").arg(naam));
 }

@@ -19,7 +19,7 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
 {
     setObjectName("frmScores1");
     setModal(false);
-    setWindowTitle(QStringLiteral("  WAGONELLA  -  DE  TOP  10"));
+    setWindowTitle(tr("  WAGONELLA  -  DE  TOP  10"));
     setBackColor(this, 0x00E0E0E0);
     m_layout.setScale(scale);
     setFixedSize(m_layout.px(6435), m_layout.px(4305));
@@ -41,7 +41,7 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     m_layout.setFont(lstScores, QStringLiteral("Courier New"), 12, true);
     m_layout.place(lstScores, 0, 0, 5895, 2760);
 
-    Label3 = plainLabel(this, QStringLiteral("Gebruikers :"), 0x00800000);
+    Label3 = plainLabel(this, tr("Gebruikers :"), 0x00800000);
     m_layout.setFont(Label3, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label3, 600, 120, 1935, 375);
     Label5 = plainLabel(this, QStringLiteral("S"), 0x00800000);
@@ -50,14 +50,14 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     Label6 = plainLabel(this, QStringLiteral("N"), 0x00800000);
     m_layout.setFont(Label6, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label6, 5520, 120, 495, 375);
-    Label2 = plainLabel(this, QStringLiteral("S = Score"), 0x00000000);
+    Label2 = plainLabel(this, tr("S = Score"), 0x00000000);
     m_layout.setFont(Label2, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label2, 360, 3480, 2055, 375);
-    Label4 = plainLabel(this, QStringLiteral("N = Niveau"), 0x00000000);
+    Label4 = plainLabel(this, tr("N = Niveau"), 0x00000000);
     m_layout.setFont(Label4, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label4, 360, 3840, 2775, 375);
 
-    cmdSluiten = new QPushButton(QStringLiteral("Sluiten"), this);
+    cmdSluiten = new QPushButton(tr("Sluiten"), this);
     cmdSluiten->setDefault(true);
     cmdSluiten->setAutoDefault(true);
     cmdSluiten->setStyleSheet(

@@ -4,6 +4,7 @@
 
 #include "shell/AppPaths.h"
 
+#include <QStandardPaths>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,6 +12,14 @@
 AppPaths::AppPaths(QString folder, bool installed)
     : m_folder(QDir::cleanPath(folder)), m_installed(installed)
 {
+}
+
+QString AppPaths::userSettings(const QString& userFolder)
+{
+    return userFolder.isEmpty()
+        ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+            + QStringLiteral("/wagonella/wagonella.conf")
+        : userFolder + QStringLiteral("/wagonella.conf");
 }
 
 AppPaths AppPaths::detect()

@@ -14,6 +14,9 @@ public:
     /// data folder, found by its path relative to the program's folder as laid out at
     /// configure time.
     static AppPaths detect();
+    /// The user's own settings (an INI file): in `userFolder` when given (tests keep their
+    /// own), else in the desktop's configuration folder.
+    static QString userSettings(const QString& userFolder = {});
 
     /// True for an installed data folder: it belongs to the installation (a package, an
     /// administrator) and is only read, whoever runs the program, root included.

@@ -4,41 +4,49 @@
 
 #include "shell/CommandLine.h"
 
-#include "shell/Log.h"
+#include "shell/Taal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QLibraryInfo>
-#include <QLocale>
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Wagonella: een geheugenspel met treintjes voor kleine kinderen."));
+        QCoreApplication::translate("CommandLine", "Wagonella: een geheugenspel met treintjes voor kleine kinderen."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Toont deze hulp en stopt."));
+                                  QCoreApplication::translate("CommandLine", "Toont deze hulp en stopt."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Toont de naam en de versie en stopt."));
+                                     QCoreApplication::translate("CommandLine", "Toont de naam en de versie en stopt."));
     const QCommandLineOption voortgang(
         QStringLiteral("voortgang"),
-        QStringLiteral("Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten."));
-    parser.addOptions({help, version, voortgang});
+        QCoreApplication::translate("CommandLine", "Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten."));
+    const QCommandLineOption taalOptie(
+        QStringLiteral("taal"),
+        QCoreApplication::translate("CommandLine",
+                                    "De taal van het spel: nl, fr, de of en (anders die van de computer)."),
+        QCoreApplication::translate("CommandLine", "taal"));
+    parser.addOptions({help, version, voortgang, taalOptie});
 
     const QString program = QStringLiteral("wagonella");
     const auto error = [&](const QString& what) {
         return CommandLine{Action::Error,
-                           QStringLiteral("%1: %2\nZie '%1 --help' voor de opties.\n").arg(program, what)};
+                           QCoreApplication::translate("CommandLine", "%1: %2\nZie '%1 --help' voor de opties.\n").arg(program, what)};
     };
     if (!parser.parse(arguments))
         return error(parser.errorText());
     if (!parser.positionalArguments().isEmpty())
-        return error(QStringLiteral("onverwacht argument '%1'.").arg(parser.positionalArguments().first()));
+        return error(QCoreApplication::translate("CommandLine", "onverwacht argument '%1'.").arg(parser.positionalArguments().first()));
+    const QString gekozen = parser.value(taalOptie);
+    if (parser.isSet(taalOptie) && !taal::codes().contains(gekozen))
+        return error(QCoreApplication::translate("CommandLine",
+                                                 "onbekende taal '%1': kies nl, fr, de of en.")
+                         .arg(gekozen));
     if (parser.isSet(help))
         return {Action::Help, parser.helpText()};
     if (parser.isSet(version))
         return {Action::Version, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(WAGONELLA_VERSION))};
-    return {parser.isSet(voortgang) ? Action::Voortgang : Action::Game, {}};
+    return {parser.isSet(voortgang) ? Action::Voortgang : Action::Game, {}, gekozen};
 }
 
 int CommandLine::exitCode() const
@@ -54,15 +62,17 @@ int CommandLine::exitCode() const
     }
 }
 
-std::unique_ptr<QTranslator> installQtDutch()
+QString CommandLine::taalVooraf(const QStringList& arguments)
 {
-    auto translator = std::make_unique<QTranslator>();
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (!translator->load(QLocale(QLocale::Dutch), QStringLiteral("qtbase"), QStringLiteral("_"), folder)
-        || !QCoreApplication::installTranslator(translator.get())) {
-        qCInfo(lcWagonella, "Qt's Dutch texts (qtbase_nl) not found in %s; standard buttons stay English",
-               qPrintable(folder));
-        return nullptr;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& a = arguments[i];
+        if (a == QLatin1String("--"))
+            break;
+        if ((a == QLatin1String("--taal") || a == QLatin1String("-taal")) && i + 1 < arguments.size())
+            return arguments[i + 1];
+        for (const QLatin1String voor : {QLatin1String("--taal="), QLatin1String("-taal=")})
+            if (a.startsWith(voor))
+                return a.mid(voor.size());
     }
-    return translator;
+    return {};
 }

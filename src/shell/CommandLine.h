@@ -5,11 +5,9 @@
 #pragma once
 #include <QString>
 #include <QStringList>
-#include <QTranslator>
-#include <memory>
 
 /// What the command line asks for. Read before any window exists, so --help and --version
-/// need no display. Qt's own texts (headers, errors) are Dutch once installQtDutch() ran.
+/// need no display. Its texts, Qt's own too, are in the language put in use before.
 struct CommandLine {
     enum class Action { Game, Voortgang, Help, Version, Error };
 
@@ -17,14 +15,14 @@ struct CommandLine {
     /// What to print: the help (stdout), "wagonella <version>" (stdout), or the error with a
     /// one-line hint (stderr).
     QString text;
+    /// The language asked for by --taal (one of taal::codes()), empty when none.
+    QString taal;
 
     /// `arguments` as QCoreApplication::arguments() gives them, the program first.
     static CommandLine parse(const QStringList& arguments);
     /// The exit status for Help, Version and Error (0, 0, 2); -1 for the others.
     int exitCode() const;
+    /// The --taal value among `arguments`, found before they are read, so that their help and
+    /// errors speak it; empty when none.
+    static QString taalVooraf(const QStringList& arguments);
 };
-
-/// Loads Qt's own Dutch texts (qtbase_nl) into the running application, so standard buttons,
-/// file dialogs and the command line's headers are Dutch. Logs one line and returns null when
-/// they are not installed. The texts stay while the returned translator lives.
-std::unique_ptr<QTranslator> installQtDutch();

@@ -6,6 +6,7 @@
 
 #include "shell/ResultBox.h"
 
+#include <QCoreApplication>
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCompleter>
@@ -135,11 +136,11 @@ QMessageBox::Icon iconOf(int flags)
 int RealDialogs::messageBox(const QString& text, int flags, const QString& title)
 {
     if ((flags & 0x7) == YesNo)
-        return showBox(text, flags, title, {QStringLiteral("&Ja"), QStringLiteral("&Nee")}, 0, 1)
+        return showBox(text, flags, title, {QCoreApplication::translate("RealDialogs", "&Ja"), QCoreApplication::translate("RealDialogs", "&Nee")}, 0, 1)
                 == 0
             ? AnswerYes
             : AnswerNo;
-    showBox(text, flags, title, {QStringLiteral("OK")}, 0, 0);
+    showBox(text, flags, title, {QCoreApplication::translate("RealDialogs", "OK")}, 0, 0);
     return AnswerOk;
 }
 
@@ -198,7 +199,7 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
     for (const QString& name : buttons)
         pushed.append(box.addButton(name, QMessageBox::ActionRole));
     if (pushed.isEmpty())
-        pushed.append(box.addButton(QStringLiteral("OK"), QMessageBox::ActionRole));
+        pushed.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
     box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
     box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
     box.exec();
@@ -214,11 +215,11 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     dialog.setWindowTitle(titleOrDefault(title));
     dialog.setLabelText(prompt);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setOkButtonText(QStringLiteral("OK"));
-    dialog.setCancelButtonText(QStringLiteral("Annuleren"));
+    dialog.setOkButtonText(QCoreApplication::translate("RealDialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("RealDialogs", "Annuleren"));
     if (help) {
         if (auto* knoppen = dialog.findChild<QDialogButtonBox*>()) {
-            knoppen->addButton(QStringLiteral("Help"), QDialogButtonBox::HelpRole);
+            knoppen->addButton(QCoreApplication::translate("RealDialogs", "Help"), QDialogButtonBox::HelpRole);
             QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, [&dialog, help] {
                 const QWidgetList voor = QApplication::topLevelWidgets();
                 help();

@@ -33,7 +33,7 @@ ResultBox::ResultBox(const Dialogs::Result& result, QWidget* parent) : QDialog(p
     text = plainLabel(new QLabel(this), lines, 0x00800000);
     text->setFont(result.font);
 
-    ok = new QPushButton(QStringLiteral("OK"), this);
+    ok = new QPushButton(tr("OK"), this);
     ok->setFont(result.font);
     ok->setDefault(true);
     ok->setCursor(Qt::PointingHandCursor);

@@ -4,11 +4,13 @@
 
 #include "shell/SpelerNaam.h"
 
+#include <QCoreApplication>
+
 namespace SpelerNaam {
 QString schoon(const QString& getypt)
 {
     const QString naam = getypt.trimmed();
-    return naam.isEmpty() ? QStringLiteral("vriendje") : naam;
+    return naam.isEmpty() ? QCoreApplication::translate("SpelerNaam", "vriendje") : naam;
 }
 
 QString sleutel(const QString& naam)

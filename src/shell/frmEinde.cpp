@@ -28,12 +28,12 @@ frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
     m_layout.place(imgEinde, 1920, -120, 8535, 7155);
 
     Label2 = plainLabel(this, QString(), 0x00C00000);
-    Label2->setText(QStringLiteral("Bedankt,"));
+    Label2->setText(tr("Bedankt,"));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_layout.setFont(Label2, QStringLiteral("Arial"), 20.25, true);
     m_layout.place(Label2, 5400, 5760, 1815, 495);
 
-    lblNaam = plainLabel(new WrapAnywhereLabel(this), QStringLiteral("vriendje"), 0x000000C0);
+    lblNaam = plainLabel(new WrapAnywhereLabel(this), SpelerNaam::schoon({}), 0x000000C0);
     lblNaam->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblNaam, QStringLiteral("Arial"), 20.25, true);
     m_layout.placeAutoSize(lblNaam, 7320, 5760);
@@ -59,10 +59,10 @@ QString frmEinde::gesproken() const
 
 QString frmEinde::afscheidTekst()
 {
-    return QStringLiteral("Vond je het de moeite waard ?") + QString(18, ' ') +
-           QStringLiteral("Fijn zo !") + QString(16, ' ') +
-           QStringLiteral("Bedankt voor je moeite en ...") + QString(10, ' ') +
-           QStringLiteral("tot een volgende keer !");
+    return tr("Vond je het de moeite waard ?") + QString(18, ' ') +
+           tr("Fijn zo !") + QString(16, ' ') +
+           tr("Bedankt voor je moeite en ...") + QString(10, ' ') +
+           tr("tot een volgende keer !");
 }
 
 QString frmEinde::afscheidRegels()

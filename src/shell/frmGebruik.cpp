@@ -7,6 +7,7 @@
 #include "shell/Cp1252.h"
 #include "shell/PictureBox.h"
 #include "shell/Controls.h"
+#include "shell/Taal.h"
 
 #include <QFile>
 #include <QLabel>
@@ -31,7 +32,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
 {
     setObjectName("frmGebruik");
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("   DUKAVO - Uw partner in educatieve software"));
+    setWindowTitle(tr("   DUKAVO - Uw partner in educatieve software"));
     setBackColor(this, 0x00E0E0E0);
     m_layout.setContent(this, QRect(240, 120, 11775, 8055)); // the controls, with a margin
     resize(m_layout.px(DesignWidth), m_layout.px(DesignHeight));
@@ -41,11 +42,11 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
     imgDukavo->setPicture(QImage(QStringLiteral(":/logo.gif")));
     m_layout.place(imgDukavo, 360, 240, 3240, 2220);
 
-    lblEmail = label(this, QStringLiteral("E-mail : "), 0x00FF0000, 12, m_layout);
+    lblEmail = label(this, tr("E-mail : "), 0x00FF0000, 12, m_layout);
     m_layout.place(lblEmail, 3840, 240, 1095, 375);
     lblMail = label(this, m_settings.email, 0x00FF0000, 12, m_layout);
     m_layout.place(lblMail, 5760, 240, 3255, 375);
-    lblWebsite = label(this, QStringLiteral("Website : "), 0x00FF0000, 12, m_layout);
+    lblWebsite = label(this, tr("Website : "), 0x00FF0000, 12, m_layout);
     m_layout.place(lblWebsite, 3840, 1680, 1455, 375);
     lblURL = label(this, m_settings.shownWebsite(), 0x00FF0000, 12, m_layout);
     m_layout.place(lblURL, 5760, 1680, 2655, 375);
@@ -53,7 +54,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
         link->adjustSize(); // a long address stays readable
         link->installEventFilter(this);
     }
-    lblGebruik = label(this, QStringLiteral("GEBRUIKSOVEREENKOMST"), 0x000000FF, 14.25, m_layout,
+    lblGebruik = label(this, tr("GEBRUIKSOVEREENKOMST"), 0x000000FF, 14.25, m_layout,
                        true);
     m_layout.place(lblGebruik, 360, 2760, 4455, 495);
 
@@ -66,7 +67,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
     m_layout.setFont(Text2, QStringLiteral("Arial"), 9.75);
     m_layout.place(Text2, 360, 3360, 11535, 3735);
 
-    cmdSluit = new QPushButton(QStringLiteral("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
+    cmdSluit = new QPushButton(tr("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     m_layout.setFont(cmdSluit, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(cmdSluit, 4680, 7440, 3375, 615);
     // Too long for one line at its size: the caption wraps, as the button is two lines high.
@@ -78,7 +79,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
 
 QString frmGebruik::overeenkomst()
 {
-    QFile file(QStringLiteral(":/gebruiksovereenkomst.txt"));
+    QFile file(taal::bestand(QStringLiteral(":/gebruiksovereenkomst.txt")));
     if (!file.open(QIODevice::ReadOnly))
         return {};
     QString text = cp1252::decode(file.readAll());

@@ -42,21 +42,21 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
-    lblVersion = plainLabel(FrameIntro, QStringLiteral("Versie " WAGONELLA_VERSION), 0x00FF0000);
+    lblVersion = plainLabel(FrameIntro, tr("Versie %1").arg(QStringLiteral(WAGONELLA_VERSION)), 0x00FF0000);
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblVersion, QStringLiteral("Arial"), 12, true);
     lblVersion->resize(0, 0); // sized to its text in finishContent(), not by showing
 
     lblIntro3 = plainLabel(FrameIntro,
-                      QStringLiteral("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO "
-                                     "DUKAVO\" VOOR MEER UITLEG."),
+                      tr("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO "
+                         "DUKAVO\" VOOR MEER UITLEG."),
                       0x00FF0000);
     lblIntro3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     lblIntro3->setWordWrap(true);
     m_layout.setFont(lblIntro3, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(lblIntro3, 600, 3480, 5055, 615);
 
-    lblDank = plainLabel(FrameIntro, QStringLiteral("Met dank aan : All Internet Community - ..."),
+    lblDank = plainLabel(FrameIntro, tr("Met dank aan : All Internet Community - ..."),
                     0x000000FF);
     m_layout.setFont(lblDank, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(lblDank, 1080, 4200, 4215, 375);
@@ -127,9 +127,9 @@ void frmIntro::finishContent()
 
 QString frmIntro::naamVraag()
 {
-    return QStringLiteral("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-                          "Gebruik in dit scherm even de knop 'HELP'\r\n"
-                          "voor iets meer uitleg bij dit programma.");
+    return tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
+              "Gebruik in dit scherm even de knop 'HELP'\r\n"
+              "voor iets meer uitleg bij dit programma.");
 }
 
 void frmIntro::Timer1_Timer()
@@ -138,7 +138,7 @@ void frmIntro::Timer1_Timer()
     emit startMusicRequested();
     emit gameRequested();
     const QStringList known = m_knownNames ? m_knownNames() : QStringList();
-    QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), QStringLiteral("JE NAAM IS ..."),
+    QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), tr("JE NAAM IS ..."),
                                                          known, [this] { emit helpRequested(); }));
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))

@@ -14,7 +14,7 @@ Q_LOGGING_CATEGORY(lcSpraak, "wagonella.spraak", QtInfoMsg)
 class SpeechWorker : public QObject {
     Q_OBJECT
 public:
-    explicit SpeechWorker(QString engine) : m_engine(std::move(engine)) {}
+    SpeechWorker(QString engine, QLocale locale) : m_engine(std::move(engine)), m_locale(locale) {}
 
 public slots:
     void start()
@@ -26,22 +26,32 @@ public slots:
             return;
         }
         m_tts = new QTextToSpeech(m_engine, this);
-        const QLocale dutch = QtSpeech::dutchLocale(m_tts->availableLocales());
-        if (dutch.language() != QLocale::Dutch) {
-            qCInfo(lcSpraak, "no Dutch voice (%s): the game does not read aloud",
-                   m_tts->state() == QTextToSpeech::Error ? qPrintable(m_tts->errorString())
-                                                          : "none installed");
-            emit ready(false);
-            return;
-        }
-        m_tts->setLocale(dutch);
-        const QList<QVoice> voices = m_tts->availableVoices();
-        if (!voices.isEmpty())
-            m_tts->setVoice(voices.first());
         m_tts->setRate(QtSpeech::Rate);
         connect(m_tts, &QTextToSpeech::stateChanged, this, [this](QTextToSpeech::State state) {
             emit speaking(state == QTextToSpeech::Speaking);
         });
+        setLocale(m_locale);
+    }
+    void setLocale(const QLocale& wanted)
+    {
+        m_locale = wanted;
+        if (!m_tts)
+            return; // start() comes, or came and found no engine
+        m_tts->stop();
+        const QLocale voice = QtSpeech::kiesStem(m_tts->availableLocales(), wanted);
+        if (voice.language() != wanted.language()) {
+            qCInfo(lcSpraak, "no voice for %s (%s): the game does not read aloud",
+                   qPrintable(wanted.name()),
+                   m_tts->state() == QTextToSpeech::Error ? qPrintable(m_tts->errorString())
+                                                          : "none installed");
+            m_ok = false;
+            emit ready(false);
+            return;
+        }
+        m_tts->setLocale(voice);
+        const QList<QVoice> voices = m_tts->availableVoices();
+        if (!voices.isEmpty())
+            m_tts->setVoice(voices.first());
         // The engine lists voices only once it is connected. Its state may still read Error
         // from its first try at the C locale, which has no voice; it speaks all the same.
         m_ok = true;
@@ -66,12 +76,13 @@ signals:
 
 private:
     QString m_engine;
+    QLocale m_locale;
     QTextToSpeech* m_tts = nullptr;
     bool m_ok = false;
 };
 
-QtSpeech::QtSpeech(const QString& engine, QObject* parent)
-    : Speech(parent), m_thread(new QThread), m_worker(new SpeechWorker(engine))
+QtSpeech::QtSpeech(const QLocale& locale, const QString& engine, QObject* parent)
+    : Speech(parent), m_thread(new QThread), m_worker(new SpeechWorker(engine, locale))
 {
     m_thread->setObjectName(QStringLiteral("spraak"));
     m_worker->moveToThread(m_thread);
@@ -104,14 +115,37 @@ void QtSpeech::stop()
     QMetaObject::invokeMethod(m_worker, &SpeechWorker::stop, Qt::QueuedConnection);
 }
 
-QLocale QtSpeech::dutchLocale(const QList<QLocale>& locales)
+void QtSpeech::setLocale(const QLocale& locale)
 {
-    for (const QLocale::Territory land : {QLocale::Netherlands, QLocale::Belgium})
+    QMetaObject::invokeMethod(m_worker, [w = m_worker, locale] { w->setLocale(locale); },
+                              Qt::QueuedConnection);
+}
+
+QLocale QtSpeech::kiesStem(const QList<QLocale>& locales, const QLocale& wanted)
+{
+    QList<QLocale::Territory> landen{wanted.territory()};
+    switch (wanted.language()) {
+    case QLocale::Dutch:
+        landen << QLocale::Netherlands << QLocale::Belgium;
+        break;
+    case QLocale::French:
+        landen << QLocale::France << QLocale::Belgium;
+        break;
+    case QLocale::German:
+        landen << QLocale::Germany;
+        break;
+    case QLocale::English:
+        landen << QLocale::UnitedKingdom << QLocale::UnitedStates;
+        break;
+    default:
+        break;
+    }
+    for (const QLocale::Territory land : landen)
         for (const QLocale& l : locales)
-            if (l.language() == QLocale::Dutch && l.territory() == land)
+            if (l.language() == wanted.language() && l.territory() == land)
                 return l;
     for (const QLocale& l : locales)
-        if (l.language() == QLocale::Dutch)
+        if (l.language() == wanted.language())
             return l;
     return QLocale::c();
 }

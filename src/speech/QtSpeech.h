@@ -17,16 +17,21 @@ class SpeechWorker;
 class QtSpeech : public Speech {
     Q_OBJECT
 public:
-    /// Starts loading the engine; texts said meanwhile are spoken once it is ready.
-    explicit QtSpeech(const QString& engine = QStringLiteral("speechd"), QObject* parent = nullptr);
+    /// Starts loading the engine, to speak the language of `locale`; texts said meanwhile are
+    /// spoken once it is ready.
+    explicit QtSpeech(const QLocale& locale, const QString& engine = QStringLiteral("speechd"),
+                      QObject* parent = nullptr);
     ~QtSpeech() override;
 
     void say(const QString& text) override;
     void stop() override;
     bool available() const override { return m_available; }
+    void setLocale(const QLocale& locale) override;
 
-    /// The locale to speak among `locales`: nl_NL, nl_BE, any Dutch one; a C locale if none.
-    static QLocale dutchLocale(const QList<QLocale>& locales);
+    /// The locale to speak among `locales` for `wanted`: `wanted` itself, else its language in
+    /// its main countries (nl_NL, nl_BE; fr_FR, fr_BE; de_DE; en_GB, en_US), else in any; a C
+    /// locale if none.
+    static QLocale kiesStem(const QList<QLocale>& locales, const QLocale& wanted);
     /// The rate, from -1 to 1 (0 is the engine's usual speed).
     static constexpr double Rate = -0.15;
 

@@ -22,6 +22,8 @@ export QT_QPA_PLATFORM=xcb
 unset WAYLAND_DISPLAY QT_QPA_PLATFORMTHEME
 # The program under test starts no speech daemon that would outlive the test.
 export SPEECHD_CMD=/bin/false
+# A Dutch desktop: the scripts look for the game's Dutch titles.
+export LANGUAGE=nl
 
 # wait_window <title regex> <seconds>: true once a visible window has such a title.
 wait_window() {

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/CommandLine.h"
+#include "shell/Taal.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
@@ -30,6 +31,10 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus)
         {{"spel.txt"}, A::Error, 2},
         {{"--voortgang", "extra"}, A::Error, 2},
         {{"--help-all"}, A::Error, 2},
+        {{"--taal", "fr"}, A::Game, -1},
+        {{"--taal=de", "--voortgang"}, A::Voortgang, -1},
+        {{"--taal", "es"}, A::Error, 2},
+        {{"--taal"}, A::Error, 2},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(QStringList{"/usr/games/wagonella"} + c.arguments);
@@ -57,19 +62,44 @@ TEST(CommandLine, TextsNameTheOptionsTheVersionAndTheWayOut)
     EXPECT_EQ(error[1], "Zie 'wagonella --help' voor de opties.");
 }
 
-TEST(CommandLine, QtsOwnTextsAreDutchWhileInstalled)
+// The game's texts and Qt's own (standard buttons, the parser's headers) speak one language.
+TEST(CommandLine, SpeaksTheLanguageInUseQtsOwnTextsToo)
 {
-    QDialogButtonBox box(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-    EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), "Cancel");
-    {
-        const auto dutch = installQtDutch();
-        ASSERT_TRUE(dutch) << "qtbase_nl.qm is missing (Debian: qt6-translations-l10n)";
-        QDialogButtonBox translated(QDialogButtonBox::Cancel | QDialogButtonBox::Save);
-        EXPECT_EQ(translated.button(QDialogButtonBox::Cancel)->text(), "Annuleren");
-        EXPECT_EQ(translated.button(QDialogButtonBox::Save)->text(), "Opslaan");
-        EXPECT_TRUE(CommandLine::parse({"wagonella", "--onzin"}).text.contains("Onbekende optie"));
-        EXPECT_TRUE(CommandLine::parse({"wagonella", "--help"}).text.contains("Opties:"));
+    struct Case {
+        const char* taal;
+        const char* cancel;
+        const char* unknownOption; // Qt's
+        const char* ours;          // the game's own help line for --voortgang
+    };
+    const Case cases[] = {
+        {"nl", "Annuleren", "Onbekende optie", "Toont alleen de voortgang"},
+        {"fr", "Annuler", "Option inconnue", "progrès"},
+        {"de", "Abbrechen", "Unbekannte Option", "Fortschritt"},
+        {"en", "Cancel", "Unknown option", "progress"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.taal);
+        taal::zet(QLatin1String(c.taal));
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), c.cancel)
+            << "Qt's translations missing (Debian: qt6-translations-l10n)";
+        EXPECT_TRUE(CommandLine::parse({"wagonella", "--onzin"}).text.contains(c.unknownOption));
+        EXPECT_TRUE(CommandLine::parse({"wagonella", "--help"}).text.contains(QLatin1String(c.ours)));
     }
-    QDialogButtonBox after(QDialogButtonBox::Cancel);
-    EXPECT_EQ(after.button(QDialogButtonBox::Cancel)->text(), "Cancel");
+    taal::zet(QStringLiteral("nl"));
+}
+
+TEST(CommandLine, TheLanguageIsFoundBeforeTheArgumentsAreRead)
+{
+    struct Case {
+        QStringList arguments;
+        const char* taal;
+    };
+    const Case cases[] = {
+        {{"--taal", "fr"}, "fr"}, {{"--voortgang", "--taal=de"}, "de"}, {{"-taal", "en"}, "en"},
+        {{"--taal"}, ""},         {{"--", "--taal", "fr"}, ""},       {{"--voortgang"}, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CommandLine::taalVooraf(QStringList{"wagonella"} + c.arguments), c.taal)
+            << c.arguments.join(' ').toStdString();
 }

@@ -120,24 +120,35 @@ private:
 };
 }
 
-TEST(QtSpeech, ChoosesTheDutchVoiceByLocale)
+TEST(QtSpeech, ChoosesTheVoiceByLocale)
 {
     const QLocale nl(QLocale::Dutch, QLocale::Netherlands), be(QLocale::Dutch, QLocale::Belgium),
-        sr(QLocale::Dutch, QLocale::Suriname), en(QLocale::English, QLocale::UnitedKingdom);
+        sr(QLocale::Dutch, QLocale::Suriname), en(QLocale::English, QLocale::UnitedKingdom),
+        us(QLocale::English, QLocale::UnitedStates), fr(QLocale::French, QLocale::France),
+        frBe(QLocale::French, QLocale::Belgium), ca(QLocale::French, QLocale::Canada),
+        de(QLocale::German, QLocale::Germany), at(QLocale::German, QLocale::Austria);
     struct Case {
         const char* what;
         QList<QLocale> locales;
+        QLocale wanted;
         QLocale chosen;
     };
     const Case cases[] = {
-        {"the Netherlands first", {en, be, nl}, nl},
-        {"then Belgium", {sr, en, be}, be},
-        {"then any Dutch", {en, sr}, sr},
-        {"none", {en}, QLocale::c()},
+        {"the Netherlands first", {en, be, nl}, nl, nl},
+        {"a Belgian desktop keeps its own", {en, nl, be}, be, be},
+        {"then Belgium", {sr, en, be}, nl, be},
+        {"then any Dutch", {en, sr}, nl, sr},
+        {"no Dutch", {en, fr}, nl, QLocale::c()},
+        {"French of France before Canada", {ca, fr}, frBe, fr},
+        {"French of Belgium", {ca, frBe, fr}, frBe, frBe},
+        {"any German", {en, at}, de, at},
+        {"English of America when wanted", {en, us}, us, us},
+        {"else of Britain", {us, en}, QLocale(QLocale::English, QLocale::Australia), en},
+        {"no English", {nl, de}, en, QLocale::c()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(QtSpeech::dutchLocale(c.locales), c.chosen);
+        EXPECT_EQ(QtSpeech::kiesStem(c.locales, c.wanted), c.chosen);
     }
 }
 
@@ -153,7 +164,7 @@ TEST(QtSpeech, SpeaksDutchThroughSpeechDispatcher)
     const QByteArray kept = qgetenv("SPEECHD_ADDRESS");
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
     {
-        QtSpeech speech;
+        QtSpeech speech(QLocale(QLocale::Dutch, QLocale::Belgium));
         QSignalSpy ready(&speech, &Speech::availableChanged);
         ASSERT_TRUE(ready.wait(10000));
         EXPECT_TRUE(ready.front().front().toBool()) << standIn.commands().join('\n').toStdString();
@@ -167,6 +178,21 @@ TEST(QtSpeech, SpeaksDutchThroughSpeechDispatcher)
         const QStringList rate = commands.filter(QStringLiteral("SET SELF RATE"));
         ASSERT_FALSE(rate.isEmpty());
         EXPECT_LT(rate.back().section(u' ', 3).toInt(), 0); // a little slower
+
+        // Another language: the stand-in has no French voice, and an English one.
+        ready.clear();
+        speech.setLocale(QLocale(QLocale::French, QLocale::Belgium));
+        ASSERT_TRUE(ready.wait(10000));
+        EXPECT_FALSE(ready.front().front().toBool());
+        EXPECT_FALSE(speech.available());
+        ready.clear();
+        speech.setLocale(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        ASSERT_TRUE(ready.wait(10000));
+        EXPECT_TRUE(speech.available());
+        speech.say(QStringLiteral("Look at this train."));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return standIn.spoken().size() >= 2; }, 10000));
+        EXPECT_EQ(standIn.spoken().back(), "Look at this train.");
+        EXPECT_FALSE(standIn.commands().filter(QStringLiteral("SYNTHESIS_VOICE English")).isEmpty());
     }
     if (kept.isNull())
         qunsetenv("SPEECHD_ADDRESS");

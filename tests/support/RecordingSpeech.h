@@ -17,6 +17,8 @@ public:
     void say(const QString& text) override { log.append(text); }
     void stop() override { log.append(QStringLiteral("<stop>")); }
     bool available() const override { return m_available; }
+    void setLocale(const QLocale& locale) override { this->locale = locale; }
+    QLocale locale;
     void setAvailable(bool available)
     {
         m_available = available;

@@ -1,0 +1,17 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+#
+# Brings the translations up to date with the texts in src/: new texts come in unfinished,
+# texts gone leave. Dutch is the source; its file holds only the plural forms.
+set -eu
+cd "$(dirname "$0")/.."
+LUPDATE=${LUPDATE:-/usr/lib/qt6/bin/lupdate}
+for lang in fr de en; do
+    "$LUPDATE" -no-obsolete -locations none -source-language nl -target-language "$lang" \
+        src -ts "translations/wagonella_$lang.ts"
+done
+"$LUPDATE" -pluralonly -no-obsolete -locations none -source-language nl -target-language nl \
+    src -ts translations/wagonella_nl.ts
+tools/fill_dutch_plurals.py
