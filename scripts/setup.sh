@@ -24,8 +24,9 @@ packages=(
   qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
   libsdl2-mixer-dev libfluidsynth-dev timgm6mb-soundfont
   fonts-liberation
-  # Qt's own Dutch texts: standard buttons, file dialogs, the command line's help.
-  qt6-translations-l10n
+  # The game's texts in other languages (lupdate, lrelease) and Qt's own texts: standard
+  # buttons, file dialogs, the command line's help.
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libgtest-dev
 )
 if [ "${WAGONELLA_TEST_PACKAGES:-0}" = 1 ]; then

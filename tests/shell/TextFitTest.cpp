@@ -1,0 +1,131 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "game/Controle.h"
+#include "game/frmWagonella.h"
+#include "help/frmHelp.h"
+#include "history/frmVoortgang.h"
+#include "scores/frmScores1.h"
+#include "shell/ResultBox.h"
+#include "shell/Taal.h"
+#include "shell/frmEinde.h"
+#include "shell/frmGebruik.h"
+#include "shell/frmIntro.h"
+#include "support/GameDriver.h"
+#include "support/TestProgram.h"
+#include "support/TextFit.h"
+#include "support/Ui.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+/// Saves `window` as <WAGONELLA_SHOTS>/<language>-<size>-<what>.png when that folder is set,
+/// to look at.
+void shoot(QWidget* window, const QString& what, const QSize& size)
+{
+    const QString folder = qEnvironmentVariable("WAGONELLA_SHOTS");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    window->grab().save(QStringLiteral("%1/%2-%3x%4-%5.png")
+                            .arg(folder, taal::huidig())
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(what));
+}
+
+struct Walk {
+    QSize size;
+    QStringList faults;
+    void look(QWidget* window, const QString& what)
+    {
+        QApplication::processEvents();
+        for (const QString& f : textfit::faults(window))
+            faults << what + QStringLiteral(": ") + f;
+        shoot(window, what, size);
+    }
+};
+}
+
+// Every window and panel, in every language, at a small laptop, a laptop and a full HD screen:
+// no text is cut off by its control or its window, and none lies over another.
+TEST(Languages, NoTextIsCutInAnyWindow)
+{
+    for (const QString& code : taal::codes()) {
+        taal::zet(code);
+        for (const QSize size : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+            SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(code).arg(size.width()).arg(size.height()).toStdString());
+            Walk walk{size, {}};
+            TestProgram t;
+            t.program->Naam = QStringLiteral("Maximiliaan");
+
+            frmIntro* intro = t.program->startIntro();
+            intro->finishContent();
+            walk.look(intro, QStringLiteral("splash"));
+            intro->close();
+
+            frmWagonella* g = t.program->createGame();
+            g->showNormal();
+            g->resize(size);
+            walk.look(g, QStringLiteral("start"));
+            g->imgInstellen_Click();
+            walk.look(g, QStringLiteral("settings"));
+            g->cmdInstellen_Click();
+            g->imgMuziek2_Click();
+            walk.look(g, QStringLiteral("music"));
+            g->cmdMuziekKeuze_Click();
+            g->cmdStarten_Click();
+            walk.look(g, QStringLiteral("memorise"));
+            g->model().tmrTijd_Timer();
+            walk.look(g, QStringLiteral("build"));
+            driver::buildTrain(*g, 1);
+            walk.look(g, QStringLiteral("built"));
+
+            const double scale = g->layout().scale();
+            for (const bool goed : {true, false}) {
+                Dialogs::Result result;
+                result.title = goed ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !");
+                result.text = goed ? Controle::goedTekst() : Controle::foutTekst(1);
+                result.font = ui(*g).lblOpgave1->font();
+                ResultBox box(result);
+                box.show();
+                walk.look(&box, goed ? QStringLiteral("result-right") : QStringLiteral("result-wrong"));
+            }
+
+            frmScores1* top = t.program->scores(true);
+            top->show();
+            walk.look(top, QStringLiteral("topten"));
+
+            frmHelp* help = t.program->help().open();
+            walk.look(help, QStringLiteral("help"));
+
+            frmGebruik* about = t.program->showGebruik();
+            about->showNormal();
+            about->resize(size);
+            walk.look(about, QStringLiteral("about"));
+
+            frmEinde* einde = t.program->showEinde();
+            einde->showNormal();
+            einde->resize(size);
+            walk.look(einde, QStringLiteral("farewell"));
+
+            t.program->history().recordCheck(QStringLiteral("Mila"), 4, 3, 1);
+            t.program->history().recordCheck(QStringLiteral("Maximiliaan"), 6, 5, 1);
+            frmVoortgang page(t.program->history(), t.dialogs);
+            page.show();
+            page.resize(size);
+            page.laad();
+            walk.look(&page, QStringLiteral("class"));
+            page.toonKind(QStringLiteral("Maximiliaan"));
+            walk.look(&page, QStringLiteral("child"));
+            (void)scale;
+
+            EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join('\n').toStdString();
+            delete einde;
+            delete about;
+        }
+    }
+    taal::zet(QStringLiteral("nl"));
+}
