@@ -13,11 +13,14 @@
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
 #include "support/GameDriver.h"
+#include "support/RecordingSpeech.h"
 #include "support/TestProgram.h"
 #include "support/TextFit.h"
 #include "support/Ui.h"
 
+#include <QComboBox>
 #include <QDir>
+#include <QSettings>
 #include <gtest/gtest.h>
 
 namespace {
@@ -83,7 +86,6 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             driver::buildTrain(*g, 1);
             walk.look(g, QStringLiteral("built"));
 
-            const double scale = g->layout().scale();
             for (const bool goed : {true, false}) {
                 Dialogs::Result result;
                 result.title = goed ? QStringLiteral("PRIMA !") : QStringLiteral("OEPS !");
@@ -120,7 +122,6 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             walk.look(&page, QStringLiteral("class"));
             page.toonKind(QStringLiteral("Maximiliaan"));
             walk.look(&page, QStringLiteral("child"));
-            (void)scale;
 
             EXPECT_TRUE(walk.faults.isEmpty()) << walk.faults.join('\n').toStdString();
             delete einde;
@@ -128,4 +129,53 @@ TEST(Languages, NoTextIsCutInAnyWindow)
         }
     }
     taal::zet(QStringLiteral("nl"));
+}
+
+// A language chosen in the settings: the game window speaks it at once, so do its boxes and
+// the voice; the help windows close; the choice is kept in the user's settings.
+TEST(Languages, ChosenInTheSettingsTheGameFollowsAtOnceAndKeepsIt)
+{
+    TestProgram t;
+    RecordingSpeech* speech = nullptr;
+    t.program->loadSpeech = [&speech] {
+        auto s = std::make_unique<RecordingSpeech>();
+        speech = s.get();
+        return s;
+    };
+    t.program->startSpeech();
+    frmWagonella* g = t.program->createGame();
+    t.program->help().open();
+    g->imgInstellen_Click();
+    QComboBox* keuze = ui(*g).cboTaal;
+    ASSERT_TRUE(keuze->isVisibleTo(g));
+    EXPECT_EQ(keuze->currentText(), "Nederlands");
+    EXPECT_EQ(ui(*g).cmdStarten->text(), "Starten");
+
+    const struct {
+        const char* code;
+        const char* naam;
+        const char* starten;
+        QLocale::Language stem;
+    } cases[] = {{"fr", "Français", "Démarrer", QLocale::French},
+                 {"de", "Deutsch", "Starten", QLocale::German},
+                 {"en", "English", "Start", QLocale::English},
+                 {"nl", "Nederlands", "Starten", QLocale::Dutch}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const int index = keuze->findText(QString::fromUtf8(c.naam));
+        ASSERT_GE(index, 0);
+        keuze->setCurrentIndex(index);
+        emit keuze->activated(index);
+        EXPECT_EQ(taal::huidig(), c.code);
+        EXPECT_EQ(ui(*g).cmdStarten->text(), QString::fromUtf8(c.starten));
+        EXPECT_EQ(speech->locale.language(), c.stem);
+        EXPECT_EQ(t.program->help().count(), 0);
+        EXPECT_EQ(QSettings(t.userFolder() + "/wagonella.conf", QSettings::IniFormat).value("taal"),
+                  c.code);
+    }
+    // Each language's boxes: the quit question's answers.
+    taal::zet("fr");
+    g->imgSluiten_Click();
+    EXPECT_EQ(t.dialogs.shown.back().buttons.value(0).remove('&'), "Oui");
+    taal::zet("nl");
 }
