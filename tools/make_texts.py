@@ -279,7 +279,7 @@ Not quite right ?
 Then you see what the train
 really looked like.
 Then a new train comes straight away.
-Next to "your points :"
+Next to "score :"
 you see your points,
 next to "round :"
 which train you are on.
@@ -336,7 +336,7 @@ HELP_WORDS = {
            "« Fermer »", "« O.K. »", "Quitter"],
     "de": ["„Starten“", "„Richtig ?“", "„deine Punkte :“", "„Übung :“", "„Schließen“",
            "„O.K.“", "Beenden"],
-    "en": ['"Start"', '"Right ?"', '"your points :"', '"round :"', '"Close"', '"O.K."',
+    "en": ['"Start"', '"Right ?"', '"score :"', '"round :"', '"Close"', '"O.K."',
            "Quit"],
 }
 

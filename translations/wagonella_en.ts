@@ -657,7 +657,7 @@ Don&apos;t worry: you can just keep playing!</translation>
     </message>
     <message>
         <source>je punten :</source>
-        <translation>your points :</translation>
+        <translation>score :</translation>
     </message>
     <message>
         <source>oefening :</source>

@@ -366,8 +366,9 @@ void frmWagonella::buildPanels()
         setTextColor(o, 0x000000FF);
         m_layout.setFont(o, QStringLiteral("Arial"), 15.75);
     }
-    m_layout.place(opt1, 120, 480, 1815, 390);
-    m_layout.place(opt2, 120, 960, 1815, 390);
+    // As wide as the frame allows: the words for wagons are longer in some languages.
+    m_layout.place(opt1, 120, 480, 1995, 390);
+    m_layout.place(opt2, 120, 960, 1995, 390);
 
     fraInstellen3 = makeSettingsFrame(2520, 5880, 1455);
     chkGeluid = new QCheckBox(fraInstellen3);

@@ -166,6 +166,7 @@ TEST(Languages, ChosenInTheSettingsTheGameFollowsAtOnceAndKeepsIt)
         ASSERT_GE(index, 0);
         keuze->setCurrentIndex(index);
         emit keuze->activated(index);
+        QApplication::processEvents(); // the windows hear of the new language
         EXPECT_EQ(taal::huidig(), c.code);
         EXPECT_EQ(ui(*g).cmdStarten->text(), QString::fromUtf8(c.starten));
         EXPECT_EQ(speech->locale.language(), c.stem);
