@@ -316,6 +316,16 @@ dann erfährst du mehr über das Spiel.</translation>
         <source>Sluiten</source>
         <translation>Schließen</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>the column of the scores: the first letter of &quot;S = Score&quot;</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the column of the levels: the first letter of &quot;N = Niveau&quot;</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>frmVoortgang</name>

@@ -310,11 +310,21 @@ to find out a bit more about this program.</translation>
     </message>
     <message>
         <source>N = Niveau</source>
-        <translation>N = Level</translation>
+        <translation>L = Level</translation>
     </message>
     <message>
         <source>Sluiten</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>the column of the scores: the first letter of &quot;S = Score&quot;</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the column of the levels: the first letter of &quot;N = Niveau&quot;</comment>
+        <translation>L</translation>
     </message>
 </context>
 <context>

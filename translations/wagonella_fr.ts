@@ -316,6 +316,16 @@ pour en savoir un peu plus sur ce jeu.</translation>
         <source>Sluiten</source>
         <translation>Fermer</translation>
     </message>
+    <message>
+        <source>S</source>
+        <comment>the column of the scores: the first letter of &quot;S = Score&quot;</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>the column of the levels: the first letter of &quot;N = Niveau&quot;</comment>
+        <translation>N</translation>
+    </message>
 </context>
 <context>
     <name>frmVoortgang</name>

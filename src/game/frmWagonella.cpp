@@ -470,6 +470,7 @@ void frmWagonella::retranslate()
         optMuziek[k.index]->setText(tr(k.text));
     cmdMuziekKeuze->setText(tr("O.K."));
     toonVoorlezen();
+    m_layout.apply(); // a text longer than its control is drawn smaller
 }
 
 void frmWagonella::changeEvent(QEvent* event)

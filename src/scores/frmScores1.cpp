@@ -44,10 +44,10 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     Label3 = plainLabel(this, tr("Gebruikers :"), 0x00800000);
     m_layout.setFont(Label3, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label3, 600, 120, 1935, 375);
-    Label5 = plainLabel(this, QStringLiteral("S"), 0x00800000);
+    Label5 = plainLabel(this, tr("S", "the column of the scores: the first letter of \"S = Score\""), 0x00800000);
     m_layout.setFont(Label5, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label5, 4800, 120, 255, 375);
-    Label6 = plainLabel(this, QStringLiteral("N"), 0x00800000);
+    Label6 = plainLabel(this, tr("N", "the column of the levels: the first letter of \"N = Niveau\""), 0x00800000);
     m_layout.setFont(Label6, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label6, 5520, 120, 495, 375);
     Label2 = plainLabel(this, tr("S = Score"), 0x00000000);

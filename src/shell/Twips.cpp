@@ -6,6 +6,11 @@
 
 #include "shell/PictureBox.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -160,5 +165,53 @@ void TwipsLayout::applyItem(Item& it) const
     } else if (it.hasRect) {
         it.widget->setGeometry(
             rect(it.twips.x(), it.twips.y(), it.twips.width(), it.twips.height()).translated(shift));
+        if (it.hasFont)
+            shrinkToFit(it.widget);
     }
+}
+
+void TwipsLayout::shrinkToFit(QWidget* w)
+{
+    // The room a text has: labels their inside, buttons a little less, check boxes and radio
+    // buttons what their mark leaves.
+    QString text;
+    int room = w->contentsRect().width();
+    if (auto* label = qobject_cast<QLabel*>(w)) {
+        if (label->wordWrap() || label->textFormat() == Qt::RichText)
+            return;
+        text = label->text();
+    } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
+        text = button->text();
+        const bool radio = qobject_cast<QRadioButton*>(w);
+        if (radio || qobject_cast<QCheckBox*>(w))
+            room -= w->style()->pixelMetric(radio ? QStyle::PM_ExclusiveIndicatorWidth
+                                                  : QStyle::PM_IndicatorWidth,
+                                            nullptr, w)
+                + w->style()->pixelMetric(radio ? QStyle::PM_RadioButtonLabelSpacing
+                                                : QStyle::PM_CheckBoxLabelSpacing,
+                                          nullptr, w);
+        else
+            room -= 4;
+    }
+    text.remove(QLatin1Char('&'));
+    if (text.isEmpty() || room <= 0)
+        return;
+    // A text longer than its control (in another language) is drawn a little smaller, down to
+    // two thirds of its size; one that fits keeps its size.
+    QFont font = w->font();
+    const int full = font.pixelSize();
+    const auto width = [&](const QFont& f) {
+        const QFontMetrics fm(f);
+        int widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            widest = std::max(widest, fm.horizontalAdvance(line));
+        return widest;
+    };
+    for (int size = full; size > 0 && size >= full * 2 / 3; --size) {
+        font.setPixelSize(size);
+        if (width(font) <= room)
+            break;
+    }
+    if (font.pixelSize() != full)
+        w->setFont(font);
 }

@@ -76,6 +76,8 @@ private:
     };
     Item& item(QWidget* w);
     void applyItem(Item& it) const;
+    /// Draws the text of a label or button that is wider than its control a little smaller.
+    static void shrinkToFit(QWidget* w);
 
     double m_scale = 1.0;
     QPointer<QWidget> m_window;

@@ -84,7 +84,7 @@ TEST(CommandLine, SpeaksTheLanguageInUseQtsOwnTextsToo)
         EXPECT_EQ(box.button(QDialogButtonBox::Cancel)->text(), c.cancel)
             << "Qt's translations missing (Debian: qt6-translations-l10n)";
         EXPECT_TRUE(CommandLine::parse({"wagonella", "--onzin"}).text.contains(c.unknownOption));
-        EXPECT_TRUE(CommandLine::parse({"wagonella", "--help"}).text.contains(QLatin1String(c.ours)));
+        EXPECT_TRUE(CommandLine::parse({"wagonella", "--help"}).text.contains(QString::fromUtf8(c.ours)));
     }
     taal::zet(QStringLiteral("nl"));
 }
