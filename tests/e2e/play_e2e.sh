@@ -80,3 +80,20 @@ sleep 1
   || fail "with --voortgang more than the page opened"
 import -window root "$work/page.png" && cp "$work/page.png" ./e2e_voortgang.png
 echo "E2E OK: a second exercise recorded in the history; the progress page opened"
+
+# The language: German as the user chose it, French from the command line over it.
+kill $page_pid; wait $page_pid 2>/dev/null || true
+mkdir -p "$work/home/.config/wagonella"
+printf '[General]\ntaal=de\n' >"$work/home/.config/wagonella/wagonella.conf"
+(cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" SDL_AUDIODRIVER=dummy \
+  exec "$work/app/wagonella" --voortgang) >"$work/page.log" 2>&1 &
+page_pid=$!
+app_pid="$app_pid $page_pid"
+wait_window "^Fortschritt" 10 || fail "the progress page does not follow the language chosen"
+kill $page_pid; wait $page_pid 2>/dev/null || true
+(cd / && HOME="$work/home" XDG_DATA_HOME="$work/home/.local/share" SDL_AUDIODRIVER=dummy \
+  exec "$work/app/wagonella" --taal fr) >"$work/fr.log" 2>&1 &
+fr_pid=$!
+app_pid="$app_pid $fr_pid"
+wait_window "TU T'APPELLES" 15 || fail "--taal fr does not ask the name in French"
+echo "E2E OK: the language chosen in the settings, and --taal over it"
