@@ -588,20 +588,28 @@ Name=Wagonella
 Name[nl]=Wagonella
 GenericName=Memory Game
 GenericName[nl]=Geheugenspel
+GenericName[fr]=Jeu de mémoire
+GenericName[de]=Gedächtnisspiel
 Comment=Memory game with little trains for young children
 Comment[nl]=Geheugenspel met treintjes voor kleine kinderen
+Comment[fr]=Jeu de mémoire avec des petits trains pour les jeunes enfants
+Comment[de]=Gedächtnisspiel mit kleinen Zügen für junge Kinder
 Exec=wagonella
 Icon=wagonella
 Terminal=false
 Categories=Education;Game;KidsGame;
 Keywords=memory;train;wagon;children;kids;
 Keywords[nl]=geheugen;trein;wagen;wagon;kinderen;kleuters;
+Keywords[fr]=mémoire;train;wagon;enfants;maternelle;
+Keywords[de]=Gedächtnis;Zug;Wagen;Kinder;Kindergarten;
 StartupNotify=true
 Actions=Voortgang;
 
 [Desktop Action Voortgang]
 Name=Progress
 Name[nl]=Voortgang
+Name[fr]=Progrès
+Name[de]=Fortschritt
 Exec=wagonella --voortgang
 """
 
@@ -616,6 +624,8 @@ METAINFO = f"""\
   <name>Wagonella</name>
   <summary>Memory game with little trains for young children</summary>
   <summary xml:lang="nl">Geheugenspel met treintjes voor kleine kinderen</summary>
+  <summary xml:lang="fr">Jeu de mémoire avec des petits trains pour les jeunes enfants</summary>
+  <summary xml:lang="de">Gedächtnisspiel mit kleinen Zügen für junge Kinder</summary>
 
   <description>
     <p>
@@ -633,12 +643,14 @@ METAINFO = f"""\
     <p>
       Every wagon in the right place earns a point. For older children the train can
       have six wagons. Cheerful music, gentle sounds and a top ten of high scores keep
-      the game fun. All texts are in Dutch.
+      the game fun. It speaks Dutch, French, German and English, shows and reads its
+      texts aloud, and follows the language of the desktop.
     </p>
     <p xml:lang="nl">
       Elke wagen op de juiste plaats levert een punt op. Voor oudere kinderen kan de
       trein zes wagens hebben. Vrolijke muziek, zachte geluiden en een lijst met de
-      tien hoogste scores maken het spel leuk. Alle teksten zijn in het Nederlands.
+      tien hoogste scores maken het spel leuk. Het spreekt Nederlands, Frans, Duits en
+      Engels, toont en leest zijn teksten voor, en volgt de taal van de computer.
     </p>
     <p>
       Parents and teachers follow each child on the progress page, opened from the
@@ -653,6 +665,13 @@ METAINFO = f"""\
       de hele geschiedenis om als CSV-bestand in een rekenblad te bewaren.
     </p>
   </description>
+
+  <languages>
+    <lang>nl</lang>
+    <lang>fr</lang>
+    <lang>de</lang>
+    <lang>en</lang>
+  </languages>
 
   <launchable type="desktop-id">{APP_ID}.desktop</launchable>
   <provides>
