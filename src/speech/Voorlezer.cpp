@@ -71,7 +71,9 @@ QString Voorlezer::spreekbaar(const QString& schermTekst)
     // A paragraph that ends without punctuation ends a sentence all the same.
     static const QRegularExpression openEinde(QStringLiteral("([^\\s.!?:,;)])[ \\t]*\\n[ \\t]*\\n"));
     t.replace(openEinde, QStringLiteral("\\1.\n\n"));
-    t.replace(u'\'', u' ');
+    // Quotes around a word are not said; an apostrophe inside one (French, English) is.
+    static const QRegularExpression aanhaling(QStringLiteral("(?<!\\p{L})'|'(?!\\p{L})"));
+    t.replace(aanhaling, QStringLiteral(" "));
     static const QRegularExpression ruimte(QStringLiteral("\\s+"));
     t.replace(ruimte, QStringLiteral(" "));
     static const QRegularExpression voorLeesteken(QStringLiteral(" ([.!?:,;])"));

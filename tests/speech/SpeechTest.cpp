@@ -168,3 +168,22 @@ TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
     emit t.speech->speakingChanged(false);
     EXPECT_EQ(volumes.back(), 1.0);
 }
+
+// What is read aloud in each language: quotes around a button's name go, an apostrophe inside
+// a word stays (the voice says "c'est", not "c est"), capitals are read as words.
+TEST(Speech, ScreenTextsReadNaturallyInEveryLanguage)
+{
+    const struct {
+        const char* screen;
+        const char* spoken;
+    } cases[] = {
+        {"klik dan op de knop 'Juist ?'.", "klik dan op de knop Juist?"},
+        {"Tu n'as PAS BIEN refait le petit train.", "Tu n'as pas bien refait le petit train."},
+        {"clique sur le bouton 'C'est bon ?'.", "clique sur le bouton C'est bon?"},
+        {"Don't forget 'Right ?' OK", "Don't forget Right? OK"},
+        {"Drück auf „Richtig ?“.", "Drück auf „Richtig?“."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Voorlezer::spreekbaar(QString::fromUtf8(c.screen)), QString::fromUtf8(c.spoken))
+            << c.screen;
+}
