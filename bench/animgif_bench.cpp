@@ -20,21 +20,21 @@ const QString kPad = QStringLiteral(WAGONELLA_SOURCE_DATA "/Beeld/treintje1.gif"
 class Frames : public AnimFrames {
 public:
     QVector<QImage> pictures{QImage()};
-    QVector<QString> tags{QString()};
+    QVector<int> delays{0};
     int count() const override { return int(pictures.size()); }
     void unloadExtra() override
     {
         pictures.resize(1);
-        tags.resize(1);
+        delays.resize(1);
     }
     void load(int) override
     {
         pictures.push_back({});
-        tags.push_back({});
+        delays.push_back(0);
     }
     void setOffset(int, int, int) override {}
-    QString tag(int f) const override { return tags.at(f); }
-    void setTag(int f, const QString& tag) override { tags[f] = tag; }
+    int delay(int f) const override { return delays.at(f); }
+    void setDelay(int f, int ms) override { delays[f] = ms; }
     void setPicture(int f, const QImage& picture) override { pictures[f] = picture; }
     void setVisible(int, bool) override {}
 };

@@ -25,7 +25,7 @@ namespace {
 class Frames : public AnimFrames {
 public:
     struct Element {
-        QString tag;
+        int delay = 0;
         bool pictured = false;
         int left = 0, top = 0;
     };
@@ -45,11 +45,11 @@ public:
         elements[f].left = leftPx;
         elements[f].top = topPx;
     }
-    QString tag(int f) const override { return elements.at(f).tag; }
-    void setTag(int f, const QString& tag) override
+    int delay(int f) const override { return elements.at(f).delay; }
+    void setDelay(int f, int ms) override
     {
-        FUZZ_CHECK(f >= 0 && f < count());
-        elements[f].tag = tag;
+        FUZZ_CHECK(f >= 0 && f < count() && ms >= 0);
+        elements[f].delay = ms;
     }
     void setPicture(int f, const QImage& picture) override
     {
@@ -85,7 +85,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     AnimGif animGif;
     animGif.setPendingEvents({});
     Frames frames;
-    frames.elements[0].tag = "old";
+    frames.elements[0].delay = -1;
     const AnimGif::LoadResult result = animGif.loadFromBytes(file, frames);
 
     if (result.ok()) {
@@ -101,7 +101,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         for (int f = 0; f < qMin<qsizetype>(n, split.parts.size()); ++f) {
             const GifSplitter::FrameFields fields = GifSplitter::readFields(split.parts[f]);
             FUZZ_CHECK(frames.elements[f].pictured);
-            FUZZ_CHECK(frames.elements[f].tag == QString::number(fields.delayMs()));
+            FUZZ_CHECK(frames.elements[f].delay == fields.delayMs());
             FUZZ_CHECK(f == 0 || (frames.elements[f].left == fields.left
                                   && frames.elements[f].top == fields.top));
         }

@@ -7,6 +7,7 @@
 #include "help/frmHelp.h"
 #include "history/frmVoortgang.h"
 #include "scores/frmScores1.h"
+#include "shell/RealDialogs.h"
 #include "shell/ResultBox.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
@@ -21,6 +22,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QSettings>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,6 +97,26 @@ TEST(Languages, NoTextIsCutInAnyWindow)
                 box.show();
                 walk.look(&box, goed ? QStringLiteral("result-right") : QStringLiteral("result-wrong"));
             }
+
+            // The boxes as the program shows them: each is looked at once open, then closed.
+            RealDialogs boxes;
+            boxes.scale = [scale = g->layout().scale()] { return scale; };
+            const auto inBox = [&](const QString& what) {
+                QTimer::singleShot(0, [&walk, what] {
+                    QWidget* box = QApplication::activeModalWidget();
+                    ASSERT_NE(box, nullptr) << what.toStdString();
+                    walk.look(box, what);
+                    box->close();
+                });
+            };
+            inBox(QStringLiteral("name"));
+            boxes.inputBox(frmIntro::naamVraag(), frmIntro::tr("JE NAAM IS ..."), {}, [] {});
+            inBox(QStringLiteral("quit"));
+            g->imgSluiten_Click(); // through the scripted boxes: the words it asks with
+            const ScriptedDialogs::Shown vraag = t.dialogs.shown.back();
+            boxes.question(vraag.text, vraag.title, vraag.buttons, 2, vraag.flags);
+            inBox(QStringLiteral("full"));
+            boxes.messageBox(Controle::meldingTekst(6), Dialogs::Information, vraag.title);
 
             frmScores1* top = t.program->scores(true);
             top->show();
