@@ -6,6 +6,7 @@
 #include "help/HelpDrawing.h"
 #include "help/frmHelp.h"
 #include "shell/Twips.h"
+#include "support/Ui.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,15 +23,15 @@ AppPaths shippedData() { return AppPaths(QStringLiteral(WAGONELLA_SOURCE_DATA));
 void BM_HelpTick(benchmark::State& state)
 {
     frmHelp w(shippedData());
-    w.tmrVeld.stop();
+    ui(w).tmrVeld.stop();
     const bool shown = state.range(0) != 0;
     if (shown)
         w.show();
     for (auto _ : state) {
         w.tmrVeld_Timer();
         if (shown)
-            w.picEinde->repaint();
-        benchmark::DoNotOptimize(w.picBuffer.constBits());
+            ui(w).picEinde->repaint();
+        benchmark::DoNotOptimize(ui(w).picBuffer.constBits());
     }
 }
 BENCHMARK(BM_HelpTick)->Arg(0)->Arg(1);
@@ -62,7 +63,7 @@ void BM_HelpTickTenMegabyteLine(benchmark::State& state)
     }
     const double before = residentMiB();
     frmHelp w{AppPaths(dir.path())};
-    w.tmrVeld.stop();
+    ui(w).tmrVeld.stop();
     w.show();
     w.repaint(); // the first paint of the whole window is not a tick
     const double made = residentMiB();
@@ -71,7 +72,7 @@ void BM_HelpTickTenMegabyteLine(benchmark::State& state)
     for (auto _ : state) {
         clock.start();
         w.tmrVeld_Timer();
-        w.picEinde->repaint();
+        ui(w).picEinde->repaint();
         longest = std::max(longest, clock.nsecsElapsed());
     }
     state.counters["longest_us"] = double(longest) / 1000;
@@ -84,13 +85,13 @@ BENCHMARK(BM_HelpTickTenMegabyteLine)->Iterations(2000);
 void BM_HelpPrint(benchmark::State& state)
 {
     frmHelp w(shippedData());
-    w.tmrVeld.stop();
+    ui(w).tmrVeld.stop();
     const auto keuze = state.range(0) ? help::Regelkeuze::Alle : help::Regelkeuze::Zichtbaar;
     const QFont font = twips::font("Arial", 12, true);
-    const int v = -help::RegelAfstand * w.AantalRegels / 2;
+    const int v = -help::RegelAfstand * ui(w).AantalRegels / 2;
     for (auto _ : state) {
-        QImage buffer = w.picBackBuffer;
-        help::printRegels(buffer, font, w.Regels, w.AantalRegels, v, {}, keuze);
+        QImage buffer = ui(w).picBackBuffer;
+        help::printRegels(buffer, font, ui(w).Regels, ui(w).AantalRegels, v, {}, keuze);
         benchmark::DoNotOptimize(buffer.constBits());
     }
 }

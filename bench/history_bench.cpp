@@ -13,6 +13,7 @@
 #include "history/HistoryStore.h"
 #include "history/frmVoortgang.h"
 #include "shell/RealDialogs.h"
+#include "support/Ui.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -161,7 +162,7 @@ int main(int argc, char** argv)
             overview.add(clock);
             if (most.isEmpty()) {
                 qint64 top = -1;
-                for (const KlasRij& r : page.klasModel->rows())
+                for (const KlasRij& r : ui(page).klasModel->rows())
                     if (r.treinen > top) {
                         top = r.treinen;
                         most = r.naam;
