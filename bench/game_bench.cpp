@@ -20,9 +20,19 @@ static void BM_NieuweOefening(benchmark::State& state)
     Program program(AppPaths(QStringLiteral(WAGONELLA_SOURCE_DATA)), dialogs, 1, user.path());
     program.loadAudio = nullptr; // silent
     frmWagonella* game = program.createGame();
-    game->model().NieuweOefening(); // decodes every picture it shows once
-    for (auto _ : state)
-        game->model().NieuweOefening();
+    GameModel& model = game->model();
+    model.NieuweOefening(); // decodes every picture it shows once
+    for (auto _ : state) {
+        // A new exercise is dealt from the start only: the reset is not measured.
+        state.PauseTiming();
+        model.Form_Load();
+        state.ResumeTiming();
+        model.NieuweOefening();
+        if (model.fase() != GameModel::Fase::Onthouden) {
+            state.SkipWithError("no exercise was dealt");
+            break;
+        }
+    }
 }
 BENCHMARK(BM_NieuweOefening)->Unit(benchmark::kMicrosecond);
 
