@@ -68,11 +68,10 @@ QString CommandLine::taalVooraf(const QStringList& arguments)
         const QString& a = arguments[i];
         if (a == QLatin1String("--"))
             break;
-        if ((a == QLatin1String("--taal") || a == QLatin1String("-taal")) && i + 1 < arguments.size())
+        if (a == QLatin1String("--taal") && i + 1 < arguments.size())
             return arguments[i + 1];
-        for (const QLatin1String voor : {QLatin1String("--taal="), QLatin1String("-taal=")})
-            if (a.startsWith(voor))
-                return a.mid(voor.size());
+        if (a.startsWith(QLatin1String("--taal=")))
+            return a.mid(7);
     }
     return {};
 }

@@ -96,7 +96,7 @@ TEST(CommandLine, TheLanguageIsFoundBeforeTheArgumentsAreRead)
         const char* taal;
     };
     const Case cases[] = {
-        {{"--taal", "fr"}, "fr"}, {{"--voortgang", "--taal=de"}, "de"}, {{"-taal", "en"}, "en"},
+        {{"--taal", "fr"}, "fr"}, {{"--voortgang", "--taal=de"}, "de"}, {{"-taal", "en"}, ""},
         {{"--taal"}, ""},         {{"--", "--taal", "fr"}, ""},       {{"--voortgang"}, ""},
     };
     for (const Case& c : cases)

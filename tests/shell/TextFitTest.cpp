@@ -123,6 +123,8 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             walk.look(top, QStringLiteral("topten"));
 
             frmHelp* help = t.program->help().open();
+            for (int tick = 0; tick < 250; ++tick) // the first lines scroll into view
+                help->tmrVeld_Timer();
             walk.look(help, QStringLiteral("help"));
 
             frmGebruik* about = t.program->showGebruik();
