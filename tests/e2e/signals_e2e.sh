@@ -31,6 +31,7 @@ stop_with() {
     # As soon as the splash shows: the sound library and the soundfont start loading then.
     for _ in $(seq 1000); do
       xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1 && break
+      kill -0 "$app_pid" 2>/dev/null || fail "the program ended before its splash showed"
       sleep 0.01
     done
   else
@@ -44,7 +45,7 @@ stop_with() {
   fi
   local start end status=0
   start=$(date +%s%N)
-  kill -s "$signal" "$app_pid"
+  kill -s "$signal" "$app_pid" || fail "the program ended before SIG$signal came"
   for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.01; done
   end=$(date +%s%N)
   kill -0 "$app_pid" 2>/dev/null && fail "SIG$signal: still running a second later"

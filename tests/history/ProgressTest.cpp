@@ -2,7 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "history/KlasOverzicht.h"
 #include "history/Progress.h"
+#include "shell/SpelerNaam.h"
+#include "shell/Taal.h"
 
 #include <gtest/gtest.h>
 
@@ -159,4 +162,30 @@ TEST(Progress, AxisStepsAreWholeNumbers)
         SCOPED_TRACE(c.top);
         EXPECT_EQ(progress::wholeStep(c.top, c.ticks), c.step);
     }
+}
+
+// The files a teacher opens are the same whatever the game's language: the CSV exports keep
+// their columns and numbers, and a name typed in one language is the same child in another.
+TEST(Progress, FilesAreTheSameInEveryLanguage)
+{
+    const QDateTime t(QDate(2026, 12, 16), QTime(9, 30), Qt::OffsetFromUTC, 3600);
+    const QVector<HistoryRow> rows = {{QString::fromUtf8("Émile"), t, 4, 3, 1},
+                                      {QStringLiteral("emile"), t.addSecs(60), 6, 6, 2}};
+    KlasRij rij;
+    rij.naam = QString::fromUtf8("Émile");
+    rij.laatsteDag = t.date();
+    rij.treinen = 2;
+    rij.procentWeek = rij.procentTotaal = 90;
+    rij.meesteWagens = 6;
+    taal::zet(QStringLiteral("nl"));
+    const QByteArray checks = progress::toCsv(rows, ';');
+    const QByteArray overview = klas::toCsv({rij}, ';');
+    ASSERT_TRUE(checks.startsWith("naam;tijdstip;wagens;juist;oefening\r\n"));
+    for (const QString& code : taal::codes()) {
+        taal::zet(code);
+        EXPECT_EQ(progress::toCsv(rows, ';'), checks) << code.toStdString();
+        EXPECT_EQ(klas::toCsv({rij}, ';'), overview) << code.toStdString();
+        EXPECT_TRUE(SpelerNaam::zelfdeKind(QString::fromUtf8("ÉMILE "), QString::fromUtf8("Émile")));
+    }
+    taal::zet(QStringLiteral("nl"));
 }
