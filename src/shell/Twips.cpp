@@ -204,7 +204,7 @@ void TwipsLayout::shrinkToFit(QWidget* w)
         const QFontMetrics fm(f);
         int widest = 0;
         for (const QString& line : text.split(QLatin1Char('\n')))
-            widest = std::max(widest, fm.horizontalAdvance(line));
+            widest = std::max({widest, fm.horizontalAdvance(line), fm.boundingRect(line).width()});
         return widest;
     };
     for (int size = full; size > 0 && size >= full * 2 / 3; --size) {

@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
-#include <algorithm>
 
 
 frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
@@ -97,32 +96,8 @@ void frmIntro::finishContent()
     // The PNG copy of the logo, read with Qt's own decoder: no image plugin loads.
     imgLogo->setPicture(readPng(QStringLiteral(":/logo.png")));
     m_layout.placeAutoSize(lblVersion, 4200, 2040);
-    // At its design size the title is wider than its box: shrink it just enough to fit. The
-    // width grows with the size, so one measurement nearly gives the size. The label centres
-    // the whole text, its closing space too, so that is what has to fit.
-    QFont title = Label1->font();
-    const QString text = Label1->text();
-    const auto width = [&](const QFont& font) {
-        const QFontMetrics metrics(font);
-        return std::max(metrics.horizontalAdvance(text), metrics.boundingRect(text).width());
-    };
-    const auto fits = [&](int pixels) {
-        QFont font = title;
-        font.setPixelSize(pixels);
-        return width(font) <= Label1->width();
-    };
-    const int design = title.pixelSize();
-    const int designWidth = width(title);
-    int pixels = design;
-    if (designWidth > Label1->width()) {
-        pixels = std::max(8, design * Label1->width() / designWidth);
-        while (pixels < design && fits(pixels + 1))
-            ++pixels;
-        while (pixels > 8 && !fits(pixels))
-            --pixels;
-    }
-    title.setPixelSize(pixels);
-    Label1->setFont(title);
+    // At its design size the title is wider than its box: the layout draws it just small
+    // enough to fit, its closing space too, as the label centres the whole text.
 }
 
 QString frmIntro::naamVraag()

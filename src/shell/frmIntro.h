@@ -43,8 +43,8 @@ public:
     /// The names already known, offered while the name is typed; a name typed that is one of
     /// them but for case and blanks becomes that one.
     void setKnownNames(std::function<QStringList()> names) { m_knownNames = std::move(names); }
-    /// Reads the logo, sizes the version line and shrinks the title to fit its box; done once,
-    /// when the window is first on the screen, before it is painted.
+    /// Reads the logo and sizes the version line; done once, when the window is first on the
+    /// screen, before it is painted.
     void finishContent();
     bool contentFinished() const { return m_contentFinished; }
 

@@ -54,13 +54,13 @@ struct Walk {
 };
 }
 
-// Every window and panel, in every language, at a small laptop, a laptop and a full HD screen:
+// Every window and panel, in every language, at a small laptop, a laptop, full HD and 4K:
 // no text is cut off by its control or its window, and none lies over another.
 TEST(Languages, NoTextIsCutInAnyWindow)
 {
     for (const QString& code : taal::codes()) {
         taal::zet(code);
-        for (const QSize size : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080)}) {
+        for (const QSize size : {QSize(1024, 600), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
             SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(code).arg(size.width()).arg(size.height()).toStdString());
             Walk walk{size, {}};
             TestProgram t;
