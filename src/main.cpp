@@ -6,6 +6,7 @@
 #include "history/HistoryStore.h"
 #include "history/frmVoortgang.h"
 #include "shell/AppPaths.h"
+#include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/Controls.h"
 #include "shell/PictureCache.h"
@@ -24,7 +25,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("wagonella"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(WAGONELLA_VERSION));
+    QCoreApplication::setApplicationVersion(buildinfo::versie());
     // The language: --taal, else the user's choice, else the desktop's.
     const auto kiesTaal = [](const QStringList& arguments) {
         const QSettings settings(AppPaths::userSettings(), QSettings::IniFormat);

@@ -352,3 +352,5 @@ void Program::end()
     if (onEnd)
         onEnd();
 }
+
+#include "moc_Program.cpp"

@@ -4,6 +4,7 @@
 
 #include "audio/AudioLoader.h"
 
+#include "shell/BuildInfo.h"
 #include "shell/Log.h"
 
 #include <QCoreApplication>
@@ -23,7 +24,7 @@ QStringList AudioLoader::candidates()
 {
     // The installed library first: a stale copy beside an installed program must not win.
     const QDir programDir(QCoreApplication::applicationDirPath());
-    return {QDir::cleanPath(programDir.filePath(QStringLiteral(WAGONELLA_AUDIO_DIR_FROM_PROGRAM "/") +
+    return {QDir::cleanPath(programDir.filePath(buildinfo::geluidVanafProgramma() + QLatin1Char('/') +
                                                 QLatin1String(kLibraryFile))),
             programDir.filePath(QLatin1String(kLibraryFile))};
 }

@@ -413,3 +413,5 @@ void FluidMusicPlayer::render(unsigned char* stream, int len)
         }
     }
 }
+
+#include "moc_FluidMusicPlayer.cpp"

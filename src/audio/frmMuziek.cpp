@@ -71,3 +71,5 @@ void frmMuziek::KiesMuziek()
     MediaPlayer1->setPlayCount(20);
     MediaPlayer1->Play();
 }
+
+#include "moc_frmMuziek.cpp"

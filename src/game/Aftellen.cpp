@@ -57,3 +57,5 @@ void Aftellen::paintEvent(QPaintEvent*)
         p.drawRoundedRect(gevuld, r, r);
     }
 }
+
+#include "moc_Aftellen.cpp"

@@ -315,3 +315,5 @@ bool GameModel::leegInSpel(int k) const
 {
     return m_fase == Fase::Bouwen && k < m_wagens && m_geplaatst[k] == Leeg;
 }
+
+#include "moc_GameModel.cpp"

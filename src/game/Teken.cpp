@@ -54,3 +54,5 @@ void Teken::paintEvent(QPaintEvent*)
         p.drawLine(c + QPointF(-a, a), c + QPointF(a, -a));
     }
 }
+
+#include "moc_Teken.cpp"

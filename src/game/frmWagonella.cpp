@@ -878,3 +878,5 @@ void frmWagonella::fitCounters()
         counter->setFont(font);
     }
 }
+
+#include "moc_frmWagonella.cpp"

@@ -171,3 +171,5 @@ void frmHelp::closeEvent(QCloseEvent* event)
     tmrVeld.stop();
     QWidget::closeEvent(event);
 }
+
+#include "moc_frmHelp.cpp"

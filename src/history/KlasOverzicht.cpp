@@ -164,3 +164,5 @@ QVariant KlasModel::headerData(int section, Qt::Orientation orientation, int rol
         QT_TR_NOOP("Verloop")};
     return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }
+
+#include "moc_KlasOverzicht.cpp"

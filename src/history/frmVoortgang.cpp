@@ -728,3 +728,5 @@ void frmVoortgang::cmdVerwijderen_Click()
         return;
     afterChange(m_history.removeChild(naam), tr("%1 is verwijderd.").arg(naam));
 }
+
+#include "moc_frmVoortgang.cpp"

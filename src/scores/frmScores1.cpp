@@ -93,3 +93,5 @@ void frmScores1::cmdSluiten_Click()
     emit eindeRequested();
     accept(); // closes (reject is kept from closing it)
 }
+
+#include "moc_frmScores1.cpp"

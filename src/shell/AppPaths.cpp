@@ -4,6 +4,8 @@
 
 #include "shell/AppPaths.h"
 
+#include "shell/BuildInfo.h"
+
 #include <QStandardPaths>
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +29,7 @@ AppPaths AppPaths::detect()
     const QString exeDir = QCoreApplication::applicationDirPath();
     if (QFileInfo(exeDir + "/Beeld").isDir())
         return AppPaths(exeDir);
-    const QString installed = QDir(exeDir).filePath(QStringLiteral(WAGONELLA_DATA_FROM_BIN));
+    const QString installed = QDir(exeDir).filePath(buildinfo::dataVanafProgramma());
     if (QFileInfo(installed + "/Beeld").isDir())
         return AppPaths(installed, true);
     return AppPaths(exeDir);

@@ -4,6 +4,7 @@
 
 #include "shell/CommandLine.h"
 
+#include "shell/BuildInfo.h"
 #include "shell/Taal.h"
 
 #include <QCommandLineParser>
@@ -45,7 +46,7 @@ CommandLine CommandLine::parse(const QStringList& arguments)
     if (parser.isSet(help))
         return {Action::Help, parser.helpText()};
     if (parser.isSet(version))
-        return {Action::Version, QStringLiteral("%1 %2\n").arg(program, QStringLiteral(WAGONELLA_VERSION))};
+        return {Action::Version, QStringLiteral("%1 %2\n").arg(program, buildinfo::versie())};
     return {parser.isSet(voortgang) ? Action::Voortgang : Action::Game, {}, gekozen};
 }
 

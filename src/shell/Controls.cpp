@@ -115,3 +115,5 @@ void raiseOnPress(QWidget* window)
 {
     new RaiseOnPress(window);
 }
+
+#include "moc_Controls.cpp"

@@ -60,3 +60,5 @@ void FrameBox::mousePressEvent(QMouseEvent* event)
     emit clicked();
     event->accept();
 }
+
+#include "moc_FrameBox.cpp"

@@ -100,3 +100,5 @@ void DottedOutline::paintEvent(QPaintEvent*)
     p.setPen(pen);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
+
+#include "moc_PictureBox.cpp"

@@ -79,3 +79,5 @@ void QuitSignals::readSignal()
         QCoreApplication::exit(128 + m_received);
     }
 }
+
+#include "moc_QuitSignals.cpp"

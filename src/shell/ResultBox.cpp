@@ -56,3 +56,5 @@ ResultBox::ResultBox(const Dialogs::Result& result, QWidget* parent) : QDialog(p
     row->addLayout(right);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }
+
+#include "moc_ResultBox.cpp"

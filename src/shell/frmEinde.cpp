@@ -148,3 +148,5 @@ void frmEinde::fitNaam()
     if (Label1->y() < below)
         Label1->move(Label1->x(), below);
 }
+
+#include "moc_frmEinde.cpp"

@@ -131,3 +131,5 @@ void frmGebruik::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_layout.fitTo(size());
 }
+
+#include "moc_frmGebruik.cpp"

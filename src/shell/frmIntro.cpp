@@ -5,6 +5,7 @@
 #include "shell/frmIntro.h"
 #include "shell/SpelerNaam.h"
 
+#include "shell/BuildInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
@@ -41,7 +42,7 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
-    lblVersion = plainLabel(FrameIntro, tr("Versie %1").arg(QStringLiteral(WAGONELLA_VERSION)), 0x00FF0000);
+    lblVersion = plainLabel(FrameIntro, tr("Versie %1").arg(buildinfo::versie()), 0x00FF0000);
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblVersion, QStringLiteral("Arial"), 12, true);
     lblVersion->resize(0, 0); // sized to its text in finishContent(), not by showing
@@ -121,3 +122,5 @@ void frmIntro::Timer1_Timer()
     emit nameAnswered(naam);
     close();
 }
+
+#include "moc_frmIntro.cpp"

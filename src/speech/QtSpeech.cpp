@@ -151,3 +151,5 @@ QLocale QtSpeech::kiesStem(const QList<QLocale>& locales, const QLocale& wanted)
 }
 
 #include "QtSpeech.moc"
+
+#include "moc_QtSpeech.cpp"

@@ -102,3 +102,6 @@ QString Voorlezer::spreekbaar(const QString& schermTekst)
     }
     return uit + t.mid(vanaf);
 }
+
+#include "moc_Voorlezer.cpp"
+#include "moc_Speech.cpp"
