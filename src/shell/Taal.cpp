@@ -48,6 +48,8 @@ QString vanLocale(const QLocale& locale)
 {
     switch (locale.language()) {
     case QLocale::Dutch:
+    // A desktop that names no language (LANG unset, C or POSIX) gets the game's own.
+    case QLocale::C:
         return QStringLiteral("nl");
     case QLocale::French:
         return QStringLiteral("fr");

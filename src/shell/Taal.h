@@ -12,7 +12,8 @@
 namespace taal {
 /// nl, fr, de, en: the codes of --taal and of the setting.
 QStringList codes();
-/// The language of a desktop locale: Dutch, French and German as such, anything else English.
+/// The language of a desktop locale: Dutch, French and German as such; the C locale (no
+/// language named) Dutch; anything else English.
 QString vanLocale(const QLocale& locale);
 /// The desktop's language for its texts: the first of its interface languages (LANGUAGE,
 /// then LC_MESSAGES or LANG on Linux).

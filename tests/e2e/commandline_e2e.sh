@@ -26,6 +26,16 @@ grep -q -- "--voortgang" "$work/out" || fail "--help does not name --voortgang"
 [ ! -s "$work/err" ] || { cat "$work/err"; fail "--help wrote to stderr"; }
 cp "$work/out" "$work/help"
 
+# A desktop that names no language gets Dutch, the game's own; any other language English.
+for locale in unset C POSIX C.UTF-8 es_ES.UTF-8; do
+  if [ "$locale" = unset ]; then lang=(-u LANG); else lang=(LANG="$locale"); fi
+  env -u LANGUAGE -u LC_ALL -u LC_MESSAGES "${lang[@]}" "$binary" --help >"$work/out" 2>&1 \
+    || fail "--help under LANG=$locale failed"
+  want="Toont deze hulp"
+  [ "$locale" = es_ES.UTF-8 ] && want="Shows this help"
+  grep -q "$want" "$work/out" || { cat "$work/out"; fail "--help under LANG=$locale is not in the expected language"; }
+done
+
 run 0 --version
 [ "$(cat "$work/out")" = "wagonella $version" ] || fail "--version gives '$(cat "$work/out")'"
 
