@@ -8,5 +8,5 @@
 # not the tests) and starts it.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-"$here/scripts/setup.sh" "$here/build" wagonella
+"$here/scripts/setup.sh" "$here/build"
 exec "$here/build/wagonella" "$@"

@@ -7,7 +7,7 @@
 # Installs what is missing, builds Wagonella with its tests and runs every test.
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
-WAGONELLA_TEST_PACKAGES=1 "$here/scripts/setup.sh" "$here/build"
+"$here/scripts/setup.sh" --tests "$here/build"
 # A bounded fuzz run of the GIF splitter; it fails on a crash.
 "$here/fuzz/run.sh" "${WAGONELLA_FUZZ_SECONDS:-60}"
 cd "$here/build"

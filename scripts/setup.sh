@@ -5,14 +5,25 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Installs the Debian packages Wagonella needs (only those missing) and builds it.
-# Usage: scripts/setup.sh [build-folder [target...]]   without targets everything is built
+# Usage: scripts/setup.sh [--tests] [--configure-only] [build-folder [target...]]
+#          without --tests only the game is configured (and built, or the targets given);
+#          --tests installs what the tests need as well and configures and builds them too
 #        scripts/setup.sh --tools    only installs what the scripts in tools/ need
 set -euo pipefail
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-tools=0
-[ "${1:-}" = --tools ] && { tools=1; shift; }
+tools=0 tests=0 build_it=1
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --tools) tools=1 ;;
+    --tests) tests=1 ;;
+    --configure-only) build_it=0 ;;
+    *) break ;;
+  esac
+  shift
+done
 build="${1:-$here/build}"
 targets=("${@:2}")
+[ "$tests" = 1 ] || [ ${#targets[@]} -gt 0 ] || targets=(wagonella)
 
 packages=(
   build-essential cmake ninja-build pkg-config
@@ -27,10 +38,10 @@ packages=(
   # The game's texts in other languages (lupdate, lrelease) and Qt's own texts: standard
   # buttons, file dialogs, the command line's help.
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libgtest-dev
 )
-if [ "${WAGONELLA_TEST_PACKAGES:-0}" = 1 ]; then
-  packages+=(xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
+if [ "$tests" = 1 ]; then
+  packages+=(libgtest-dev
+             xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
              clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev qt6-base-private-dev
              debhelper dpkg-dev lintian reuse)
 fi
@@ -52,5 +63,11 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 [ "$tools" = 1 ] && exit 0
 
-cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo ${WAGONELLA_CMAKE_ARGS:-}
+# A player's build: optimised, without debug information; the tests only when asked for, as
+# they need packages the game does not.
+with_tests=OFF
+[ "$tests" = 1 ] && with_tests=ON
+cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWAGONELLA_TESTS=$with_tests \
+  ${WAGONELLA_CMAKE_ARGS:-}
+[ "$build_it" = 1 ] || exit 0
 cmake --build "$build" --parallel "$(nproc)" ${targets[@]+--target "${targets[@]}"}

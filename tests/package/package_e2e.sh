@@ -19,13 +19,7 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "PACKAGE TEST FAILED: $*"; exit 1; }
 
 # The files of the tree, with uncommitted changes but without build folders.
-mkdir "$work/wagonella"
-if git -C "$src" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-  (cd "$src" && git ls-files -z --cached --others --exclude-standard \
-     | tar --null -T - --ignore-failed-read -cf - 2>/dev/null)
-else
-  tar -C "$src" --exclude=./.git --exclude='./build*' --exclude='./obj-*' -cf - .
-fi | tar -C "$work/wagonella" -xf -
+"$(dirname "${BASH_SOURCE[0]}")/../support/copy_sources.sh" "$src" "$work/wagonella"
 
 # The tests were run on the tree itself; here only the package is built.
 (cd "$work/wagonella" &&
