@@ -3,8 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/Program.h"
-#include "history/HistoryStore.h"
-#include "history/frmVoortgang.h"
 #include "shell/AppPaths.h"
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
@@ -15,30 +13,44 @@
 #include "shell/Taal.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
-#include <QSettings>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cstdio>
+#include <unistd.h>
+
+namespace {
+// `wagonella --voortgang` becomes the progress page's own program (installed in
+// <libexecdir>/wagonella, beside the program in the build tree), with the same arguments.
+int becomeProgressPage(char** argv)
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QStringList candidates = {
+        QDir::cleanPath(programDir.filePath(buildinfo::voortgangVanafProgramma())),
+        programDir.filePath(QStringLiteral("wagonella-voortgang"))};
+    for (const QString& path : candidates)
+        if (QFileInfo(path).isExecutable())
+            execv(QFile::encodeName(path).constData(), argv);
+    std::fprintf(stderr, "wagonella: the progress page's program %s is missing\n",
+                 qPrintable(candidates.first()));
+    return 1;
+}
+}
 
 int main(int argc, char** argv)
 {
     QCoreApplication::setApplicationName(QStringLiteral("wagonella"));
     QCoreApplication::setApplicationVersion(buildinfo::versie());
-    // The language: --taal, else the user's choice, else the desktop's.
-    const auto kiesTaal = [](const QStringList& arguments) {
-        const QSettings settings(AppPaths::userSettings(), QSettings::IniFormat);
-        return taal::kies(CommandLine::taalVooraf(arguments),
-                          settings.value(QLatin1String(taal::Sleutel)).toString(),
-                          taal::desktop());
-    };
     // The options are read before there is a window: --help and --version need no display.
     CommandLine command;
     if (argc > 1) {
         QCoreApplication core(argc, argv);
-        taal::zet(kiesTaal(QCoreApplication::arguments()));
+        taal::zet(CommandLine::taalKeuze(QCoreApplication::arguments()));
         command = CommandLine::parse(QCoreApplication::arguments());
+        if (command.action == CommandLine::Action::Voortgang)
+            return becomeProgressPage(argv);
     }
     if (command.exitCode() >= 0) {
         std::fputs(qPrintable(command.text), command.action == CommandLine::Action::Error ? stderr : stdout);
@@ -46,30 +58,17 @@ int main(int argc, char** argv)
     }
 
     QApplication app(argc, argv);
-    taal::zet(kiesTaal(QCoreApplication::arguments()));
+    taal::zet(CommandLine::taalKeuze(QCoreApplication::arguments()));
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.wagonella"));
-    // Read as PNG: an icon made from a file name loads every image plugin to read it.
-    const auto setIcon = [] {
-        QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
-    };
     // Before the audio starts: a quit signal ends the loop, and the program object below
     // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
     QuitSignals quitSignals;
-
-    if (command.action == CommandLine::Action::Voortgang) {
-        setIcon();
-        HistoryStore history;
-        RealDialogs dialogs;
-        frmVoortgang page(history, dialogs);
-        showMaximizedOnScreen(&page);
-        return app.exec();
-    }
 
     RealDialogs dialogs;
     Program program(AppPaths::detect(), dialogs);
     dialogs.scale = [&program] { return program.windowScale(); };
     program.startIntro();
     // The splash shows no icon; the game's windows get it once the splash is on its way.
-    QTimer::singleShot(0, setIcon);
+    QTimer::singleShot(0, zetProgrammaIcoon);
     return app.exec();
 }

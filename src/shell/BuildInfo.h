@@ -14,4 +14,6 @@ QString versie();
 QString dataVanafProgramma();
 /// The installed sound library's folder, relative to the installed program's folder.
 QString geluidVanafProgramma();
+/// The installed progress page's program, relative to the installed program's folder.
+QString voortgangVanafProgramma();
 }

@@ -4,11 +4,13 @@
 
 #include "shell/CommandLine.h"
 
+#include "shell/AppPaths.h"
 #include "shell/BuildInfo.h"
 #include "shell/Taal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QSettings>
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
@@ -75,4 +77,11 @@ QString CommandLine::taalVooraf(const QStringList& arguments)
             return a.mid(7);
     }
     return {};
+}
+
+QString CommandLine::taalKeuze(const QStringList& arguments)
+{
+    const QSettings settings(AppPaths::userSettings(), QSettings::IniFormat);
+    return taal::kies(taalVooraf(arguments), settings.value(QLatin1String(taal::Sleutel)).toString(),
+                      taal::desktop());
 }

@@ -25,4 +25,7 @@ struct CommandLine {
     /// The --taal value among `arguments`, found before they are read, so that their help and
     /// errors speak it; empty when none.
     static QString taalVooraf(const QStringList& arguments);
+    /// The language to use: --taal among `arguments`, else the user's choice, else the
+    /// desktop's.
+    static QString taalKeuze(const QStringList& arguments);
 };

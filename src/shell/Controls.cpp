@@ -4,11 +4,13 @@
 
 #include "shell/Controls.h"
 
+#include "shell/PictureCache.h"
 #include "shell/Twips.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -77,6 +79,12 @@ QString wrapCaption(const QString& text, const QFont& font, int width)
     }
     lines.append(line);
     return lines.join('\n');
+}
+
+void zetProgrammaIcoon()
+{
+    // Read as PNG: an icon made from a file name loads every image plugin to read it.
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
 }
 
 void showMaximizedOnScreen(QWidget* window)

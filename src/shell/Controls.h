@@ -34,6 +34,8 @@ void setTextColor(QWidget* widget, quint32 bgr);
 /// `text` broken at spaces into lines no wider than `width` pixels in `font`, as a button
 /// caption wraps (an '&' access-key marker takes no room).
 QString wrapCaption(const QString& text, const QFont& font, int width);
+/// The program's icon on every window from now on.
+void zetProgrammaIcoon();
 /// Shows the window maximised, filling the screen also where no window manager maximises it.
 void showMaximizedOnScreen(QWidget* window);
 /// From now on a mouse press anywhere on `window` (its children included) brings it in front

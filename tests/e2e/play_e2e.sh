@@ -12,10 +12,10 @@ work="$(mktemp -d)"
 trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
 app_pid=""; xvfb_pid=""
 mkdir -p "$work/app" "$work/home"
-cp "$binary" "$(dirname "$binary")/wagonella-audio.so" "$work/app/"
-# The audio stack is loaded at run time, not linked.
-if readelf -d "$binary" | grep -E "NEEDED.*(SDL|fluidsynth)"; then
-  echo "E2E FAILED: the program links the audio stack"; exit 1
+cp "$binary" "$(dirname "$binary")"/{wagonella-audio.so,wagonella-voortgang} "$work/app/"
+# The audio stack is loaded at run time, not linked; the charts are the progress page's alone.
+if readelf -d "$binary" | grep -E "NEEDED.*(SDL|fluidsynth|Charts|OpenGL|libGL)"; then
+  echo "E2E FAILED: the program links the audio stack or the charts"; exit 1
 fi
 cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 

@@ -61,5 +61,13 @@ snapshot >"$work/after"
 diff "$work/before" "$work/after" || fail "the program changed the installed files (as $(id -un))"
 grep -q "cannot load picture" "$work/app.log" && { cat "$work/app.log"; fail "pictures not found"; }
 grep -q "sound library" "$work/app.log" && { cat "$work/app.log"; fail "sound library not found"; }
-kill "$app_pid"
-echo "INSTALL OK: played as $(id -un) from a relocated prefix; scores in the user's folder, the prefix unchanged"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+
+# The progress page is a program of its own, which the installed program finds and becomes.
+(cd / && HOME="$home" XDG_DATA_HOME="$home/.local/share" exec "$prefix/$bindir/wagonella" --voortgang) \
+  >"$work/page.log" 2>&1 &
+app_pid=$!
+wait_window "^Voortgang" 10 || { cat "$work/page.log"; fail "wagonella --voortgang shows no progress page"; }
+[ "$(basename "$(readlink "/proc/$app_pid/exe")")" = wagonella-voortgang ] \
+  || fail "the progress page is not the page's own program"
+echo "INSTALL OK: played as $(id -un) from a relocated prefix; scores in the user's folder, the prefix unchanged; the progress page opens"

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The progress page, a program of its own: `wagonella --voortgang` becomes this program, so
+// the game itself never loads the charts the page draws.
+#include "history/HistoryStore.h"
+#include "history/frmVoortgang.h"
+#include "shell/BuildInfo.h"
+#include "shell/CommandLine.h"
+#include "shell/Controls.h"
+#include "shell/QuitSignals.h"
+#include "shell/RealDialogs.h"
+#include "shell/Taal.h"
+
+#include <QApplication>
+
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication::setApplicationName(QStringLiteral("wagonella"));
+    QCoreApplication::setApplicationVersion(buildinfo::versie());
+    QApplication app(argc, argv);
+    taal::zet(CommandLine::taalKeuze(QCoreApplication::arguments()));
+    const CommandLine command = CommandLine::parse(QCoreApplication::arguments());
+    if (command.exitCode() >= 0) {
+        std::fputs(qPrintable(command.text), command.action == CommandLine::Action::Error ? stderr : stdout);
+        return command.exitCode();
+    }
+    QApplication::setDesktopFileName(QStringLiteral("be.dukavo.wagonella"));
+    zetProgrammaIcoon();
+    QuitSignals quitSignals;
+    HistoryStore history;
+    RealDialogs dialogs;
+    frmVoortgang page(history, dialogs);
+    showMaximizedOnScreen(&page);
+    return app.exec();
+}
