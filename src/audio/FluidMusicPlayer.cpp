@@ -292,6 +292,10 @@ void FluidMusicPlayer::startSong(const QByteArray& song)
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
         fluid_synth_system_reset(m_synth->synth);
+        // Linear interpolation (a reset puts back the 4th-order default): some 18 % less
+        // processor time, and the tunes differ from the default by about -35 dB
+        // (bench/synth_settings).
+        fluid_synth_set_interp_method(m_synth->synth, -1, FLUID_INTERP_LINEAR);
         m_player = new_fluid_player(m_synth->synth);
         if (m_player) {
             fluid_player_set_tick_callback(m_player, &FluidMusicPlayer::onTick, this);
