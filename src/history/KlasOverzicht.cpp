@@ -129,6 +129,7 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
         case Treinen: return QString::number(r.treinen);
         case Week: return percentText(r.procentWeek);
         case Totaal: return percentText(r.procentTotaal);
+        //: Column "Meest gespeeld" of the class table: the trains of 4 or of 6 wagons.
         case MeesteWagens: return tr("%1 wagens").arg(r.meesteWagens);
         default: return {};
         }
@@ -150,7 +151,7 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(column == Naam ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     if (role == Qt::ToolTipRole && column == Verloop && !r.perDag.isEmpty())
-        return tr("Wagens juist op de laatste %1 speeldagen").arg(r.perDag.size());
+        return tr("Juiste wagens op de laatste %1 speeldagen").arg(r.perDag.size());
     return {};
 }
 
@@ -159,7 +160,7 @@ QVariant KlasModel::headerData(int section, Qt::Orientation orientation, int rol
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
     static const char* const titles[ColumnCount] = {
-        QT_TR_NOOP("Kind"),           QT_TR_NOOP("Laatst gespeeld"), QT_TR_NOOP("Treinen"),
+        QT_TR_NOOP("Kind"),           QT_TR_NOOP("Laatst gespeeld"), QT_TR_NOOP("Oefeningen"),
         QT_TR_NOOP("Juist (7 dagen)"), QT_TR_NOOP("Juist (altijd)"),  QT_TR_NOOP("Meest gespeeld"),
         QT_TR_NOOP("Verloop")};
     return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();

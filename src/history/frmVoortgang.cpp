@@ -300,8 +300,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     auto* lblKlas = new QLabel(tr("De klas"), this);
     lblKlas->setFont(pageFont(16, true));
     cmdKlasBewaren = pageButton(
-        tr("Alle controles als CSV ..."),
-        tr("Elke controle van elk kind, één per regel, om te openen in een rekenblad"), this);
+        tr("Alle oefeningen als CSV ..."),
+        tr("Elke oefening van elk kind, één per regel, om te openen in een rekenblad"), this);
     cmdOverzichtBewaren = pageButton(tr("Overzicht als CSV ..."),
                                      tr("Deze tabel, om te openen in een rekenblad"), this);
     auto* klasTop = new QHBoxLayout;
@@ -370,7 +370,7 @@ QString frmVoortgang::setAsideSentence() const
     const QStringList aside = m_history.setAsideFiles();
     if (aside.isEmpty())
         return {};
-    return tr("Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.")
+    return tr("Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.")
         .arg(QDir::toNativeSeparators(aside.first()));
 }
 
@@ -383,7 +383,7 @@ void frmVoortgang::toonLeeg()
         lblLeeg->setText(trouble);
     else if (aside)
         lblLeeg->setText(
-            tr("Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld."));
+            tr("Sinds de beschadigde geschiedenis opzijgezet werd, is er nog niet gespeeld."));
     else
         lblLeeg->setText(tr(kNogNietGespeeld));
     for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind),
@@ -469,7 +469,7 @@ void frmVoortgang::toonGrafieken()
         days.remove(0, days.size() - MaxDays);
     days = progress::withGaps(days);
 
-    QChart* juist = newChart(tr("Wagens juist per dag"));
+    QChart* juist = newChart(tr("Juiste wagens per dag"));
     QBarCategoryAxis* x = dayAxis(days);
     auto* y = new QValueAxis;
     // A little room beyond 0 and 100 so points there show whole.
@@ -574,8 +574,10 @@ void frmVoortgang::toonSpellen()
             taal::locale().toString(g.begin, g.begin.date().year() == thisYear
                                          ? QStringLiteral("ddd d MMM  HH:mm")
                                          : QStringLiteral("ddd d MMM yyyy  HH:mm")),
+            //: Joins the last two kinds of train on the progress page ("4 en 6 wagens").
             wagens.join(tr(" en ")),
             QString::number(g.oefeningen),
+            //: Progress page: %1 wagons right of %2 placed, %3 their percentage.
             tr("%1 van %2  (%3 %)")
                 .arg(g.share.juist)
                 .arg(g.share.wagens)
@@ -603,6 +605,7 @@ void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const 
         return;
     QString error;
     if (saveFileAtomically(path, csv, &error))
+        //: %1 what was saved ("De geschiedenis van Anna"), %2 the file.
         lblMelding->setText(tr("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
     else
         lblMelding->setText(tr("Bewaren is niet gelukt (%1). Kies een andere plaats.")
@@ -613,6 +616,7 @@ void frmVoortgang::cmdBewaren_Click()
 {
     if (m_rows.isEmpty())
         return;
+    //: File name offered when saving; %1 the child's name.
     bewaar(tr("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
            progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
            tr("De geschiedenis van %1").arg(m_naam));
@@ -622,7 +626,7 @@ void frmVoortgang::cmdKlasBewaren_Click()
 {
     bewaar(tr("Wagonella - klas.csv"),
            progress::toCsv(m_history.allRows(), progress::csvSeparator(QLocale())),
-           tr("Elke controle van de klas"));
+           tr("Elke oefening van de klas"));
 }
 
 void frmVoortgang::cmdOverzichtBewaren_Click()
@@ -672,7 +676,7 @@ void frmVoortgang::cmdHernoemen_Click()
             return;
         }
     const QString naam = m_naam;
-    if (!confirmed(tr("%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.", nullptr,
+    if (!confirmed(tr("%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.", nullptr,
                       int(m_count))
                        .arg(naam, nieuw),
                    Dialogs::Information, tr("Naam wijzigen")))
@@ -706,8 +710,8 @@ void frmVoortgang::cmdSamenvoegen_Click()
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
     const qint64 moved = m_history.checkCount(from);
-    if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, "
-                      "in volgorde van tijd.",
+    if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, "
+                      "in chronologische volgorde.",
                       nullptr, int(moved))
                        .arg(from, into),
                    Dialogs::Information, tr("Samenvoegen")))
@@ -721,7 +725,7 @@ void frmVoortgang::cmdVerwijderen_Click()
     if (m_rows.isEmpty())
         return;
     const QString naam = m_naam;
-    if (!confirmed(tr("%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.",
+    if (!confirmed(tr("%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.",
                       nullptr, int(m_count))
                        .arg(naam),
                    Dialogs::Warning, tr("Verwijderen")))
