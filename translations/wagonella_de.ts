@@ -151,6 +151,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Laatst gespeeld</source>
+        <extracomment>Column: the last day the child played.</extracomment>
         <translation>Zuletzt gespielt</translation>
     </message>
     <message>
@@ -161,26 +162,31 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Oefeningen</source>
+        <extracomment>Column: the rounds played, one per checked train (as &quot;oefening :&quot; in the game).</extracomment>
         <translation>Übungen</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (7 dagen)</source>
+        <extracomment>Column: the percentage of wagons placed right over the last 7 days.</extracomment>
         <translation>Richtig (7 Tage)</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (altijd)</source>
+        <extracomment>Column: the percentage of wagons placed right over all days.</extracomment>
         <translation>Richtig (gesamt)</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Meest gespeeld</source>
+        <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
         <translation>Am häufigsten gespielt</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
+        <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Entwicklung</translation>
     </message>
 </context>
@@ -465,6 +471,7 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>kies een kind</source>
+        <extracomment>Shown in the list of children until one is chosen.</extracomment>
         <translation>Kind auswählen</translation>
     </message>
     <message>
@@ -485,6 +492,7 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Begonnen</source>
+        <extracomment>Columns of a child&apos;s last games: when the game began, the wagons of its trains (4 or 6), the rounds played and the wagons placed right.</extracomment>
         <translation>Beginn</translation>
     </message>
     <message>
@@ -501,6 +509,7 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Juist</source>
+        <extracomment>Column of a child&apos;s last games: the wagons placed right.</extracomment>
         <translation>Richtig</translation>
     </message>
     <message>
@@ -745,6 +754,7 @@ Fortfahren?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>even dansen ?</source>
+        <extracomment>Names of the seven tunes in the music chooser, each one line beside its option (about 230 px at the smallest screen).</extracomment>
         <translation>tanzen wir?</translation>
     </message>
     <message>

@@ -151,6 +151,7 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Laatst gespeeld</source>
+        <extracomment>Column: the last day the child played.</extracomment>
         <translation>Last played</translation>
     </message>
     <message>
@@ -161,26 +162,31 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Oefeningen</source>
+        <extracomment>Column: the rounds played, one per checked train (as &quot;oefening :&quot; in the game).</extracomment>
         <translation>Rounds</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (7 dagen)</source>
+        <extracomment>Column: the percentage of wagons placed right over the last 7 days.</extracomment>
         <translation>Right (7 days)</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (altijd)</source>
+        <extracomment>Column: the percentage of wagons placed right over all days.</extracomment>
         <translation>Right (all time)</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Meest gespeeld</source>
+        <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
         <translation>Most played</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
+        <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Trend</translation>
     </message>
 </context>
@@ -465,6 +471,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>kies een kind</source>
+        <extracomment>Shown in the list of children until one is chosen.</extracomment>
         <translation>choose a child</translation>
     </message>
     <message>
@@ -485,6 +492,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Begonnen</source>
+        <extracomment>Columns of a child&apos;s last games: when the game began, the wagons of its trains (4 or 6), the rounds played and the wagons placed right.</extracomment>
         <translation>Started</translation>
     </message>
     <message>
@@ -501,6 +509,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Juist</source>
+        <extracomment>Column of a child&apos;s last games: the wagons placed right.</extracomment>
         <translation>Right</translation>
     </message>
     <message>
@@ -745,6 +754,7 @@ Continue?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>even dansen ?</source>
+        <extracomment>Names of the seven tunes in the music chooser, each one line beside its option (about 230 px at the smallest screen).</extracomment>
         <translation>want to dance?</translation>
     </message>
     <message>

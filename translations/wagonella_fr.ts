@@ -151,6 +151,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Laatst gespeeld</source>
+        <extracomment>Column: the last day the child played.</extracomment>
         <translation>Dernière partie</translation>
     </message>
     <message>
@@ -161,26 +162,31 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Oefeningen</source>
+        <extracomment>Column: the rounds played, one per checked train (as &quot;oefening :&quot; in the game).</extracomment>
         <translation>Exercices</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (7 dagen)</source>
+        <extracomment>Column: the percentage of wagons placed right over the last 7 days.</extracomment>
         <translation>Réussite (7 jours)</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (altijd)</source>
+        <extracomment>Column: the percentage of wagons placed right over all days.</extracomment>
         <translation>Réussite (total)</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Meest gespeeld</source>
+        <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
         <translation>Le plus joué</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
+        <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Évolution</translation>
     </message>
 </context>
@@ -465,6 +471,7 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>kies een kind</source>
+        <extracomment>Shown in the list of children until one is chosen.</extracomment>
         <translation>quel enfant&#x202f;?</translation>
     </message>
     <message>
@@ -485,6 +492,7 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Begonnen</source>
+        <extracomment>Columns of a child&apos;s last games: when the game began, the wagons of its trains (4 or 6), the rounds played and the wagons placed right.</extracomment>
         <translation>Début</translation>
     </message>
     <message>
@@ -501,6 +509,7 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Juist</source>
+        <extracomment>Column of a child&apos;s last games: the wagons placed right.</extracomment>
         <translation>Bien placés</translation>
     </message>
     <message>
@@ -745,6 +754,7 @@ Continuer&#x202f;?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>even dansen ?</source>
+        <extracomment>Names of the seven tunes in the music chooser, each one line beside its option (about 230 px at the smallest screen).</extracomment>
         <translation>on danse&#x202f;?</translation>
     </message>
     <message>

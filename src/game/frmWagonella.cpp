@@ -42,6 +42,8 @@ struct Keuze {
     int tune;
     int top;
 };
+//: Names of the seven tunes in the music chooser, each one line beside its option (about
+//: 230 px at the smallest screen).
 const Keuze Keuzes[] = {{0, QT_TRANSLATE_NOOP("frmWagonella", "even dansen ?"), 5, 360},
                         {1, QT_TRANSLATE_NOOP("frmWagonella", "Iers deuntje 1"), 1, 720},
                         {2, QT_TRANSLATE_NOOP("frmWagonella", "kleine symfonie"), 2, 1080},

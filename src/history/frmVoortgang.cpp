@@ -195,6 +195,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     cboKind->setFont(pageFont(16, true));
     cboKind->setMinimumContentsLength(14);
     cboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    //: Shown in the list of children until one is chosen.
     cboKind->setPlaceholderText(tr("kies een kind"));
     lblKind->setBuddy(cboKind);
     cmdBewaren = new QPushButton(tr("Bewaren als CSV ..."), this);
@@ -232,7 +233,11 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     lblSpellen->setFont(pageFont(16, true));
     tblSpellen = new QTableWidget(0, 4, this);
     tblSpellen->setHorizontalHeaderLabels(
-        {tr("Begonnen"), tr("Wagens"), tr("Oefeningen"), tr("Juist")});
+        //: Columns of a child's last games: when the game began, the wagons of its trains (4
+        //: or 6), the rounds played and the wagons placed right.
+        {tr("Begonnen"), tr("Wagens"), tr("Oefeningen"),
+         //: Column of a child's last games: the wagons placed right.
+         tr("Juist")});
     tblSpellen->setFont(pageFont(13));
     tblSpellen->horizontalHeader()->setFont(pageFont(13, true));
     tblSpellen->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
