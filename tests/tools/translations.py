@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The translations are complete and up to date with the texts in src/: every text of the code
 is in each language's file, finished, with the same placeholders, line breaks, accelerator and
-outer spaces as its Dutch source (a singular may write out its %n); no entry is left over. The Dutch file gives every plural.
+outer spaces as its Dutch source (a singular may write out its %n); no entry is left over.
+Each names the files it is used in, and no text holds a carriage return. The Dutch file gives every plural.
 Usage: translations.py <source tree> [lupdate]"""
 import pathlib
 import re
@@ -64,6 +65,12 @@ for lang in ("fr", "de", "en"):
         where = f"{lang}: {context}: {source[:60]!r}"
         translation, forms = texts(message)
         state = translation.get("type")
+        places = [loc.get("filename") for loc in message.findall("location")]
+        if not places or None in places:
+            problems.append(f"{where}: does not name the files it is used in")
+        if "\r" in source:
+            problems.append(f"{where}: a carriage return, which translators see as a code, "
+                            "not a line break: write \\n and add the \\r in the code")
         if key not in in_code:
             problems.append(f"{where}: no longer in the code")
         elif state in ("unfinished", "vanished", "obsolete"):
