@@ -115,12 +115,13 @@ Now have a go at the next train.</translation>
     <message>
         <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
-        <extracomment>Message box when every place behind the engine is filled, also read aloud; the next text follows it.</extracomment>
+        <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
         <translation>You have put four wagons on the train.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt zes wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for six wagons.</extracomment>
         <translation>You have put six wagons on the train.</translation>
     </message>
     <message>
@@ -129,6 +130,7 @@ Now have a go at the next train.</translation>
 
 Als je denkt dat het treintje OK is,
 klik dan op de knop &apos;Juist ?&apos;.</source>
+        <extracomment>Follows &quot;Je hebt vier/zes wagons ... geplaatst.&quot; in the same message box, read aloud. Name the answer button exactly as it is translated.</extracomment>
         <translation>
 
 If you think the train is OK,
@@ -451,6 +453,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Voortgang</source>
+        <extracomment>Title of the progress page, for parents and teachers; the desktop entry&apos;s action has the same name.</extracomment>
         <translation>Progress</translation>
     </message>
     <message>
@@ -619,6 +622,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 wagens</source>
+        <extracomment>A line of the chart of wagons right: the trains of %1 wagons (4 or 6).</extracomment>
         <translation>%1 wagons</translation>
     </message>
     <message>
@@ -658,6 +662,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De geschiedenis van %1</source>
+        <extracomment>What was saved, in &quot;%1 staat in %2.&quot;; %1 the child&apos;s name.</extracomment>
         <translation>The history of %1</translation>
     </message>
     <message>
@@ -681,6 +686,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
 De top tien blijft zoals hij is.
 
 Doorgaan?</source>
+        <extracomment>Ends each question before renaming, merging or removing a child.</extracomment>
         <translation>
 The top ten stays as it is.
 
@@ -689,6 +695,7 @@ Continue?</translation>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dat is niet gelukt. %1</source>
+        <extracomment>%1: why, or &quot;Probeer het zo meteen opnieuw.&quot;</extracomment>
         <translation>That did not work. %1</translation>
     </message>
     <message>
@@ -798,11 +805,13 @@ Don&apos;t worry: you can just keep playing!</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>Zo zag het gevraagde treintje uit :</source>
+        <extracomment>Line above the right train after a wrong answer; read aloud. One line, at most about 60 characters.</extracomment>
         <translation>This is what the train looked like:</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sleep deze wagentjes met de muis om het treintje na te maken :</source>
+        <extracomment>Line above the pool of wagons; read aloud. One line, at most about 65 characters.</extracomment>
         <translation>Drag these wagons with the mouse to make the train again:</translation>
     </message>
     <message>
@@ -832,26 +841,31 @@ Don&apos;t worry: you can just keep playing!</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>MUZIEK : aan / uit</source>
+        <extracomment>Tooltip of the toolbar&apos;s music picture, which turns the music on or off.</extracomment>
         <translation>MUSIC: on / off</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>ACHTERGRONDMUZIEK : maak je keuze</source>
+        <extracomment>Tooltip of the toolbar&apos;s picture that opens the tune chooser.</extracomment>
         <translation>BACKGROUND MUSIC: make your choice</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>HELP : Uitleg</source>
+        <extracomment>Tooltip of the toolbar&apos;s help picture.</extracomment>
         <translation>HELP: How to play</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>INSTELLINGEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s settings picture.</extracomment>
         <translation>SETTINGS</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>AFSLUITEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s quit picture. The help names it.</extracomment>
         <translation>QUIT</translation>
     </message>
     <message>
@@ -886,6 +900,7 @@ Don&apos;t worry: you can just keep playing!</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
+        <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
         <translation>sounds?</translation>
     </message>
     <message>
@@ -897,11 +912,13 @@ Don&apos;t worry: you can just keep playing!</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>voorlezen ?</source>
+        <extracomment>Caption of the settings frame that turns reading aloud on or off. The help quotes it.</extracomment>
         <translation>read aloud?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>taal ?</source>
+        <extracomment>Caption of the settings frame with the language list. The help quotes it.</extracomment>
         <translation>language?</translation>
     </message>
     <message>
@@ -919,6 +936,7 @@ Don&apos;t worry: you can just keep playing!</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>O.K.</source>
+        <extracomment>Button of the tune chooser. The help quotes it.</extracomment>
         <translation>O.K.</translation>
     </message>
     <message>

@@ -38,18 +38,19 @@ QString goedTekst()
 
 QString meldingTekst(int wagons)
 {
-    //: Message box when every place behind the engine is filled, also read aloud; the next
-    //: text follows it.
-    return metCrLf((wagons == 4
-                ? QCoreApplication::translate("Controle",
-                                              "Je hebt vier wagons achter het treintje geplaatst.")
-                //: As the text before, for six wagons.
-                : QCoreApplication::translate("Controle",
-                                              "Je hebt zes wagons achter het treintje geplaatst."))
-        //: Follows "Je hebt vier/zes wagons ... geplaatst." in the same message box, read
-        //: aloud. Name the answer button exactly as it is translated.
-        + QCoreApplication::translate("Controle",
-                                      "\n\nAls je denkt dat het treintje OK is,\n"
-                                      "klik dan op de knop 'Juist ?'."));
+    QString tekst;
+    if (wagons == 4)
+        //: Message box when every place behind the engine is filled, also read aloud; the
+        //: text "Als je denkt ..." follows it.
+        tekst = QCoreApplication::translate("Controle", "Je hebt vier wagons achter het treintje geplaatst.");
+    else
+        //: As "Je hebt vier wagons ...", for six wagons.
+        tekst = QCoreApplication::translate("Controle", "Je hebt zes wagons achter het treintje geplaatst.");
+    //: Follows "Je hebt vier/zes wagons ... geplaatst." in the same message box, read aloud.
+    //: Name the answer button exactly as it is translated.
+    tekst += QCoreApplication::translate("Controle",
+                                         "\n\nAls je denkt dat het treintje OK is,\n"
+                                         "klik dan op de knop 'Juist ?'.");
+    return metCrLf(tekst);
 }
 }

@@ -437,12 +437,12 @@ void frmWagonella::stil()
 void frmWagonella::toonOpgave2()
 {
     lblOpgave2->setText(m_model.antwoordZichtbaar()
-                            //: Line above the right train after a wrong answer; read aloud.
-                            //: One line, at most about 60 characters.
-                            ? tr("Zo zag het gevraagde treintje uit :")
-                            //: Line above the pool of wagons; read aloud. One line, at most
-                            //: about 65 characters.
-                            : tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
+                            ? //: Line above the right train after a wrong answer; read aloud.
+                              //: One line, at most about 60 characters.
+                              tr("Zo zag het gevraagde treintje uit :")
+                            : //: Line above the pool of wagons; read aloud. One line, at most
+                              //: about 65 characters.
+                              tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
     lblOpgave2->adjustSize();
 }
 
@@ -460,10 +460,15 @@ void frmWagonella::retranslate()
     //: Tooltip of the info picture, not read aloud. The splash window names it.
     imgInfo->setToolTip(tr("INFO DUKAVO"));
     lblInfo->setText(imgInfo->toolTip());
+    //: Tooltip of the toolbar's music picture, which turns the music on or off.
     imgMuziek->setToolTip(tr("MUZIEK : aan / uit"));
+    //: Tooltip of the toolbar's picture that opens the tune chooser.
     imgMuziek2->setToolTip(tr("ACHTERGRONDMUZIEK : maak je keuze"));
+    //: Tooltip of the toolbar's help picture.
     imgHelp->setToolTip(tr("HELP : Uitleg"));
+    //: Tooltip of the toolbar's settings picture.
     imgInstellen->setToolTip(tr("INSTELLINGEN"));
+    //: Tooltip of the toolbar's quit picture. The help names it.
     imgSluiten->setToolTip(tr("AFSLUITEN"));
     //: Label before the score (113 px). The help quotes it.
     lbl1->setText(tr("je punten :"));
@@ -476,10 +481,13 @@ void frmWagonella::retranslate()
     //: Option of the settings panel (133 px).
     opt1->setText(tr("4 wagens"));
     opt2->setText(tr("6 wagens"));
+    //: Caption of the settings frame that turns the sound effects on or off.
     fraInstellen3->setCaption(tr("geluiden ?"));
     //: Check box of the settings panel (105 px).
     chkGeluid->setText(tr("aan / uit"));
+    //: Caption of the settings frame that turns reading aloud on or off. The help quotes it.
     fraVoorlezen->setCaption(tr("voorlezen ?"));
+    //: Caption of the settings frame with the language list. The help quotes it.
     fraTaal->setCaption(tr("taal ?"));
     cboTaal->setCurrentIndex(taal::codes().indexOf(taal::huidig()));
     chkVoorlezen->setText(chkGeluid->text());
@@ -489,6 +497,7 @@ void frmWagonella::retranslate()
     fraMuziek->setCaption(tr(" Kies de muziek :"));
     for (const Keuze& k : Keuzes)
         optMuziek[k.index]->setText(tr(k.text));
+    //: Button of the tune chooser. The help quotes it.
     cmdMuziekKeuze->setText(tr("O.K."));
     toonVoorlezen();
     m_layout.apply(); // a text longer than its control is drawn smaller

@@ -179,6 +179,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     : QWidget(parent), m_history(history), m_dialogs(dialogs)
 {
     setObjectName("frmVoortgang");
+    //: Title of the progress page, for parents and teachers; the desktop entry's action has
+    //: the same name.
     setWindowTitle(tr("Voortgang"));
     setMinimumSize(960, 600);
     m_chooseFile = [this](const QString& suggested, const QString& filter) {
@@ -490,6 +492,7 @@ void frmVoortgang::toonGrafieken()
     for (int c = 0; c < counts.size(); ++c) {
         // The lines, broken where the count was not played, and over them the points in a
         // shape of their own that carry the numbers.
+        //: A line of the chart of wagons right: the trains of %1 wagons (4 or 6).
         const QString name = tr("%1 wagens").arg(counts[c]);
         QList<QLineSeries*> lines;
         for (int i = 0; i < days.size(); ++i) {
@@ -624,6 +627,7 @@ void frmVoortgang::cmdBewaren_Click()
     //: File name offered when saving; %1 the child's name.
     bewaar(tr("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
            progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
+           //: What was saved, in "%1 staat in %2."; %1 the child's name.
            tr("De geschiedenis van %1").arg(m_naam));
 }
 
@@ -646,6 +650,7 @@ void frmVoortgang::cmdOverzichtBewaren_Click()
 
 bool frmVoortgang::confirmed(const QString& what, int icon, const QString& title)
 {
+    //: Ends each question before renaming, merging or removing a child.
     return m_dialogs.messageBox(what + tr("\nDe top tien blijft zoals hij is.\n\nDoorgaan?"),
                                 Dialogs::YesNo + icon, title)
            == Dialogs::AnswerYes;
@@ -659,6 +664,7 @@ void frmVoortgang::afterChange(bool done, const QString& said, const QString& sh
     if (done)
         lblMelding->setText(said);
     else
+        //: %1: why, or "Probeer het zo meteen opnieuw."
         lblMelding->setText(tr("Dat is niet gelukt. %1")
                                 .arg(m_history.trouble() == HistoryStore::Trouble::None
                                          ? tr("Probeer het zo meteen opnieuw.")
