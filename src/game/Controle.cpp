@@ -42,10 +42,12 @@ QString meldingTekst(int wagons)
     if (wagons == 4)
         //: Message box when every place behind the engine is filled, also read aloud; the
         //: text "Als je denkt ..." follows it.
-        tekst = QCoreApplication::translate("Controle", "Je hebt vier wagons achter het treintje geplaatst.");
+        tekst = QCoreApplication::translate("Controle",
+                                            "Je hebt vier wagons achter het treintje geplaatst.");
     else
         //: As "Je hebt vier wagons ...", for six wagons.
-        tekst = QCoreApplication::translate("Controle", "Je hebt zes wagons achter het treintje geplaatst.");
+        tekst = QCoreApplication::translate("Controle",
+                                            "Je hebt zes wagons achter het treintje geplaatst.");
     //: Follows "Je hebt vier/zes wagons ... geplaatst." in the same message box, read aloud.
     //: Name the answer button exactly as it is translated.
     tekst += QCoreApplication::translate("Controle",
