@@ -42,6 +42,8 @@ struct Keuze {
     int tune;
     int top;
 };
+//: Names of the seven tunes in the music chooser, each one line beside its option (about
+//: 230 px at the smallest screen).
 const Keuze Keuzes[] = {{0, QT_TRANSLATE_NOOP("frmWagonella", "even dansen ?"), 5, 360},
                         {1, QT_TRANSLATE_NOOP("frmWagonella", "Iers deuntje 1"), 1, 720},
                         {2, QT_TRANSLATE_NOOP("frmWagonella", "kleine symfonie"), 2, 1080},
@@ -142,8 +144,9 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     connect(&m_model, &GameModel::uitslagNodig, this, &frmWagonella::toonUitslag);
     connect(&m_model, &GameModel::scoresNietBewaard, this, [this] {
         m_s.dialogs.messageBox(
-            tr("Je punten kunnen op deze computer niet bewaard worden.\r\n"
-               "Geen nood: je kunt gewoon verder spelen!"),
+            //: Message box when the score table cannot be written; not read aloud.
+            tr("Je punten kunnen op deze computer niet bewaard worden.\n"
+               "Geen zorgen: je kan gewoon verder spelen!"),
             Dialogs::Information);
     });
     // The settings start as the model holds them; the model has the one default.
@@ -434,40 +437,67 @@ void frmWagonella::stil()
 void frmWagonella::toonOpgave2()
 {
     lblOpgave2->setText(m_model.antwoordZichtbaar()
-                            ? tr("Zo zag het gevraagde treintje uit :")
-                            : tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
+                            ? //: Line above the right train after a wrong answer; read aloud.
+                              //: One line, at most about 60 characters.
+                              tr("Zo zag het gevraagde treintje uit :")
+                            : //: Line above the pool of wagons; read aloud. One line, at most
+                              //: about 65 characters.
+                              tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
     lblOpgave2->adjustSize();
 }
 
 void frmWagonella::retranslate()
 {
+    //: Line above the train to remember; read aloud. One line, at most about 75 characters.
     lblOpgave1->setText(tr("Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde :"));
     lblOpgave1->adjustSize();
     toonOpgave2();
+    //: Button that starts the game (121 px). The help names it.
     cmdStarten->setText(tr("Starten"));
+    //: Button that checks the train (121 px). The help, the message that names it and the
+    //: man page use the same words.
     cmdControleer->setText(tr("Juist ?"));
+    //: Tooltip of the info picture, not read aloud. The splash window names it.
     imgInfo->setToolTip(tr("INFO DUKAVO"));
     lblInfo->setText(imgInfo->toolTip());
+    //: Tooltip of the toolbar's music picture, which turns the music on or off.
     imgMuziek->setToolTip(tr("MUZIEK : aan / uit"));
+    //: Tooltip of the toolbar's picture that opens the tune chooser.
     imgMuziek2->setToolTip(tr("ACHTERGRONDMUZIEK : maak je keuze"));
+    //: Tooltip of the toolbar's help picture.
     imgHelp->setToolTip(tr("HELP : Uitleg"));
+    //: Tooltip of the toolbar's settings picture.
     imgInstellen->setToolTip(tr("INSTELLINGEN"));
+    //: Tooltip of the toolbar's quit picture. The help names it.
     imgSluiten->setToolTip(tr("AFSLUITEN"));
+    //: Label before the score (113 px). The help quotes it.
     lbl1->setText(tr("je punten :"));
+    //: Label before the number of the round (113 px). The help quotes it; the progress page
+    //: counts the same rounds.
     lbl2->setText(tr("oefening :"));
+    //: Caption of a small frame of the settings panel, one short line. The help quotes
+    //: the captions of the settings.
     fraInstellen2->setCaption(tr("hoeveel ?"));
+    //: Option of the settings panel (133 px).
     opt1->setText(tr("4 wagens"));
     opt2->setText(tr("6 wagens"));
+    //: Caption of the settings frame that turns the sound effects on or off.
     fraInstellen3->setCaption(tr("geluiden ?"));
+    //: Check box of the settings panel (105 px).
     chkGeluid->setText(tr("aan / uit"));
+    //: Caption of the settings frame that turns reading aloud on or off. The help quotes it.
     fraVoorlezen->setCaption(tr("voorlezen ?"));
+    //: Caption of the settings frame with the language list. The help quotes it.
     fraTaal->setCaption(tr("taal ?"));
     cboTaal->setCurrentIndex(taal::codes().indexOf(taal::huidig()));
     chkVoorlezen->setText(chkGeluid->text());
+    //: Button that closes the settings panel.
     cmdInstellen->setText(tr("Sluiten"));
+    //: Caption of the tune chooser; keep the leading space.
     fraMuziek->setCaption(tr(" Kies de muziek :"));
     for (const Keuze& k : Keuzes)
         optMuziek[k.index]->setText(tr(k.text));
+    //: Button of the tune chooser. The help quotes it.
     cmdMuziekKeuze->setText(tr("O.K."));
     toonVoorlezen();
     m_layout.apply(); // a text longer than its control is drawn smaller
@@ -485,6 +515,7 @@ void frmWagonella::toonVoorlezen()
     const bool kan = m_s.voorlezer && m_s.voorlezer->beschikbaar();
     chkVoorlezen->setEnabled(kan);
     chkVoorlezen->setChecked(kan && m_s.voorlezer->aan());
+    //: Tooltip of "voorlezen" when no voice speaks this language: name the language.
     chkVoorlezen->setToolTip(kan ? QString() : tr("Op deze computer is geen Nederlandse stem."));
 }
 
@@ -619,6 +650,7 @@ void frmWagonella::toonMelding(int wagens)
 {
     zeg(Controle::meldingTekst(wagens));
     m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
+                           //: Title of the message box when every place is filled; read aloud before its text.
                            tr("HET TREINTJE IS AF."));
     stil();
 }
@@ -754,6 +786,8 @@ void frmWagonella::toonUitslag(bool goed, int juist)
 {
     Dialogs::Result uitslag;
     uitslag.text = goed ? Controle::goedTekst() : Controle::foutTekst(juist);
+    //: Title of the message after a right train (and the next, after a wrong one); read
+    //: aloud.
     uitslag.title = goed ? tr("PRIMA !") : tr("OEPS !");
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
@@ -835,6 +869,7 @@ void frmWagonella::imgSluiten_Click()
     // A stray click must not end the game: the default answer goes back to it.
     m_model.pauzeer();
     const int answer = m_s.dialogs.question(
+        //: The quit question and its title, then its three buttons (& marks the access key).
         tr("Wil je de 10 hoogste scores zien ?"), tr("EINDE VAN 'WAGONELLA'."),
         {tr("&Ja"), tr("&Nee"), tr("&Verder spelen")},
         VerderSpelen, Dialogs::Information);
