@@ -8,6 +8,7 @@
 #include "audio/Geluid.h"
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
+#include "help/frmHelp.h"
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
 #include "shell/Controls.h"
@@ -25,6 +26,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <vector>
@@ -34,8 +36,9 @@
 #endif
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
-                 const QString& userFolder)
-    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed),
+                 const QString& userFolder, Klok* klok)
+    : m_paths(std::move(paths)), m_dialogs(dialogs), m_klok(klok ? *klok : m_qtKlok),
+      m_random(seed),
       m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder),
       m_settingsFile(AppPaths::userSettings(userFolder)), m_voorlezer(m_settingsFile)
 {
@@ -207,8 +210,9 @@ void Program::prepareGame()
         m_scoreStore,
         Naam,
         [this](const QString& file) { return LaadGeluid(m_paths, file); },
-        [this](const QByteArray& sound) { playSync(sound); },
+        m_klok,
     });
+    connect(m_model.get(), &GameModel::geluidNodig, this, &Program::playSync);
     // The top ten is listed after every check; its window is created hidden the first time.
     connect(m_model.get(), &GameModel::scoresGelezen, this,
             [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
@@ -221,8 +225,21 @@ void Program::prepareGame()
                                   &m_voorlezer};
     m_game = new frmWagonella(*m_model, std::move(window));
     m_game->setAttribute(Qt::WA_DeleteOnClose);
-    // The memorise time stops with the window, as its other timers do.
-    connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->tmrTijd.stop(); });
+    // The memorise time stops with the window, as its other timers do: the game waits for good.
+    connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->pauzeer(); });
+    // A help window in front covers the game: it waits meanwhile.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, m_model.get(), [this](QWindow* focus) {
+        bool voor = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            voor = voor || (focus && qobject_cast<frmHelp*>(w) && w->windowHandle() == focus);
+        if (voor == m_helpVoor)
+            return;
+        m_helpVoor = voor;
+        if (voor)
+            m_model->pauzeer();
+        else
+            m_model->hervat();
+    });
     connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
     connect(m_game, &frmWagonella::taalGekozen, this, &Program::kiesTaal);
     connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });

@@ -10,6 +10,7 @@
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/AppPaths.h"
+#include "shell/Klok.h"
 #include "shell/PictureCache.h"
 #include "shell/RandomSource.h"
 #include "speech/Speech.h"
@@ -43,9 +44,9 @@ class Program : public QObject {
     Q_OBJECT
 public:
     /// `seed` fixes the random source (tests); `userFolder` is the per-user data folder (empty:
-    /// QStandardPaths::AppDataLocation).
+    /// QStandardPaths::AppDataLocation); `klok` the game's time (none: Qt's clock).
     Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt,
-            const QString& userFolder = {});
+            const QString& userFolder = {}, Klok* klok = nullptr);
     ~Program() override;
 
     /// The player name; "vriendje" once the name question gave an empty answer.
@@ -123,6 +124,9 @@ private:
 
     AppPaths m_paths;
     Dialogs& m_dialogs;
+    QtKlok m_qtKlok;
+    Klok& m_klok;
+    bool m_helpVoor = false; // a help window is in front: the game waits
     std::future<LoadedAudio> m_audioLoading;
     LoadedAudio m_audio;
     bool m_audioLoaded = false;

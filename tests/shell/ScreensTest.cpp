@@ -88,8 +88,9 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     const QList<int> before = train();
     driver::click(ui(*g).imgInfo);
     EXPECT_FALSE(g->isVisible());
-    EXPECT_TRUE(g->model().tmrTijd.isActive()); // its timers run on while hidden
-    g->model().tmrTijd_Timer();                 // the memorize time runs out meanwhile
+    // The game waits under the about screen: the child comes back to the train it was shown.
+    EXPECT_FALSE(g->model().tijdLoopt());
+    t.klok.stap(60000);
     frmGebruik* about = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* a = qobject_cast<frmGebruik*>(w); a && a->isVisible())
@@ -98,8 +99,12 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     about->cmdSluit_Click();
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(t.program->game(), g);
-    EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
     EXPECT_EQ(train(), before);
+    EXPECT_FALSE(ui(*g).fraWagens->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).imgTreintjeB[0]->hasPicture());
+    EXPECT_EQ(g->model().restTijd(), 9000); // and goes on where it stood
+    t.klok.stap(9000);
+    EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
 }
 
 TEST(About, LinksCarryAddressAndSubjectAndTheAgreementIsReadOnly)
@@ -219,7 +224,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     const int doel0 = m.doel(0);
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
         EXPECT_EQ(box.buttons.value(2), "&Verder spelen");
-        EXPECT_FALSE(m.tmrTijd.isActive());
+        EXPECT_FALSE(m.tijdLoopt());
     };
     bool quit = false;
     QObject::connect(g, &frmWagonella::quitRequested, [&] { quit = true; });
@@ -230,8 +235,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     EXPECT_EQ(t.program->help().count(), 1);
     EXPECT_EQ(m.fase(), GameModel::Fase::Onthouden);
     EXPECT_EQ(m.doel(0), doel0);
-    EXPECT_TRUE(m.tmrTijd.isActive());
-    EXPECT_GT(m.tmrTijd.remainingTime(), 8000);
+    EXPECT_EQ(m.restTijd(), 9000);
     EXPECT_TRUE(ui(*g).imgTreintje0->isVisible());
     EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
     EXPECT_EQ(visibleWindow<frmScores1>(), nullptr);

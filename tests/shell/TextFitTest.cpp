@@ -83,7 +83,7 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             g->cmdMuziekKeuze_Click();
             g->cmdStarten_Click();
             walk.look(g, QStringLiteral("memorise"));
-            g->model().tmrTijd_Timer();
+            g->tmrTijd_Timer();
             walk.look(g, QStringLiteral("build"));
             driver::buildTrain(*g, 1);
             walk.look(g, QStringLiteral("built"));

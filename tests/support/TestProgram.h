@@ -7,6 +7,7 @@
 #include "audio/AudioLoader.h"
 #include "shell/AppPaths.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StapKlok.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,6 +21,7 @@
 struct TestProgram {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    StapKlok klok; ///< the game's time: moves only when stepped
     std::unique_ptr<Program> program;
     int ends = 0;
     QList<QUrl> urls;
@@ -28,7 +30,7 @@ struct TestProgram {
     {
         if (copyData)
             copyTree(QStringLiteral(WAGONELLA_SOURCE_DATA), dir.path());
-        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed, userFolder());
+        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed, userFolder(), &klok);
         // The sound library of this build (the test program does not sit beside it).
         program->loadAudio = [] { return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)}); };
         program->onEnd = [this] { ++ends; };
