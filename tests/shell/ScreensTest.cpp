@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
@@ -287,4 +288,93 @@ TEST(Help, APressOnTheGameBringsItInFrontAndTheHelpScrollsOn)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<frmHelp*>(QApplication::activeWindow()) && QApplication::activeWindow() != help; },
         1000));
+}
+
+// Alt+F4 or the window manager's close on the game asks as the door does; the game waits
+// under the question and goes on when the child stays.
+TEST(Quit, AWindowManagerCloseAsksTheQuitQuestion)
+{
+    for (int answer : {2, 1}) { // Verder spelen, Nee
+        SCOPED_TRACE(answer);
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->cmdStarten_Click();
+        t.klok.stap(4000);
+        bool waited = false;
+        t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown&) { waited = !g->model().tijdLoopt(); };
+        t.dialogs.questionAnswers.push_back(answer);
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            g->windowHandle());
+        driver::settle();
+        ASSERT_EQ(t.dialogs.shown.size(), 1);
+        EXPECT_EQ(t.dialogs.shown[0].text, "Wil je de 10 hoogste scores zien ?");
+        EXPECT_TRUE(waited);
+        if (answer == 2) {
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_EQ(g->model().restTijd(), 5000);
+            EXPECT_TRUE(g->model().tijdLoopt());
+        } else {
+            EXPECT_FALSE(g->isVisible());
+            EXPECT_NE(visibleWindow<frmEinde>(), nullptr);
+        }
+    }
+}
+
+// The memorise time stands still while something covers the game, and runs on after.
+TEST(Cover, TheGameWaitsUnderTheMusicChooserAndAHelpWindowInFront)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestProgram&, frmWagonella&)> open;
+        std::function<void(TestProgram&, frmWagonella&)> close;
+    };
+    const Case cases[] = {
+        {"music chooser",
+         [](TestProgram&, frmWagonella& g) { driver::click(ui(g).imgMuziek2); },
+         [](TestProgram&, frmWagonella& g) { driver::click(ui(g).cmdMuziekKeuze); }},
+        {"help window in front",
+         [](TestProgram& t, frmWagonella& g) {
+             driver::click(ui(g).imgHelp);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [] { return qobject_cast<frmHelp*>(QApplication::activeWindow()); }, 1000));
+         },
+         [](TestProgram& t, frmWagonella& g) {
+             QTest::mousePress(ui(g).imgTreintje0, Qt::LeftButton); // the game comes in front
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &g; }, 1000));
+             QTest::mouseRelease(ui(g).imgTreintje0, Qt::LeftButton);
+             EXPECT_EQ(t.program->help().count(), 1); // it scrolls on behind
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == g; }, 1000));
+        g->cmdStarten_Click();
+        t.klok.stap(2000);
+        c.open(t, *g);
+        EXPECT_FALSE(g->model().tijdLoopt());
+        t.klok.stap(60000);
+        EXPECT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
+        EXPECT_TRUE(ui(*g).imgTreintjeB[0]->hasPicture());
+        c.close(t, *g);
+        EXPECT_TRUE(g->model().tijdLoopt());
+        EXPECT_EQ(g->model().restTijd(), 7000);
+        t.klok.stap(7000);
+        EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
+    }
+}
+
+// However fast the child clicks "?", each click opens one help window, not a double click two.
+TEST(Help, ADoubleClickOnTheHelpPictureOpensOneWindow)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    const QPoint at = ui(*g).imgHelp->mapTo(g, ui(*g).imgHelp->rect().center());
+    QTest::mouseDClick(g->windowHandle(), Qt::LeftButton, {}, at);
+    driver::settle();
+    EXPECT_EQ(t.program->help().count(), 1);
+    driver::click(ui(*g).imgHelp); // a later click opens the next
+    EXPECT_EQ(t.program->help().count(), 2);
 }
