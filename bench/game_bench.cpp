@@ -17,8 +17,10 @@ static void BM_NieuweOefening(benchmark::State& state)
 {
     RealDialogs dialogs;
     QTemporaryDir user;
-    Program program(AppPaths(QStringLiteral(WAGONELLA_SOURCE_DATA)), dialogs, 1, user.path());
-    program.loadAudio = nullptr; // silent
+    struct Stil : EchteOmgeving {
+        AudioLader audioLader() override { return {}; }
+    } stil;
+    Program program(AppPaths(QStringLiteral(WAGONELLA_SOURCE_DATA)), dialogs, 1, user.path(), &stil);
     frmWagonella* game = program.createGame();
     GameModel& model = game->model();
     model.start(); // decodes every picture it shows once

@@ -16,10 +16,8 @@
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
-#include "speech/QtSpeech.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -36,8 +34,9 @@
 #endif
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
-                 const QString& userFolder, Klok* klok)
-    : m_paths(std::move(paths)), m_dialogs(dialogs), m_klok(klok ? *klok : m_qtKlok),
+                 const QString& userFolder, Omgeving* omgeving)
+    : m_paths(std::move(paths)), m_dialogs(dialogs),
+      m_omgeving(omgeving ? *omgeving : m_echteOmgeving),
       m_random(seed),
       m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder),
       m_settingsFile(AppPaths::userSettings(userFolder)), m_voorlezer(m_settingsFile)
@@ -46,10 +45,6 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     Q_INIT_RESOURCE(wagonella);
     // An installed data folder belongs to the installation: scores go to the user's folder.
     m_scoreStore.setAppFolderReadOnly(m_paths.installed());
-    loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
-    onEnd = [] { QApplication::exit(0); };
-    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    loadSpeech = [] { return std::make_unique<QtSpeech>(taal::locale()); };
 }
 
 Program::~Program()
@@ -149,7 +144,7 @@ void Program::startAudio(bool withMusic)
 {
     if (m_audioLoading.valid() || m_audioLoaded)
         return;
-    m_audioLoading = std::async(std::launch::async, [load = loadAudio, withMusic] {
+    m_audioLoading = std::async(std::launch::async, [load = m_omgeving.audioLader(), withMusic] {
         LoadedAudio audio;
         audio.backend = load ? load() : nullptr;
         if (audio.backend && withMusic)
@@ -170,9 +165,9 @@ AudioBackend* Program::audio()
 
 void Program::startSpeech()
 {
-    if (m_speech || !loadSpeech)
+    if (m_speech)
         return;
-    m_speech = loadSpeech();
+    m_speech = m_omgeving.laadSpraak();
     if (!m_speech)
         return;
     // The music steps back while the game speaks.
@@ -210,7 +205,7 @@ void Program::prepareGame()
         m_scoreStore,
         Naam,
         [this](const QString& file) { return LaadGeluid(m_paths, file); },
-        m_klok,
+        m_omgeving.klok(),
     });
     connect(m_model.get(), &GameModel::geluidNodig, this, &Program::playSync);
     // The top ten is listed after every check; its window is created hidden the first time.
@@ -346,7 +341,7 @@ frmGebruik* Program::showGebruik()
 {
     auto* gebruik =
         new frmGebruik(AboutSettings::load(m_paths.data(QStringLiteral("instellingen.ini"))),
-                       [this](const QUrl& url) { return openUrl(url); });
+                       [this](const QUrl& url) { return m_omgeving.openUrl(url); });
     connect(gebruik, &frmGebruik::backToGame, this, [this] {
         if (m_game)
             m_game->show();
@@ -358,14 +353,11 @@ frmGebruik* Program::showGebruik()
 
 void Program::playSync(const QByteArray& sound)
 {
-    if (onPlay)
-        onPlay(sound);
-    else if (AudioBackend* backend = audio())
+    if (AudioBackend* backend = audio())
         backend->playSync(sound);
 }
 
 void Program::end()
 {
-    if (onEnd)
-        onEnd();
+    m_omgeving.einde();
 }

@@ -4,13 +4,13 @@
 
 #pragma once
 #include "animgif/AnimGif.h"
+#include "app/Omgeving.h"
 #include "audio/AudioBackend.h"
 #include "help/HelpVensters.h"
 #include "history/HistoryStore.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/AppPaths.h"
-#include "shell/Klok.h"
 #include "shell/PictureCache.h"
 #include "shell/RandomSource.h"
 #include "speech/Speech.h"
@@ -44,13 +44,15 @@ class Program : public QObject {
     Q_OBJECT
 public:
     /// `seed` fixes the random source (tests); `userFolder` is the per-user data folder (empty:
-    /// QStandardPaths::AppDataLocation); `klok` the game's time (none: Qt's clock).
+    /// QStandardPaths::AppDataLocation); `omgeving` the world around it (none: the machine's
+    /// own), which outlives the program.
     Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt,
-            const QString& userFolder = {}, Klok* klok = nullptr);
+            const QString& userFolder = {}, Omgeving* omgeving = nullptr);
     ~Program() override;
 
-    /// The player name; "vriendje" once the name question gave an empty answer.
-    QString Naam;
+    /// The player name `Naam`; "vriendje" once the name question gave an empty answer.
+    const QString& naam() const { return Naam; }
+    void setNaam(const QString& naam) { Naam = naam; }
 
     const AppPaths& paths() const { return m_paths; }
     PictureCache& pictures() { return m_pictures; }
@@ -75,12 +77,8 @@ public:
     /// The sound library, loaded on first use (waiting for a load in progress); null when the
     /// game is silent.
     AudioBackend* audio();
-    /// Loads the sound library; runs on a worker thread. Tests point it elsewhere.
-    std::function<std::unique_ptr<AudioBackend>()> loadAudio;
     /// Starts loading the speech engine (once); it reads aloud what the game shows.
     void startSpeech();
-    /// Loads the speech engine. Tests point it at a double.
-    std::function<std::unique_ptr<Speech>()> loadSpeech;
     /// What reads the game's texts aloud, with the user's setting.
     Voorlezer& voorlezer() { return m_voorlezer; }
     /// Puts language `code` in use and keeps it as the user's choice: the game window, its
@@ -104,13 +102,8 @@ public:
 
     /// Plays a loaded sound to its end; an empty sound does nothing.
     void playSync(const QByteArray& sound);
-    /// Tests watch the effects here instead of hearing them.
-    std::function<void(const QByteArray&)> onPlay;
-    /// Ends the program at once (no close handlers). Tests replace `onEnd`.
+    /// Ends the program at once (no close handlers).
     void end();
-    std::function<void()> onEnd;
-    /// Hands a link to the system (mail program, browser). Tests replace it.
-    std::function<bool(const QUrl&)> openUrl;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -124,8 +117,9 @@ private:
 
     AppPaths m_paths;
     Dialogs& m_dialogs;
-    QtKlok m_qtKlok;
-    Klok& m_klok;
+    EchteOmgeving m_echteOmgeving;
+    Omgeving& m_omgeving;
+    QString Naam;
     bool m_helpVoor = false; // a help window is in front: the game waits
     std::future<LoadedAudio> m_audioLoading;
     LoadedAudio m_audio;

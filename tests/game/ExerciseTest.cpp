@@ -24,7 +24,7 @@ namespace {
 frmWagonella* startGame(TestProgram& t, int wagons = 4)
 {
     frmWagonella* g = t.program->createGame();
-    t.program->Naam = "Mila";
+    t.program->setNaam("Mila");
     (wagons == 4 ? ui(*g).opt1 : ui(*g).opt2)->setChecked(true);
     g->cmdStarten_Click();
     return g;
@@ -261,7 +261,7 @@ TEST(Exercise, PanelSettingsReachTheModel)
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
     int plays = 0;
-    t.program->onPlay = [&](const QByteArray&) { ++plays; };
+    QObject::connect(&g->model(), &GameModel::geluidNodig, [&] { ++plays; });
     click(ui(*g).imgInstellen);
     click(ui(*g).chkGeluid); // without "Sluiten"
     click(ui(*g).opt2);

@@ -31,8 +31,8 @@ void playExercise(frmWagonella& g, int right)
 
 frmWagonella* startGame(TestProgram& t, const QString& naam, int wagons)
 {
-    t.program->onPlay = [](const QByteArray&) {};
-    t.program->Naam = naam;
+    t.omgeving.audio = nullptr; // silent
+    t.program->setNaam(naam);
     frmWagonella* g = t.program->createGame();
     (wagons == 4 ? ui(*g).opt1 : ui(*g).opt2)->setChecked(true);
     g->cmdInstellen_Click();

@@ -29,7 +29,7 @@ TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
     } cases[] = {{"", "vriendje"}, {"Mila", "Mila"}, {"<i>Bram</i> & co", "<i>Bram</i> & co"}};
     for (const auto& c : cases) {
         TestProgram t;
-        t.program->Naam = c.naam;
+        t.program->setNaam(c.naam);
         frmEinde* einde = t.program->showEinde();
         EXPECT_EQ(ui(*einde).lblNaam->text(), c.shown);
         EXPECT_EQ(ui(*einde).lblNaam->textFormat(), Qt::PlainText);
@@ -56,7 +56,7 @@ TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
             SCOPED_TRACE((naam.left(20) + QString(" %1x%2").arg(client.width()).arg(client.height()))
                              .toStdString());
             TestProgram t;
-            t.program->Naam = naam;
+            t.program->setNaam(naam);
             frmEinde* einde = t.program->showEinde();
             einde->showNormal();
             einde->resize(client);
@@ -165,7 +165,7 @@ T* visibleWindow()
 TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
 {
     TestProgram t;
-    t.program->Naam = "Mila";
+    t.program->setNaam("Mila");
     frmWagonella* g = t.program->createGame();
     driver::click(ui(*g).imgHelp);
     driver::click(ui(*g).imgHelp);

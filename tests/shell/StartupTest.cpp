@@ -10,7 +10,6 @@
 #include "support/Ui.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -54,7 +53,7 @@ TEST(Startup, NameAnswersGiveNaam)
         t.dialogs.inputAnswers.push_back(c.answer);
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
-        EXPECT_EQ(t.program->Naam, c.naam);
+        EXPECT_EQ(t.program->naam(), c.naam);
     }
 }
 
@@ -72,7 +71,7 @@ TEST(Startup, NameQuestionOffersTheNamesOfTheHistory)
         t.dialogs.inputAnswers.push_back(c.answer);
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
-        EXPECT_EQ(t.program->Naam, c.naam);
+        EXPECT_EQ(t.program->naam(), c.naam);
         ASSERT_EQ(t.dialogs.shown.size(), 1);
         EXPECT_EQ(t.dialogs.shown[0].completions, QStringList({QString::fromUtf8("Zoë"), "Emma"}));
         EXPECT_EQ(t.dialogs.shown[0].title, "JE NAAM IS ...");
@@ -126,7 +125,7 @@ TEST(Startup, NameQuestionHelpOpensTheHelpAndTheQuestionStays)
     };
     t.dialogs.inputAnswers.push_back(QString("Mila"));
     intro->Timer1_Timer();
-    EXPECT_EQ(t.program->Naam, "Mila");
+    EXPECT_EQ(t.program->naam(), "Mila");
     EXPECT_EQ(t.program->help().count(), 1);
 }
 
@@ -197,7 +196,7 @@ TEST(Startup, SoundLibraryAndGameWindowAreMadeOnceTheSplashIsPainted)
     qApp->installEventFilter(&counter);
     std::atomic<int> loads{0}, paintsBeforeLoad{-1};
     TestProgram t;
-    t.program->loadAudio = [&] {
+    t.omgeving.audio = [&] {
         paintsBeforeLoad = counter.paints.load();
         ++loads;
         return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)});
@@ -226,19 +225,21 @@ TEST(Startup, QuitDoesNotWaitForTheSoundLibraryToLoad)
 {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> loading{false};
-    QElapsedTimer clock;
+    auto loading = std::make_shared<std::atomic<bool>>(false);
+    auto loaded = std::make_shared<std::atomic<bool>>(false);
     {
         TestProgram t;
-        t.program->loadAudio = [released, &loading]() -> std::unique_ptr<AudioBackend> {
-            loading = true;
+        // It holds what it needs itself: the load outlives the program.
+        t.omgeving.audio = [released, loading, loaded]() -> std::unique_ptr<AudioBackend> {
+            *loading = true;
             released.wait_for(std::chrono::seconds(10));
+            *loaded = true;
             return nullptr;
         };
         t.program->startIntro();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loading.load(); }, 5000));
-        clock.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loading->load(); }, 5000));
     }
-    EXPECT_LT(clock.elapsed(), 1000);
+    // The program is gone while its load still waits to be released.
+    EXPECT_FALSE(loaded->load());
     release.set_value();
 }

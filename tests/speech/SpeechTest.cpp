@@ -26,7 +26,7 @@ struct SprekendProgramma : TestProgram {
     RecordingSpeech* speech = nullptr;
     explicit SprekendProgramma(bool available = true)
     {
-        program->loadSpeech = [this, available] {
+        omgeving.spraak = [this, available] {
             auto s = std::make_unique<RecordingSpeech>(available);
             speech = s.get();
             return s;
@@ -159,7 +159,7 @@ TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
 {
     SprekendProgramma t;
     QVector<double> volumes;
-    t.program->loadAudio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
+    t.omgeving.audio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
     t.program->startMuziek();
     emit t.speech->speakingChanged(true);
     ASSERT_EQ(volumes.size(), 1);
