@@ -45,12 +45,19 @@ TEST(Settings, TitleRunsLeftAndComesBackAfterItsLength)
 {
     TestProgram t;
     frmWagonella* g = t.program->createGame();
+    const QString titel = ui(*g).Titel;
+    ASSERT_EQ(titel, QString(32, ' ') + "WAGONELLA");
     g->tmrTitel_Timer();
     EXPECT_EQ(g->windowTitle(), QString(31, ' ') + "WAGONELLA ");
-    const QString start = g->windowTitle();
-    for (int i = 0; i < ui(*g).Titel.size(); ++i)
+    // Every tick moves it one character to the left; after its length it stands as at first.
+    const int n = int(titel.size());
+    for (int k = 2; k <= n; ++k) {
         g->tmrTitel_Timer();
-    EXPECT_EQ(g->windowTitle(), start);
+        ASSERT_EQ(g->windowTitle(), titel.mid(k % n) + titel.left(k % n)) << k;
+        if (k < n)
+            EXPECT_NE(g->windowTitle(), titel) << k;
+    }
+    EXPECT_EQ(g->windowTitle(), titel);
 }
 
 TEST(Music, ChooserPanelPassesTheTagAndOkStartsTheChoice)
