@@ -16,6 +16,7 @@
 #include "shell/Taal.h"
 #include "speech/Voorlezer.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -907,7 +908,8 @@ void frmWagonella::imgSluiten_Click()
 
 void frmWagonella::closeEvent(QCloseEvent* event)
 {
-    if (m_sluiten) {
+    // The answered question closes it; a logout ends the game without asking.
+    if (m_sluiten || qApp->isSavingSession()) {
         QWidget::closeEvent(event);
         return;
     }
