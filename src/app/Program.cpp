@@ -12,6 +12,7 @@
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
 #include "shell/Controls.h"
+#include "shell/Draden.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -60,8 +61,10 @@ Program::~Program()
         && m_audioLoading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         // A quit never waits for the sound library to load: the load goes on alone and ends
         // with the process. (The future's own destructor would wait for it.)
+        *m_audioVerlaten = true;
         static auto* letGo = new std::vector<std::future<LoadedAudio>>;
         letGo->push_back(std::move(m_audioLoading));
+        draden::losgelaten(); // the process ends before anything it uses is destroyed
     }
 }
 
@@ -144,10 +147,11 @@ void Program::startAudio(bool withMusic)
 {
     if (m_audioLoading.valid() || m_audioLoaded)
         return;
-    m_audioLoading = std::async(std::launch::async, [load = m_omgeving.audioLader(), withMusic] {
+    m_audioLoading = std::async(std::launch::async, [load = m_omgeving.audioLader(), withMusic,
+                                                     verlaten = m_audioVerlaten] {
         LoadedAudio audio;
         audio.backend = load ? load() : nullptr;
-        if (audio.backend && withMusic)
+        if (audio.backend && withMusic && !*verlaten)
             audio.player = audio.backend->createMusicPlayer(); // its soundfont loads meanwhile
         return audio;
     });

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVector>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -122,6 +123,8 @@ private:
     QString Naam;
     bool m_helpVoor = false; // a help window is in front: the game waits
     std::future<LoadedAudio> m_audioLoading;
+    /// Set when the program goes while its sound still loads: the load makes nothing more.
+    std::shared_ptr<std::atomic<bool>> m_audioVerlaten = std::make_shared<std::atomic<bool>>(false);
     LoadedAudio m_audio;
     bool m_audioLoaded = false;
     RandomSource m_random;

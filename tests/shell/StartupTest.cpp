@@ -6,6 +6,7 @@
 #include "game/frmWagonella.h"
 #include "shell/PictureBox.h"
 #include "shell/frmIntro.h"
+#include "shell/Draden.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
@@ -227,6 +228,7 @@ TEST(Startup, QuitDoesNotWaitForTheSoundLibraryToLoad)
     std::shared_future<void> released = release.get_future().share();
     auto loading = std::make_shared<std::atomic<bool>>(false);
     auto loaded = std::make_shared<std::atomic<bool>>(false);
+    int losgelatenVooraf = -1;
     {
         TestProgram t;
         // It holds what it needs itself: the load outlives the program.
@@ -238,8 +240,24 @@ TEST(Startup, QuitDoesNotWaitForTheSoundLibraryToLoad)
         };
         t.program->startIntro();
         ASSERT_TRUE(QTest::qWaitFor([&] { return loading->load(); }, 5000));
+        losgelatenVooraf = draden::losgelatenAantal();
     }
-    // The program is gone while its load still waits to be released.
+    // The program is gone while its load still waits to be released, and says it let it go.
     EXPECT_FALSE(loaded->load());
+    EXPECT_EQ(draden::losgelatenAantal(), losgelatenVooraf + 1);
     release.set_value();
+}
+
+// A thread let go at the quit ends the process with the program's own status, before anything
+// it may still use is destroyed.
+TEST(StartupDeathTest, ALetGoThreadEndsTheProcessWithTheProgramsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            draden::losgelaten();
+            draden::eindigAlsLosgelaten(5);
+            std::exit(9); // not reached
+        },
+        testing::ExitedWithCode(5), "");
 }
