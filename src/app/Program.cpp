@@ -52,6 +52,9 @@ Program::~Program()
 {
     m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
+    m_audio.player.reset();
+    if (m_audio.backend && m_audio.backend->losgelaten() > 0)
+        draden::losgelaten(); // a soundfont still loads: the process ends before the library
     delete m_intro;
     delete m_game;
     delete m_scores;
@@ -62,8 +65,9 @@ Program::~Program()
         // A quit never waits for the sound library to load: the load goes on alone and ends
         // with the process. (The future's own destructor would wait for it.)
         *m_audioVerlaten = true;
-        static auto* letGo = new std::vector<std::future<LoadedAudio>>;
-        letGo->push_back(std::move(m_audioLoading));
+        // Joined when the process ends normally; it ends at once instead (draden).
+        static std::vector<std::future<LoadedAudio>> letGo;
+        letGo.push_back(std::move(m_audioLoading));
         draden::losgelaten(); // the process ends before anything it uses is destroyed
     }
 }

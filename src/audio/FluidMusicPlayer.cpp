@@ -164,8 +164,11 @@ FluidMusicPlayer::~FluidMusicPlayer()
             // A quit never waits for a soundfont to finish loading: the load goes on alone,
             // frees what it made and ends with the process. (The future's own destructor
             // would wait for it, so it is let go.)
-            static auto* letGo = new std::vector<std::future<Synth*>>;
-            letGo->push_back(std::move(m_loading));
+            // Joined when the process ends normally; the program ends it at once instead
+            // when a load was let go (AudioBackend::losgelaten).
+            static std::vector<std::future<Synth*>> letGo;
+            letGo.push_back(std::move(m_loading));
+            m_audio.laatLos();
         }
     }
     delete m_synth;

@@ -115,7 +115,7 @@ GameModel::GameModel(Services services, QObject* parent)
         m_pool[i] = i;
     m_tmrTijd = m_s.klok.wekker([this] {
         m_tijdOm = -1;
-        tmrTijd_Timer();
+        tijdOm();
     });
 }
 
@@ -226,11 +226,6 @@ void GameModel::zetTijd(qint64 ms)
 }
 
 void GameModel::tijdOm()
-{
-    tmrTijd_Timer();
-}
-
-void GameModel::tmrTijd_Timer()
 {
     Stap stap(*this, "memorise time over", m_fase == Fase::Onthouden);
     if (!stap)

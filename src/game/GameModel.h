@@ -205,7 +205,6 @@ private:
     void KiesLocomotief();
     void KiesWagons();
     void SchudWagons();
-    void tmrTijd_Timer();
     void mergeScores();
     bool treinAf() const;
     /// The completion test after a drop: the hint the first time, then "Juist ?".
