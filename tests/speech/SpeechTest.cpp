@@ -26,7 +26,7 @@ struct SprekendProgramma : TestProgram {
     RecordingSpeech* speech = nullptr;
     explicit SprekendProgramma(bool available = true)
     {
-        program->loadSpeech = [this, available] {
+        omgeving.spraak = [this, available] {
             auto s = std::make_unique<RecordingSpeech>(available);
             speech = s.get();
             return s;
@@ -91,7 +91,7 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
              "knop help voor iets meer uitleg bij dit programma.",
                 "<stop>"}},
         {"Starten: the train to remember", [&] { g->cmdStarten_Click(); }, {Opgave1}},
-        {"memorise time over: the pool", [&] { g->model().tmrTijd_Timer(); },
+        {"memorise time over: the pool", [&] { g->tmrTijd_Timer(); },
             {"Sleep deze wagentjes met de muis om het treintje na te maken."}},
         {"the train is full: the hint, stopped when its box closes", [&] { buildTrain(*g, 4); },
             {"Je hebt vier wagons achter het treintje geplaatst. Als je denkt dat het treintje OK "
@@ -104,7 +104,7 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
                 "<stop>", Opgave1}},
         {"a wrong train: how many wagons were right",
             [&] {
-                g->model().tmrTijd_Timer();
+                g->tmrTijd_Timer();
                 t.nieuw();
                 buildTrain(*g, 1);
                 click(ui(*g).cmdControleer);
@@ -159,7 +159,7 @@ TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
 {
     SprekendProgramma t;
     QVector<double> volumes;
-    t.program->loadAudio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
+    t.omgeving.audio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
     t.program->startMuziek();
     emit t.speech->speakingChanged(true);
     ASSERT_EQ(volumes.size(), 1);
