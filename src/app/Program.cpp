@@ -15,7 +15,7 @@
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
-#include "speech/QtSpeech.h"
+#include "speech/SpraakProces.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -46,7 +46,7 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    loadSpeech = [] { return std::make_unique<QtSpeech>(taal::locale()); };
+    loadSpeech = [] { return std::make_unique<SpraakProces>(taal::locale(), SpraakProces::helper()); };
 }
 
 Program::~Program()
