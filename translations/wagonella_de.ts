@@ -153,6 +153,13 @@ dann klick auf den Knopf „Richtig ?“.</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
+        <translation>Deine Wahl kann nicht gespeichert werden. Das Spiel merkt sie sich, bis du aufhörst.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>

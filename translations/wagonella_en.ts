@@ -153,6 +153,13 @@ then click on the &apos;Right ?&apos; button.</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
+        <translation>Your choice cannot be saved. The game remembers it until you stop.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>

@@ -153,6 +153,13 @@ appuie sur le bouton « C&apos;est bon ? ».</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
+        <translation>Ton choix ne peut pas être enregistré. Le jeu s&apos;en souvient jusqu&apos;à ce que tu arrêtes.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>

@@ -11,6 +11,8 @@
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
 #include "shell/Controls.h"
+#include "shell/Dialogs.h"
+#include "shell/Instellingen.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -23,7 +25,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 
 #include <chrono>
@@ -46,6 +47,7 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
     onEnd = [] { QApplication::exit(0); };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
+    connect(&m_voorlezer, &Voorlezer::nietBewaard, this, &Program::meldNietBewaard);
     loadSpeech = [] { return std::make_unique<SpraakProces>(taal::locale(), SpraakProces::helper()); };
 }
 
@@ -256,7 +258,8 @@ void Program::prepareGame()
 
 void Program::kiesTaal(const QString& code)
 {
-    QSettings(m_settingsFile, QSettings::IniFormat).setValue(QLatin1String(taal::Sleutel), code);
+    if (!instellingen::bewaar(m_settingsFile, QLatin1String(taal::Sleutel), code))
+        meldNietBewaard();
     if (code == taal::huidig())
         return;
     m_voorlezer.stil();
@@ -266,6 +269,15 @@ void Program::kiesTaal(const QString& code)
     m_help.SluitHelpVensters();
     if (m_scores && !m_scores->isVisible())
         delete m_scores; // made anew, in the new language, after the next check
+}
+
+void Program::meldNietBewaard()
+{
+    if (m_nietBewaardGemeld)
+        return;
+    m_nietBewaardGemeld = true;
+    m_dialogs.messageBox(tr("Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt."),
+                         Dialogs::Information);
 }
 
 frmWagonella* Program::createGame()
