@@ -173,6 +173,10 @@ dann klick auf den Knopf „Richtig ?“.</translation>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>Der Spielverlauf im Ordner %1 kann nicht gelesen werden.</translation>
     </message>
+    <message>
+        <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
+        <translation>Der Verlauf im Ordner %1 darf nur gelesen werden: Es kann nichts hinzugefügt oder geändert werden.</translation>
+    </message>
 </context>
 <context>
     <name>RealDialogs</name>

@@ -173,6 +173,10 @@ then click on the &apos;Right ?&apos; button.</translation>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>The history in the folder %1 cannot be read.</translation>
     </message>
+    <message>
+        <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
+        <translation>The history in the folder %1 may only be read: nothing can be added to it or changed.</translation>
+    </message>
 </context>
 <context>
     <name>RealDialogs</name>

@@ -173,6 +173,10 @@ appuie sur le bouton « C&apos;est bon ? ».</translation>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>L&apos;historique du dossier %1 ne peut pas être lu.</translation>
     </message>
+    <message>
+        <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
+        <translation>L&apos;historique dans le dossier %1 peut seulement être lu : rien ne peut y être ajouté ni modifié.</translation>
+    </message>
 </context>
 <context>
     <name>RealDialogs</name>
