@@ -61,8 +61,11 @@ void SpraakProces::start()
     m_sprak = false;
     ++m_starts;
     m_proces = new QProcess(this);
-    // Its log lines join the game's.
-    m_proces->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // Its log lines join the game's, but for those of the helpers that follow one that failed.
+    if (m_gemeld)
+        m_proces->setStandardErrorFile(QProcess::nullDevice());
+    else
+        m_proces->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(m_proces, &QProcess::readyReadStandardOutput, this, &SpraakProces::gelezen);
     connect(m_proces, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
         if (status == QProcess::CrashExit)
@@ -112,6 +115,7 @@ void SpraakProces::gelezen()
         if (woord == "klaar") {
             if (ja) {
                 m_sprak = true;
+                m_gemeld = false;
                 m_wacht = m_kortsteWacht;
             }
             m_available = ja;
@@ -129,8 +133,11 @@ void SpraakProces::geeindigd(const QString& hoe)
 {
     if (m_opnieuw.isActive())
         return; // errorOccurred and finished both tell
-    qCWarning(lcSpraak, "the speech helper %s: the game goes on without speech and tries again in %d s",
-              qPrintable(hoe), int(m_wacht.count() / 1000));
+    // One line for a run of helpers that never spoke; a service that stays away is not news.
+    if (!m_gemeld)
+        qCWarning(lcSpraak, "the speech helper %s: the game goes on without speech and tries again in %d s, then less often",
+                  qPrintable(hoe), int(m_wacht.count() / 1000));
+    m_gemeld = true;
     m_opnieuw.start(m_wacht);
     if (!m_sprak)
         m_wacht = std::min(m_wacht * 2, LangsteWacht);

@@ -73,4 +73,5 @@ private:
     bool m_available = false;
     bool m_speaking = false;
     bool m_sprak = false; // this helper had a voice
+    bool m_gemeld = false; // the end of a helper was logged, and none spoke since
 };

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "audio/AudioTestSupport.h"
 #include "speech/SpraakProces.h"
 #include "support/SsipStandIn.h"
 
@@ -74,10 +75,12 @@ TEST(SpraakProces, ANewHelperSpeaksAfterOneCrashed)
     EXPECT_EQ(standIn.spoken(), QStringList{"Kijk goed naar dit treintje."});
 }
 
-// No helper to start (or none that finds a service): silent, and tried again ever more rarely.
+// No helper to start (or none that finds a service): silent, and tried again ever more rarely,
+// with one line in the log.
 TEST(SpraakProces, AMissingHelperIsTriedAgainLessAndLessOften)
 {
     QTemporaryDir dir;
+    audiotest::WarningCatcher warnings;
     SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands),
                         dir.filePath(QStringLiteral("geen-helper")), std::chrono::milliseconds(100));
     speech.say(QStringLiteral("Hallo"));
@@ -86,6 +89,7 @@ TEST(SpraakProces, AMissingHelperIsTriedAgainLessAndLessOften)
     EXPECT_FALSE(speech.available());
     EXPECT_GE(speech.starts(), 2);
     EXPECT_LE(speech.starts(), 4);
+    EXPECT_EQ(warnings.warnings().filter("speech helper").size(), 1) << warnings.warnings().join('\n').toStdString();
 }
 
 namespace {
