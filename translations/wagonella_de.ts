@@ -193,6 +193,13 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
+        <translation>Deine Wahl kann nicht gespeichert werden. Das Spiel merkt sie sich, bis du aufhörst.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <location filename="../src/history/Progress.cpp"/>
@@ -208,6 +215,10 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>Der Spielverlauf im Ordner %1 kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
+        <translation>Der Verlauf im Ordner %1 darf nur gelesen werden: Es kann nichts hinzugefügt oder geändert werden.</translation>
     </message>
 </context>
 <context>

@@ -193,6 +193,13 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
 </context>
 <context>
+    <name>Program</name>
+    <message>
+        <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
+        <translation>Your choice cannot be saved. The game remembers it until you stop.</translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message>
         <location filename="../src/history/Progress.cpp"/>
@@ -208,6 +215,10 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>The history in the folder %1 cannot be read.</translation>
+    </message>
+    <message>
+        <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
+        <translation>The history in the folder %1 may only be read: nothing can be added to it or changed.</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 
 #include "audio/AudioLoader.h"
 #include "shell/Taal.h"
-#include "speech/QtSpeech.h"
+#include "speech/SpraakProces.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -18,7 +18,7 @@ Omgeving::AudioLader EchteOmgeving::audioLader()
 
 std::unique_ptr<Speech> EchteOmgeving::laadSpraak()
 {
-    return std::make_unique<QtSpeech>(taal::locale());
+    return std::make_unique<SpraakProces>(taal::locale(), SpraakProces::helper());
 }
 
 bool EchteOmgeving::openUrl(const QUrl& url)

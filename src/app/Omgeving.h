@@ -30,7 +30,7 @@ public:
     virtual void einde() = 0;
 };
 
-/// The machine's own: Qt's clock, the sound library beside the program, Qt's speech engine,
+/// The machine's own: Qt's clock, the sound library beside the program, the speech helper,
 /// the desktop's links, and the end of the event loop.
 class EchteOmgeving : public Omgeving {
 public:

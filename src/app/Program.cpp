@@ -12,7 +12,9 @@
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
 #include "shell/Controls.h"
+#include "shell/Dialogs.h"
 #include "shell/Draden.h"
+#include "shell/Instellingen.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -23,7 +25,6 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
-#include <QSettings>
 #include <QTimer>
 #include <QWindow>
 
@@ -46,6 +47,7 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     Q_INIT_RESOURCE(wagonella);
     // An installed data folder belongs to the installation: scores go to the user's folder.
     m_scoreStore.setAppFolderReadOnly(m_paths.installed());
+    connect(&m_voorlezer, &Voorlezer::nietBewaard, this, &Program::meldNietBewaard);
 }
 
 Program::~Program()
@@ -276,7 +278,8 @@ void Program::prepareGame()
 
 void Program::kiesTaal(const QString& code)
 {
-    QSettings(m_settingsFile, QSettings::IniFormat).setValue(QLatin1String(taal::Sleutel), code);
+    if (!instellingen::bewaar(m_settingsFile, QLatin1String(taal::Sleutel), code))
+        meldNietBewaard();
     if (code == taal::huidig())
         return;
     m_voorlezer.stil();
@@ -286,6 +289,15 @@ void Program::kiesTaal(const QString& code)
     m_help.SluitHelpVensters();
     if (m_scores && !m_scores->isVisible())
         delete m_scores; // made anew, in the new language, after the next check
+}
+
+void Program::meldNietBewaard()
+{
+    if (m_nietBewaardGemeld)
+        return;
+    m_nietBewaardGemeld = true;
+    m_dialogs.messageBox(tr("Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt."),
+                         Dialogs::Information);
 }
 
 frmWagonella* Program::createGame()

@@ -115,6 +115,8 @@ private:
         std::unique_ptr<MusicPlayer> player; // destroyed before its backend
     };
     void startAudio(bool withMusic);
+    /// Tells once a run that a choice could not be saved.
+    void meldNietBewaard();
 
     AppPaths m_paths;
     Dialogs& m_dialogs;
@@ -134,6 +136,7 @@ private:
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
     Voorlezer m_voorlezer;
+    bool m_nietBewaardGemeld = false;
     std::unique_ptr<Speech> m_speech;
     AnimGif m_animGif;
     HelpVensters m_help{m_paths, [this] { return windowScale(); }};

@@ -14,6 +14,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QUrl>
 #include <QStandardPaths>
 #include <QVariant>
 #include <optional>
@@ -81,14 +82,27 @@ HistoryStore::Result HistoryStore::open()
         m_givenUp = true;
         return {Outcome::Failed, QStringLiteral("no SQLite driver")};
     }
-    db.setDatabaseName(m_path);
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs));
+    const QFileInfo file(m_path);
+    m_readOnly = file.exists() && !file.isWritable();
+    QString options = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(BusyTimeoutMs);
+    if (m_readOnly) {
+        // Read as it is, without SQLite's side files: nobody writes a file no one may write.
+        QUrl url = QUrl::fromLocalFile(m_path);
+        url.setQuery(QStringLiteral("immutable=1"));
+        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
+        options += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+    } else {
+        db.setDatabaseName(m_path);
+    }
+    db.setConnectOptions(options);
     if (!db.open())
         return {Outcome::Failed, db.lastError().text()};
     // Only read until the file is known to be ours: a foreign one is set aside untouched.
     const Result ours = inspect();
-    if (ours.outcome != Outcome::Ok)
+    if (ours.outcome != Outcome::Ok || m_readOnly) {
+        m_open = ours.outcome == Outcome::Ok && m_readOnly;
         return ours;
+    }
     QSqlQuery q(db);
     if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
         return failure(q);
@@ -265,6 +279,7 @@ bool HistoryStore::run(const char* what, const Work& work)
         }
         const QFileInfo folder(m_folder);
         m_trouble = r.outcome == Outcome::Busy                     ? Trouble::Busy
+                    : m_readOnly                                 ? Trouble::ReadOnlyFile
                     : folder.isDir() && !folder.isWritable() ? Trouble::ReadOnlyFolder
                                                              : Trouble::Unreadable;
         const char* why = r.outcome == Outcome::Busy ? "busy, " : "";

@@ -103,8 +103,11 @@ public:
     bool removeChild(const QString& naam);
 
     /// Why the last read or change failed; None after one that succeeded.
-    enum class Trouble { None, Busy, ReadOnlyFolder, Unreadable };
+    enum class Trouble { None, Busy, ReadOnlyFolder, ReadOnlyFile, Unreadable };
     Trouble trouble() const { return m_trouble; }
+    /// Whether the file may only be read (its rights): it is read as it is, and no check is
+    /// added to it. Known once the file was opened.
+    bool readOnly() const { return m_readOnly; }
     /// The damaged histories set aside beside the file, newest first.
     QStringList setAsideFiles() const;
 
@@ -146,5 +149,6 @@ private:
     bool m_open = false;
     bool m_givenUp = false; // no driver, or a damaged file that cannot be moved
     bool m_warned = false;  // a failure was logged and nothing succeeded since
+    bool m_readOnly = false;
     Trouble m_trouble = Trouble::None;
 };

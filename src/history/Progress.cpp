@@ -74,6 +74,13 @@ int wholeStep(int top, int ticks)
                 return int(power * factor);
 }
 
+QString readOnlySentence(const QString& folder)
+{
+    return QCoreApplication::translate("Progress", "De geschiedenis in de map %1 mag alleen gelezen "
+                                                   "worden: er kan niets aan toegevoegd of veranderd worden.")
+        .arg(QDir::toNativeSeparators(folder));
+}
+
 QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder)
 {
     const QString where = QDir::toNativeSeparators(folder);
@@ -86,6 +93,8 @@ QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder)
                                            "De geschiedenis kan niet gelezen worden, omdat er in de "
                                            "map %1 niet geschreven mag worden.")
             .arg(where);
+    case HistoryStore::Trouble::ReadOnlyFile:
+        return readOnlySentence(folder);
     case HistoryStore::Trouble::Unreadable:
         return QCoreApplication::translate("Progress", "De geschiedenis in de map %1 kan niet gelezen worden.").arg(where);
     }

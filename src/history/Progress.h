@@ -56,6 +56,8 @@ int wholeStep(int top, int ticks = 5);
 /// The sentence that tells a parent why the history cannot be shown (empty when it can):
 /// `trouble` as the store says, in `folder`.
 QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder);
+/// The sentence that tells a parent that the history in `folder` can be read, not added to.
+QString readOnlySentence(const QString& folder);
 
 /// The separator a spreadsheet in `locale` reads: ';' where the decimal separator is a comma,
 /// else ','.

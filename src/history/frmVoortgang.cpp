@@ -363,7 +363,10 @@ void frmVoortgang::laad()
     std::sort(m_names.begin(), m_names.end(), collator);
     cboKind->clear();
     cboKind->addItems(m_names);
-    lblMelding->setText(setAsideSentence());
+    QString melding = setAsideSentence();
+    if (m_history.readOnly())
+        melding = (melding + u' ' + progress::readOnlySentence(QFileInfo(m_history.path()).path())).trimmed();
+    lblMelding->setText(melding);
     if (byLastPlay.size() > 1)
         toonKlas();
     else if (!byLastPlay.isEmpty())

@@ -12,6 +12,7 @@
 #include <QStringDecoder>
 
 #include <cmath>
+#include <optional>
 
 namespace {
 // More than ten entries of names thousands of characters long; a larger file is read this far.
@@ -124,6 +125,22 @@ QStringList splitLines(const QString& text)
         lines << text.mid(start);
     return lines;
 }
+
+// A name line after the ten entries: "#naam <rank> <the name as UTF-8, percent-encoded>".
+const QString NaamRegel = QStringLiteral("#naam ");
+
+// The whole name of rank `rank` in a name line, when it is one.
+std::optional<std::pair<int, QString>> readNameLine(const QString& line)
+{
+    if (!line.startsWith(NaamRegel))
+        return std::nullopt;
+    const QStringList parts = line.mid(NaamRegel.size()).split(u' ');
+    bool ok = false;
+    const int rank = parts.size() == 2 ? parts[0].toInt(&ok) : 0;
+    if (!ok || rank < 1 || rank > ScoreTable::Aantal)
+        return std::nullopt;
+    return std::pair{rank, cleanScoreName(QString::fromUtf8(QByteArray::fromPercentEncoding(parts[1].toLatin1())))};
+}
 } // namespace
 
 bool ScoreTable::LeesScores(const QString& path)
@@ -136,8 +153,13 @@ bool ScoreTable::LeesScores(const QString& path)
 
     int index = 1;
     for (const QString& line : splitLines(decodeFile(bytes))) {
-        if (index > Aantal)
-            break;
+        if (index > Aantal) {
+            // A name that Windows-1252 cannot hold, for the entry that still holds its stand-in
+            // (a program that knows no name lines rewrites the file without them).
+            if (const auto naam = readNameLine(line); naam && fileName(naam->second) == TopNamen[naam->first])
+                TopNamen[naam->first] = naam->second;
+            continue;
+        }
         if (trimmedBlanks(line).isEmpty())
             continue;
         const Fields f = splitLine(line);
@@ -191,11 +213,17 @@ bool ScoreTable::NeemUit(const ScoreLijn& lijn)
 QByteArray ScoreTable::fileBytes() const
 {
     QString text;
+    QString nameLines;
     for (int i = 1; i <= Aantal; ++i) {
-        text += u'"' + cleanScoreName(TopNamen[i]) + u'"' + u',' + scoreNumber(TopScores[i]) + u','
+        const QString naam = cleanScoreName(TopNamen[i]);
+        const QString standIn = fileName(naam);
+        text += u'"' + standIn + u'"' + u',' + scoreNumber(TopScores[i]) + u','
             + scoreNumber(TopNiveaus[i]) + QStringLiteral("\r\n");
+        if (standIn != naam)
+            nameLines += NaamRegel + QString::number(i) + u' '
+                + QString::fromLatin1(naam.toUtf8().toPercentEncoding()) + QStringLiteral("\r\n");
     }
-    return cp1252::encode(text);
+    return cp1252::encode(text + nameLines);
 }
 
 bool ScoreTable::SchrijfScores(const QString& path) const
@@ -220,8 +248,15 @@ QStringList ScoreTable::rijen() const
 
 QString scoreRow(int rank, const QString& name, double score, double level)
 {
-    return QString::number(rank) + (rank < 10 ? QStringLiteral(". ") : QStringLiteral(".")) + name
-        + QString(qMax(0, 25 - int(name.size())), u' ') + QStringLiteral("  ") + scoreNumber(score)
+    const int length = SpelerNaam::tekens(name); // an emoji is one
+    // A right-to-left name is set apart, so the row still reads rank, name, score, level.
+    bool rtl = false;
+    for (const QChar c : name)
+        rtl = rtl || c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    const QString shown = rtl ? QChar(0x2068) + name + QChar(0x2069) : name;
+    return (rtl ? QString(QChar(0x200E)) : QString()) + QString::number(rank)
+        + (rank < 10 ? QStringLiteral(". ") : QStringLiteral(".")) + shown
+        + QString(qMax(0, 25 - length), u' ') + QStringLiteral("  ") + scoreNumber(score)
         + QStringLiteral("    ") + scoreNumber(level);
 }
 
@@ -242,18 +277,30 @@ QString cleanScoreName(const QString& name)
     for (int i = 0; i < n; ++i) {
         const QChar c = name.at(i);
         const char16_t u = c.unicode();
-        if (c.isHighSurrogate() && i + 1 < n && name.at(i + 1).isLowSurrogate()) {
-            out += u'?';
-            ++i;
-        } else if (c.isSurrogate()) {
-            out += u'?';
-        } else if (u == u'"') {
+        if (u == u'"') {
             out += u'\'';
         } else if (u < 0x20 || (u >= 0x7F && u < 0xA0)) {
             out += u' ';
+        } else if (c.isHighSurrogate() && i + 1 < n && name.at(i + 1).isLowSurrogate()) {
+            out += c;
+            out += name.at(++i);
+        } else if (c.isSurrogate()) {
+            out += QChar::ReplacementCharacter; // half a character
         } else {
             out += c;
         }
+    }
+    return out;
+}
+
+QString fileName(const QString& name)
+{
+    QString out;
+    out.reserve(name.size());
+    for (int i = 0; i < name.size(); ++i) {
+        if (name.at(i).isHighSurrogate() && i + 1 < name.size() && name.at(i + 1).isLowSurrogate())
+            ++i; // one '?' for one character
+        out += name.at(i);
     }
     // What Windows-1252 lacks comes back as '?'.
     return cp1252::decode(cp1252::encode(out));

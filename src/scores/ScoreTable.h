@@ -25,8 +25,12 @@ struct ScoreLijn {
 /// list rows. The file is ten lines `"name",score,level` in Windows-1252 with CRLF line ends.
 ///
 /// Names in the table are always clean: a double quote becomes `'`, a control character
-/// (CR, LF, tab, ...) a space, and a character that Windows-1252 lacks '?'. So every name is
-/// written as one quoted field on one line and reads back as it was, commas included.
+/// (CR, LF, tab, ...) a space. So every name is written as one quoted field on one line and
+/// reads back as it was, commas included. A name that Windows-1252 cannot hold (Turkish,
+/// Greek, Hebrew, Arabic, emoji, ...) stands in its line with '?' for what it lacks, and is
+/// kept whole in a name line after the ten: `#naam <rank> <UTF-8, percent-encoded>`, in ASCII.
+/// Older versions read the ten lines alone (showing the '?'), and their rewrite drops the name
+/// lines; a name line counts only while its entry still holds the matching stand-in.
 class ScoreTable {
 public:
     static constexpr int Aantal = 10;
@@ -60,13 +64,17 @@ public:
 };
 
 /// A list row: rank, ". " (". " for 1..9, "." for 10), the name padded with spaces to 25
-/// characters (none when longer), two spaces, the score, four spaces, the level.
+/// characters (none when longer), two spaces, the score, four spaces, the level. Characters
+/// are counted as read (an emoji is one); a right-to-left name is isolated (FSI ... PDI) in a
+/// row that starts with a left-to-right mark, so the columns keep their order.
 QString scoreRow(int rank, const QString& name, double score, double level);
 
 /// A score or level as written: a whole number without decimal point ("12", "-3"), otherwise
 /// the shortest decimal text that reads back exactly ("2.5"); '.' as separator, no spaces.
 QString scoreNumber(double value);
 
-/// A name as the table keeps it: `"` -> `'`, control characters -> ' ', characters outside
-/// Windows-1252 -> '?' (one per character, also beyond the 16-bit range).
+/// A name as the table keeps it: `"` -> `'`, control characters -> ' ', any script kept.
 QString cleanScoreName(const QString& name);
+/// A clean name as its entry line holds it: characters outside Windows-1252 -> '?' (one per
+/// character, also beyond the 16-bit range).
+QString fileName(const QString& name);

@@ -4,18 +4,15 @@
 
 #include "shell/AboutSettings.h"
 
-#include <QFileInfo>
-#include <QSettings>
+#include "shell/Instellingen.h"
+
 #include <QUrlQuery>
 
 AboutSettings AboutSettings::load(const QString& iniPath)
 {
     AboutSettings s;
-    if (!QFileInfo::exists(iniPath))
-        return s;
-    QSettings ini(iniPath, QSettings::IniFormat);
-    const QString email = ini.value(QStringLiteral("Over/email")).toString().trimmed();
-    const QString website = ini.value(QStringLiteral("Over/website")).toString().trimmed();
+    const QString email = instellingen::lees(iniPath, QStringLiteral("Over/email")).toString().trimmed();
+    const QString website = instellingen::lees(iniPath, QStringLiteral("Over/website")).toString().trimmed();
     if (!email.isEmpty())
         s.email = email;
     if (!website.isEmpty())

@@ -16,4 +16,6 @@ QString dataVanafProgramma();
 QString geluidVanafProgramma();
 /// The installed progress page's program, relative to the installed program's folder.
 QString voortgangVanafProgramma();
+/// The installed speech helper, relative to the installed program's folder.
+QString spraakVanafProgramma();
 }

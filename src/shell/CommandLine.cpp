@@ -6,11 +6,11 @@
 
 #include "shell/AppPaths.h"
 #include "shell/BuildInfo.h"
+#include "shell/Instellingen.h"
 #include "shell/Taal.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QSettings>
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
@@ -83,7 +83,7 @@ QString CommandLine::taalVooraf(const QStringList& arguments)
 
 QString CommandLine::taalKeuze(const QStringList& arguments)
 {
-    const QSettings settings(AppPaths::userSettings(), QSettings::IniFormat);
-    return taal::kies(taalVooraf(arguments), settings.value(QLatin1String(taal::Sleutel)).toString(),
+    return taal::kies(taalVooraf(arguments),
+                      instellingen::lees(AppPaths::userSettings(), QLatin1String(taal::Sleutel)).toString(),
                       taal::desktop());
 }

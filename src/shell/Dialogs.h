@@ -23,9 +23,11 @@ public:
     /// Modal input box; the typed text, empty when cancelled. While typing, the `completions`
     /// that begin with the text (compared without case) are offered. With `help`, the box has
     /// a "Help" button that calls it and leaves the box open (windows it opens take input).
+    /// With `maxTekens` > 0, it takes no more characters than that (counted as a reader counts
+    /// them: an emoji or a letter with its marks is one).
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QStringList& completions = {},
-                             const std::function<void()>& help = {}) = 0;
+                             const std::function<void()>& help = {}, int maxTekens = 0) = 0;
     /// Modal question with buttons named by `buttons` (an '&' marks the access key), from left
     /// to right, and the icon of `flags`; `defaultButton` (an index) is taken by Enter, Escape
     /// and the close box. Returns the index of the button pressed.

@@ -5,6 +5,7 @@
 #include "shell/RealDialogs.h"
 
 #include "shell/ResultBox.h"
+#include "shell/SpelerNaam.h"
 
 #include <QCoreApplication>
 #include <QAbstractItemView>
@@ -20,10 +21,24 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QValidator>
 #include <algorithm>
 #include <climits>
 
 namespace {
+// An answer of at most `max` characters as a reader counts them; a longer paste is refused.
+class TekenGrens : public QValidator {
+public:
+    TekenGrens(int max, QObject* parent) : QValidator(parent), m_max(max) {}
+    State validate(QString& input, int&) const override
+    {
+        return SpelerNaam::tekens(input) <= m_max ? Acceptable : Invalid;
+    }
+
+private:
+    int m_max;
+};
+
 QString titleOrDefault(const QString& title)
 {
     return title.isEmpty() ? QStringLiteral("Wagonella") : title;
@@ -209,7 +224,7 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
 
 QString RealDialogs::inputBox(const QString& prompt, const QString& title,
                               const QStringList& completions,
-                              const std::function<void()>& help)
+                              const std::function<void()>& help, int maxTekens)
 {
     QInputDialog dialog(anchorWindow());
     dialog.setWindowTitle(titleOrDefault(title));
@@ -246,6 +261,10 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
         dialog.setWindowModality(Qt::WindowModal);
     }
     grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
+    if (maxTekens > 0) {
+        if (auto* edit = dialog.findChild<QLineEdit*>())
+            edit->setValidator(new TekenGrens(maxTekens, edit));
+    }
     if (!completions.isEmpty()) {
         if (auto* edit = dialog.findChild<QLineEdit*>()) {
             auto* completer = new QCompleter(completions, &dialog);

@@ -16,7 +16,7 @@ public:
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QStringList& completions = {},
-                     const std::function<void()>& help = {}) override;
+                     const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information) override;
     /// Our own child-sized box (ResultBox), placed as the message boxes are.

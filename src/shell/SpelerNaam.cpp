@@ -5,6 +5,7 @@
 #include "shell/SpelerNaam.h"
 
 #include <QCoreApplication>
+#include <QTextBoundaryFinder>
 
 namespace SpelerNaam {
 QString schoon(const QString& getypt)
@@ -23,5 +24,23 @@ QString sleutel(const QString& naam)
 bool zelfdeKind(const QString& a, const QString& b)
 {
     return sleutel(a) == sleutel(b);
+}
+
+int tekens(const QString& tekst)
+{
+    int n = 0;
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    while (grenzen.toNextBoundary() > 0)
+        ++n;
+    return n;
+}
+
+QString kort(const QString& tekst, int max)
+{
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, tekst);
+    for (int n = 0; n < max; ++n)
+        if (grenzen.toNextBoundary() < 0)
+            return tekst;
+    return tekst.left(grenzen.position());
 }
 }

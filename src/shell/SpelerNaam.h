@@ -15,4 +15,11 @@ QString schoon(const QString& getypt);
 QString sleutel(const QString& naam);
 /// Whether two names are the same child.
 bool zelfdeKind(const QString& a, const QString& b);
+/// The most characters the name question takes.
+constexpr int MaxTekens = 15;
+/// How many characters `tekst` has as a reader counts them: an emoji, or a letter with its
+/// marks, is one.
+int tekens(const QString& tekst);
+/// The first `max` characters of `tekst`, counted as by `tekens`.
+QString kort(const QString& tekst, int max = MaxTekens);
 }

@@ -76,8 +76,7 @@ QString frmEinde::afscheidRegels()
 
 void frmEinde::Form_Load()
 {
-    lblNaam->setText(SpelerNaam::schoon(m_naam));
-    fitNaam();
+    fitNaam(); // sets the name
     imgEinde->setPicture(m_stoomloc);
 }
 
@@ -111,30 +110,44 @@ void frmEinde::fitNaam()
 {
     // The name grows to the right up to the window's edge; a longer one takes a smaller font,
     // down to 60 %, to stay on one line. Longer still, it breaks over lines (the closing text
-    // moves down) in the largest font with which name and closing text stay in the window.
+    // moves down) in the largest font, never under 60 %, with which name and closing text stay
+    // in the window; what does not fit even then is cut, ending in "…".
     m_layout.apply();
+    QString naam = SpelerNaam::schoon(m_naam);
     const QRect at = lblNaam->geometry();
     const int margin = m_layout.px(120);
     const int room = std::max(1, width() - at.left() - margin);
     const int gap = m_layout.px(60);
     const int roomDown = std::max(1, height() - at.top() - gap - Label1->height() - margin);
     const QFont full = twips::font(QStringLiteral("Arial"), 20.25, true, false, m_layout.scale());
-    auto fits = [&](int pixels) {
+    auto fits = [&](int pixels, const QString& text) {
         QFont font = full;
         font.setPixelSize(pixels);
         return QFontMetrics(font)
-                   .boundingRect(QRect(0, 0, room, INT_MAX / 2), Qt::TextWrapAnywhere, lblNaam->text())
+                   .boundingRect(QRect(0, 0, room, INT_MAX / 2), Qt::TextWrapAnywhere, text)
                    .height() <= roomDown;
     };
     int pixels = full.pixelSize();
-    const int oneLine = QFontMetrics(full).horizontalAdvance(lblNaam->text());
-    if (oneLine > room && pixels * room / oneLine >= pixels * 3 / 5)
+    const int smallest = std::max(1, pixels * 3 / 5);
+    const int oneLine = QFontMetrics(full).horizontalAdvance(naam);
+    if (oneLine > room && pixels * room / oneLine >= smallest)
         pixels = pixels * room / oneLine;
-    else if (!fits(pixels)) {
-        int low = 1, high = pixels; // the largest size that fits, by halving
+    else if (!fits(smallest, naam)) {
+        pixels = smallest;
+        int low = 0, high = SpelerNaam::tekens(naam); // the most characters that fit, by halving
         while (low < high) {
             const int mid = (low + high + 1) / 2;
-            if (fits(mid))
+            if (fits(pixels, SpelerNaam::kort(naam, mid) + u'…'))
+                low = mid;
+            else
+                high = mid - 1;
+        }
+        naam = SpelerNaam::kort(naam, low) + u'…';
+    } else if (!fits(pixels, naam)) {
+        int low = smallest, high = pixels; // the largest size that fits, by halving
+        while (low < high) {
+            const int mid = (low + high + 1) / 2;
+            if (fits(mid, naam))
                 low = mid;
             else
                 high = mid - 1;
@@ -143,6 +156,7 @@ void frmEinde::fitNaam()
     }
     QFont font = full;
     font.setPixelSize(pixels);
+    lblNaam->setText(naam);
     lblNaam->setFont(font);
     const int width = std::min(QFontMetrics(font).horizontalAdvance(lblNaam->text()) + 2, room);
     lblNaam->setGeometry(at.left(), at.top(), width, lblNaam->heightForWidth(width));

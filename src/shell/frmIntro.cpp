@@ -122,8 +122,8 @@ void frmIntro::Timer1_Timer()
     emit gameRequested();
     const QStringList known = m_knownNames ? m_knownNames() : QStringList();
     //: Title of the name question.
-    QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), tr("JE NAAM IS ..."),
-                                                         known, [this] { emit helpRequested(); }));
+    QString naam = SpelerNaam::schoon(SpelerNaam::kort(m_dialogs.inputBox(
+        naamVraag(), tr("JE NAAM IS ..."), known, [this] { emit helpRequested(); }, SpelerNaam::MaxTekens)));
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))
             naam = k;

@@ -24,7 +24,7 @@ public slots:
         if (!QTextToSpeech::availableEngines().contains(m_engine)) {
             qCInfo(lcSpraak, "no speech engine \"%s\": the game does not read aloud",
                    qPrintable(m_engine));
-            emit ready(false);
+            emit ready(false, false);
             return;
         }
         m_tts = new QTextToSpeech(m_engine, this);
@@ -40,14 +40,15 @@ public slots:
         if (!m_tts)
             return; // start() comes, or came and found no engine
         m_tts->stop();
-        const QLocale voice = QtSpeech::kiesStem(m_tts->availableLocales(), wanted);
+        const QList<QLocale> locales = m_tts->availableLocales();
+        const QLocale voice = QtSpeech::kiesStem(locales, wanted);
         if (voice.language() != wanted.language()) {
             qCInfo(lcSpraak, "no voice for %s (%s): the game does not read aloud",
                    qPrintable(wanted.name()),
                    m_tts->state() == QTextToSpeech::Error ? qPrintable(m_tts->errorString())
                                                           : "none installed");
             m_ok = false;
-            emit ready(false);
+            emit ready(false, !locales.isEmpty());
             return;
         }
         m_tts->setLocale(voice);
@@ -57,7 +58,7 @@ public slots:
         // The engine lists voices only once it is connected. Its state may still read Error
         // from its first try at the C locale, which has no voice; it speaks all the same.
         m_ok = true;
-        emit ready(m_ok);
+        emit ready(true, true);
     }
     void say(const QString& text)
     {
@@ -73,7 +74,8 @@ public slots:
     }
 
 signals:
-    void ready(bool available);
+    /// `engine`: whether the engine reached a speech service (it lists voices).
+    void ready(bool available, bool engine);
     void speaking(bool speaking);
 
 private:
@@ -89,7 +91,8 @@ QtSpeech::QtSpeech(const QLocale& locale, const QString& engine, QObject* parent
     m_thread->setObjectName(QStringLiteral("spraak"));
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    connect(m_worker, &SpeechWorker::ready, this, [this](bool available) {
+    connect(m_worker, &SpeechWorker::ready, this, [this](bool available, bool engine) {
+        m_engineWerkt = engine;
         m_available = available;
         emit availableChanged(available);
     });

@@ -27,6 +27,8 @@ public:
     void stop() override;
     bool available() const override { return m_available; }
     void setLocale(const QLocale& locale) override;
+    /// Whether the engine reached a speech service, as of the last availableChanged.
+    bool engineWerkt() const { return m_engineWerkt; }
 
     /// The locale to speak among `locales` for `wanted`: `wanted` itself, else its language in
     /// its main countries (nl_NL, nl_BE; fr_FR, fr_BE; de_DE; en_GB, en_US), else in any; a C
@@ -39,4 +41,5 @@ private:
     QThread* m_thread;
     SpeechWorker* m_worker;
     std::atomic<bool> m_available{false};
+    bool m_engineWerkt = false;
 };

@@ -4,10 +4,10 @@
 
 #include "speech/Voorlezer.h"
 
+#include "shell/Instellingen.h"
 #include "speech/Speech.h"
 
 #include <QRegularExpression>
-#include <QSettings>
 
 namespace {
 const QString Sleutel = QStringLiteral("voorlezen");
@@ -35,13 +35,16 @@ bool Voorlezer::beschikbaar() const
 
 bool Voorlezer::aan() const
 {
-    const QSettings settings(m_settingsFile, QSettings::IniFormat);
-    return settings.value(Sleutel, beschikbaar()).toBool();
+    if (m_keuze)
+        return *m_keuze;
+    return instellingen::lees(m_settingsFile, Sleutel, beschikbaar()).toBool();
 }
 
 void Voorlezer::setAan(bool aan)
 {
-    QSettings(m_settingsFile, QSettings::IniFormat).setValue(Sleutel, aan);
+    m_keuze = aan; // kept for this run, also when the file cannot keep it
+    if (!instellingen::bewaar(m_settingsFile, Sleutel, aan))
+        emit nietBewaard();
     if (!aan)
         stil();
     emit veranderd();
@@ -53,8 +56,7 @@ void Voorlezer::zeg(const QString& schermTekst)
     // once ready, or drops it.
     if (!m_speech)
         return;
-    const QSettings settings(m_settingsFile, QSettings::IniFormat);
-    if (settings.value(Sleutel, true).toBool())
+    if (m_keuze ? *m_keuze : instellingen::lees(m_settingsFile, Sleutel, true).toBool())
         m_speech->say(spreekbaar(schermTekst));
 }
 

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <optional>
 
 class Speech;
 
@@ -24,7 +25,8 @@ public:
     bool beschikbaar() const;
     /// The setting: the user's choice, else whether a voice speaks.
     bool aan() const;
-    /// The user's choice, remembered in the settings file.
+    /// The user's choice, remembered in the settings file (for this run only, when the file
+    /// cannot keep it: then nietBewaard).
     void setAan(bool aan);
 
     /// Says a text as the screen shows it (see `spreekbaar`), when the setting is on.
@@ -41,8 +43,11 @@ public:
 signals:
     /// The setting or the availability changed.
     void veranderd();
+    /// The choice could not be saved in the settings file.
+    void nietBewaard();
 
 private:
     QString m_settingsFile;
     QPointer<Speech> m_speech;
+    std::optional<bool> m_keuze; // chosen in this run
 };

@@ -449,6 +449,33 @@ TEST(Voortgang, SaysWhatWentWrongInsteadOfNobodyPlayed)
         << ui(page).lblLeeg->text().toStdString();
 }
 
+// A history file that may only be read (a copy from another computer, a file locked by the
+// school) is read and shown; the page says nothing can be added to it, and nothing is.
+TEST(Voortgang, AReadOnlyHistoryIsShownAndSaysItCannotGrow)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "a read-only file is writable for root";
+    QTemporaryDir dir;
+    {
+        HistoryStore store(dir.path());
+        ASSERT_TRUE(store.recordCheck("Mila", 4, 3, 1));
+        ASSERT_TRUE(store.recordCheck("Noor", 6, 5, 1));
+    }
+    const QString file = dir.filePath(HistoryStore::FileName);
+    ASSERT_TRUE(QFile::setPermissions(file, QFile::ReadOwner));
+    HistoryStore store(dir.path());
+    EXPECT_EQ(store.names(), QStringList({"Noor", "Mila"}));
+    EXPECT_TRUE(store.readOnly());
+    EXPECT_FALSE(store.recordCheck("Mila", 4, 4, 2));
+    EXPECT_EQ(store.checkCount("Mila"), 1);
+    ScriptedDialogs dialogs;
+    frmVoortgang page(store, dialogs);
+    EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas);
+    EXPECT_TRUE(ui(page).lblMelding->text().contains("mag alleen gelezen worden"))
+        << ui(page).lblMelding->text().toStdString();
+    QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
 // "Oefeningen per dag" counts in whole numbers, and lines break over days not played.
 TEST(Voortgang, WholeTicksAndGapsForDaysNotPlayed)
 {

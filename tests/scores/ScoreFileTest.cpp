@@ -154,13 +154,15 @@ TEST_F(ScoreFile, Windows1252AndCrlfWhateverTheName)
     }
     ASSERT_TRUE(t.SchrijfScores(pad()));
     const QByteArray expected = tienRegels({"\"Jos\xE9 \x80\",10,1", "\"regel  breuk\",9,1", "\"<b>Jan, & Piet</b>\",8,1",
-                                            "\"??\",7,1", "\"Jan 'de Snelle'\",6,1", "\"" + lang.toLatin1() + "\",5,1"});
+                                            "\"??\",7,1", "\"Jan 'de Snelle'\",6,1", "\"" + lang.toLatin1() + "\",5,1"})
+        + "#naam 4 %E6%97%A5%E6%9C%AC\r\n"; // the name that Windows-1252 lacks, after the ten
     EXPECT_EQ(lees(pad()), expected);
 
     ScoreTable terug;
     ASSERT_TRUE(terug.LeesScores(pad()));
     EXPECT_EQ(terug.TopNamen[1], "José €");
     EXPECT_EQ(terug.TopNamen[3], "<b>Jan, & Piet</b>");
+    EXPECT_EQ(terug.TopNamen[4], QString::fromUtf8("日本"));
     EXPECT_EQ(terug.TopNamen[6], lang);
     EXPECT_EQ(terug.rijen(), t.rijen());
 }

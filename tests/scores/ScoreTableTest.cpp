@@ -124,12 +124,15 @@ TEST(ScoreTable, NamesAreCleaned)
         {"Jan \"de Snelle\"", "Jan 'de Snelle'"},
         {"een\r\ntwee\tdrie\x01", "een  twee drie "},
         {"José €", "José €"},
-        {QString::fromUtf8("日本"), "??"},
-        {QString::fromUtf8("Anna \xF0\x9F\x9A\x82"), "Anna ?"}, // one '?' for a character beyond 16 bits
+        {QString::fromUtf8("日本"), QString::fromUtf8("日本")}, // any script
+        {QString::fromUtf8("Anna \xF0\x9F\x9A\x82"), QString::fromUtf8("Anna \xF0\x9F\x9A\x82")},
         {"<b>Jan, & Piet</b>", "<b>Jan, & Piet</b>"},
     };
     for (const auto& [name, clean] : cases)
         EXPECT_EQ(cleanScoreName(name), clean) << qPrintable(name);
+    // In its entry line, what Windows-1252 lacks is a '?', one for each character.
+    EXPECT_EQ(fileName(QString::fromUtf8("日本 José")), "?? José");
+    EXPECT_EQ(fileName(QString::fromUtf8("Anna \xF0\x9F\x9A\x82")), "Anna ?");
 }
 
 TEST(ScoreTable, CleanedNameIsStoredButNaamStaysAsTyped)

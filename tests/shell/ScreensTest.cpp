@@ -61,7 +61,12 @@ TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
             einde->showNormal();
             einde->resize(client);
             const QRect window = einde->rect();
-            EXPECT_EQ(ui(*einde).lblNaam->text(), naam.trimmed()); // whole
+            // Whole, or where it would not fit in a font a child can read (that of "Bedankt,",
+            // down to 60 %), its beginning and "…".
+            const QString shown = ui(*einde).lblNaam->text();
+            EXPECT_TRUE(shown == naam.trimmed() || (shown.endsWith(u'…') && naam.startsWith(shown.chopped(1))))
+                << shown.toStdString();
+            EXPECT_GE(ui(*einde).lblNaam->font().pixelSize(), ui(*einde).Label2->font().pixelSize() * 3 / 5);
             EXPECT_TRUE(window.contains(ui(*einde).lblNaam->geometry()));
             // Every line of the name and of the closing text, descenders included.
             EXPECT_GE(ui(*einde).lblNaam->height(),

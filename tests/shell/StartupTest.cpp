@@ -46,7 +46,9 @@ TEST(Startup, NameAnswersGiveNaam)
         {std::nullopt, "vriendje"},                                 // cancelled box
         {QString("   "), "vriendje"},                               // only blanks: no name
         {QString(" Emma "), "Emma"},                                // blanks around: trimmed
-        {QString("Annemieke-Josephine"), "Annemieke-Josephine"},    // longer than 15: whole
+        {QString("Annemieke-Josephine"), "Annemieke-Josep"},        // the 15 characters asked
+        {QString(1000, 'm'), QString(15, 'm')},
+        {QString::fromUtf8("Zoë 👨‍👩‍👧 Ayşe Νίκος"), QString::fromUtf8("Zoë 👨‍👩‍👧 Ayşe Νίκο")}, // as read
         {QString("<b>Lotte</b>"), "<b>Lotte</b>"},
     };
     for (const Case& c : cases) {
@@ -55,6 +57,8 @@ TEST(Startup, NameAnswersGiveNaam)
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
         EXPECT_EQ(t.program->naam(), c.naam);
+        ASSERT_EQ(t.dialogs.shown.size(), 1);
+        EXPECT_EQ(t.dialogs.shown.front().maxTekens, 15);
     }
 }
 

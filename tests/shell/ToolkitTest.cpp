@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 
 TEST(Toolkit, OneNameRuleForEveryChild)
@@ -234,6 +235,34 @@ TEST(Toolkit, InputBoxCompletesKnownNames)
     });
     dialogs.inputBox("Naam?", "JE NAAM IS ...", {"Emma", "Noor", "EMIEL"});
     EXPECT_EQ(offered, QStringList({"Emma", "EMIEL"}));
+}
+
+// An input box with a limit takes no more characters than that, typed or pasted.
+TEST(Toolkit, InputBoxTakesAtMostItsCharacters)
+{
+    const struct {
+        const char* what;
+        std::function<void(QLineEdit*)> enter;
+        QString answer;
+    } cases[] = {
+        {"typed", [](QLineEdit* e) { QTest::keyClicks(e, "Annemieke-Josephine"); }, "Annemieke-Josep"},
+        {"pasted", [](QLineEdit* e) { e->insert(QString(1000, 'm')); }, ""},
+        {"an emoji is one", [](QLineEdit* e) { e->insert(QString::fromUtf8("👨‍👩‍👧 Noor 🚂 Ayşe Ν")); },
+         QString::fromUtf8("👨‍👩‍👧 Noor 🚂 Ayşe Ν")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealDialogs dialogs;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            auto* edit = box->findChild<QLineEdit*>();
+            ASSERT_NE(edit, nullptr);
+            c.enter(edit);
+            box->accept();
+        });
+        EXPECT_EQ(dialogs.inputBox("Naam?", "JE NAAM IS ...", {}, {}, 15), c.answer);
+    }
 }
 
 // A question's named buttons stand in the order given; Enter, Escape and the close box answer

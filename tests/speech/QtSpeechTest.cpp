@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "speech/QtSpeech.h"
+#include "speech/SpraakProces.h"
+#include "support/SsipStandIn.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -11,114 +13,8 @@
 #include <QTextToSpeech>
 #include <gtest/gtest.h>
 
-#include <mutex>
-#include <string>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <thread>
-#include <unistd.h>
-
-namespace {
-/// A stand-in speech-dispatcher on a Unix socket: answers the SSIP commands of one client, with
-/// an English and a Dutch voice, and records every command and every text it is asked to speak.
-class SsipStandIn {
-public:
-    ~SsipStandIn()
-    {
-        ::shutdown(m_listen, SHUT_RDWR);
-        ::close(m_listen);
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    bool listen(const QString& path)
-    {
-        m_listen = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        sockaddr_un addr{};
-        addr.sun_family = AF_UNIX;
-        const QByteArray p = QFile::encodeName(path);
-        if (m_listen < 0 || size_t(p.size()) >= sizeof addr.sun_path)
-            return false;
-        std::copy(p.begin(), p.end(), addr.sun_path);
-        if (::bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0
-            || ::listen(m_listen, 1) != 0)
-            return false;
-        m_thread = std::thread([this] { serve(); });
-        return true;
-    }
-
-    QStringList commands() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_commands;
-    }
-    QStringList spoken() const
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        return m_spoken;
-    }
-
-private:
-    void serve()
-    {
-        const int client = ::accept(m_listen, nullptr, nullptr);
-        if (client < 0)
-            return;
-        std::string buffer;
-        bool data = false;
-        QStringList text;
-        char chunk[512];
-        for (ssize_t n; (n = ::read(client, chunk, sizeof chunk)) > 0;) {
-            buffer.append(chunk, size_t(n));
-            for (size_t end; (end = buffer.find("\r\n")) != std::string::npos;) {
-                const QString line = QString::fromStdString(buffer.substr(0, end));
-                buffer.erase(0, end + 2);
-                std::string reply;
-                {
-                    std::lock_guard<std::mutex> lock(m_mutex);
-                    if (data && line == QLatin1String(".")) {
-                        data = false;
-                        m_spoken.append(text.join(u' '));
-                        text.clear();
-                        reply = "225-1\r\n225 OK MESSAGE QUEUED\r\n";
-                    } else if (data) {
-                        text.append(line.startsWith(QLatin1String("..")) ? line.mid(1) : line);
-                    } else {
-                        m_commands.append(line);
-                        reply = answer(line.toUpper(), data);
-                    }
-                }
-                if (!reply.empty() && ::write(client, reply.data(), reply.size()) < 0)
-                    break;
-            }
-        }
-        ::close(client);
-    }
-
-    static std::string answer(const QString& c, bool& data)
-    {
-        if (c.startsWith(QLatin1String("SPEAK"))) {
-            data = true;
-            return "230 OK RECEIVING DATA\r\n";
-        }
-        if (c.startsWith(QLatin1String("LIST OUTPUT_MODULES")))
-            return "250-espeak-ng\r\n250 OK MODULE LIST SENT\r\n";
-        if (c.startsWith(QLatin1String("LIST SYNTHESIS_VOICES")))
-            return "249-English\ten\tnone\r\n249-Dutch\tnl\tnone\r\n249 OK VOICE LIST SENT\r\n";
-        if (c.startsWith(QLatin1String("GET OUTPUT_MODULE")))
-            return "251-espeak-ng\r\n251 OK GET RETURNED\r\n";
-        if (c.startsWith(QLatin1String("QUIT")))
-            return "231 HAPPY HACKING\r\n";
-        return "200 OK\r\n";
-    }
-
-    int m_listen = -1;
-    std::thread m_thread;
-    mutable std::mutex m_mutex;
-    QStringList m_commands;
-    QStringList m_spoken;
-};
-}
+#include <functional>
+#include <memory>
 
 TEST(QtSpeech, ChoosesTheVoiceByLocale)
 {
@@ -152,8 +48,23 @@ TEST(QtSpeech, ChoosesTheVoiceByLocale)
     }
 }
 
-// The real engine, speaking to a stand-in speech-dispatcher on a socket of the test's own.
-TEST(QtSpeech, SpeaksDutchThroughSpeechDispatcher)
+namespace {
+struct SpeechMaker {
+    const char* what;
+    std::function<std::unique_ptr<Speech>(const QLocale&)> make;
+    friend void PrintTo(const SpeechMaker& m, std::ostream* os) { *os << m.what; }
+};
+const SpeechMaker SpeechMakers[] = {
+    {"InThisProcess", [](const QLocale& l) { return std::make_unique<QtSpeech>(l); }},
+    {"ThroughTheHelper",
+     [](const QLocale& l) { return std::make_unique<SpraakProces>(l, WAGONELLA_SPRAAK); }},
+};
+class SpeechEngine : public testing::TestWithParam<SpeechMaker> {};
+}
+
+// The real engine, speaking to a stand-in speech-dispatcher on a socket of the test's own:
+// in this process, and in the helper that the game starts.
+TEST_P(SpeechEngine, SpeaksDutchThroughSpeechDispatcher)
 {
     if (!QTextToSpeech::availableEngines().contains(QStringLiteral("speechd")))
         GTEST_SKIP() << "the speech-dispatcher plugin of Qt TextToSpeech is not installed";
@@ -164,7 +75,8 @@ TEST(QtSpeech, SpeaksDutchThroughSpeechDispatcher)
     const QByteArray kept = qgetenv("SPEECHD_ADDRESS");
     qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
     {
-        QtSpeech speech(QLocale(QLocale::Dutch, QLocale::Belgium));
+        const std::unique_ptr<Speech> made = GetParam().make(QLocale(QLocale::Dutch, QLocale::Belgium));
+        Speech& speech = *made;
         QSignalSpy ready(&speech, &Speech::availableChanged);
         ASSERT_TRUE(ready.wait(10000));
         EXPECT_TRUE(ready.front().front().toBool()) << standIn.commands().join('\n').toStdString();
@@ -199,3 +111,6 @@ TEST(QtSpeech, SpeaksDutchThroughSpeechDispatcher)
     else
         qputenv("SPEECHD_ADDRESS", kept);
 }
+
+INSTANTIATE_TEST_SUITE_P(QtSpeech, SpeechEngine, testing::ValuesIn(SpeechMakers),
+                         [](const auto& info) { return std::string(info.param.what); });

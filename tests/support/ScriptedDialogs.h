@@ -25,6 +25,7 @@ public:
         std::function<void()> help; // the input box's "Help" button, when it has one
         QImage picture; ///< result boxes: their picture and font
         QFont font;
+        int maxTekens = 0; ///< input boxes: the most characters they take (0: any)
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
@@ -36,7 +37,7 @@ public:
     int messageBox(const QString& text, int flags, const QString& title = {}) override;
     QString inputBox(const QString& prompt, const QString& title,
                      const QStringList& completions = {},
-                     const std::function<void()>& help = {}) override;
+                     const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information) override;
     /// Recorded as a message box with its picture and font; answered from messageAnswers.
@@ -58,9 +59,9 @@ inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QSt
 
 inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& title,
                                          const QStringList& completions,
-                                         const std::function<void()>& help)
+                                         const std::function<void()>& help, int maxTekens)
 {
-    shown.push_back({true, prompt, title, 0, completions, {}, help, {}, {}});
+    shown.push_back({true, prompt, title, 0, completions, {}, help, {}, {}, maxTekens});
     if (whileOpen)
         whileOpen(shown.back());
     if (inputAnswers.empty())

@@ -1,0 +1,56 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/Instellingen.h"
+
+#include "shell/Log.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QSet>
+#include <QSettings>
+
+namespace {
+// Whether `path` may be read whole; a file too big is logged the first time.
+bool klein(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() <= instellingen::MaxGrootte)
+        return true;
+    static QMutex mutex;
+    static QSet<QString> gemeld;
+    QMutexLocker lock(&mutex);
+    if (!gemeld.contains(path)) {
+        gemeld.insert(path);
+        qCWarning(lcWagonella, "settings file %s has %lld bytes, more than %lld: not read, its "
+                               "settings keep their defaults",
+                  qPrintable(path), info.size(), instellingen::MaxGrootte);
+    }
+    return false;
+}
+}
+
+namespace instellingen {
+QVariant lees(const QString& path, const QString& key, const QVariant& standaard)
+{
+    if (!QFileInfo::exists(path) || !klein(path))
+        return standaard;
+    return QSettings(path, QSettings::IniFormat).value(key, standaard);
+}
+
+bool bewaar(const QString& path, const QString& key, const QVariant& value)
+{
+    bool gelukt = klein(path);
+    if (gelukt) {
+        QSettings settings(path, QSettings::IniFormat);
+        settings.setValue(key, value);
+        settings.sync();
+        gelukt = settings.status() == QSettings::NoError;
+    }
+    if (!gelukt)
+        qCWarning(lcWagonella, "the setting %s could not be saved in %s", qPrintable(key),
+                  qPrintable(path));
+    return gelukt;
+}
+}

@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <QString>
+#include <QVariant>
+
+/// Small INI files of settings: the user's own (wagonella.conf) and the about screen's
+/// (Data/instellingen.ini). A file over `MaxGrootte` is never read whole: its values count as
+/// missing (logged once a file). Writing says whether the value was kept.
+namespace instellingen {
+/// Far above any settings file the game writes or a teacher edits by hand.
+constexpr qint64 MaxGrootte = 64 * 1024;
+
+/// The value of `key` (such as "Over/email") in the file `path`; `standaard` when the file or
+/// the value is missing, or the file is too big.
+QVariant lees(const QString& path, const QString& key, const QVariant& standaard = {});
+/// Keeps `key` = `value` in the file `path`; false (and logged) when it could not, for
+/// example when the file is too big to rewrite, read-only, or a folder stands in its place.
+bool bewaar(const QString& path, const QString& key, const QVariant& value);
+}

@@ -1,0 +1,190 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "speech/SpraakProces.h"
+
+#include "shell/BuildInfo.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QProcess>
+
+#include <algorithm>
+
+Q_DECLARE_LOGGING_CATEGORY(lcSpraak)
+
+namespace {
+// Texts for a helper that does not read (a hung engine) are dropped beyond this.
+constexpr qint64 MaxOnderweg = 64 * 1024;
+}
+
+SpraakProces::SpraakProces(const QLocale& locale, QString programma,
+                           std::chrono::milliseconds wacht, QObject* parent)
+    : Speech(parent), m_locale(locale), m_programma(std::move(programma)),
+      m_kortsteWacht(wacht), m_wacht(wacht)
+{
+    m_opnieuw.setSingleShot(true);
+    connect(&m_opnieuw, &QTimer::timeout, this, &SpraakProces::start);
+    start();
+}
+
+SpraakProces::~SpraakProces()
+{
+    if (!m_proces)
+        return;
+    m_proces->disconnect(this);
+    if (m_proces->state() != QProcess::NotRunning) {
+        m_proces->kill();
+        m_proces->waitForFinished(1000); // a killed process ends at once
+    }
+}
+
+QString SpraakProces::helper()
+{
+    const QDir programDir(QCoreApplication::applicationDirPath());
+    const QString installed = QDir::cleanPath(programDir.filePath(buildinfo::spraakVanafProgramma()));
+    if (QFileInfo(installed).isExecutable())
+        return installed;
+    return programDir.filePath(QStringLiteral("wagonella-spraak"));
+}
+
+void SpraakProces::start()
+{
+    if (m_proces) {
+        m_proces->disconnect(this);
+        m_proces->deleteLater();
+    }
+    m_buffer.clear();
+    m_sprak = false;
+    ++m_starts;
+    m_proces = new QProcess(this);
+    // Its log lines join the game's, but for those of the helpers that follow one that failed.
+    if (m_gemeld)
+        m_proces->setStandardErrorFile(QProcess::nullDevice());
+    else
+        m_proces->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    connect(m_proces, &QProcess::readyReadStandardOutput, this, &SpraakProces::gelezen);
+    connect(m_proces, &QProcess::finished, this, [this](int code, QProcess::ExitStatus status) {
+        if (status == QProcess::CrashExit)
+            geeindigd(QStringLiteral("crashed"));
+        else if (code == GeenDienst)
+            geeindigd(QStringLiteral("found no speech service"));
+        else
+            geeindigd(QStringLiteral("ended with status %1").arg(code));
+    });
+    connect(m_proces, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart)
+            geeindigd(QStringLiteral("could not start (%1)").arg(m_proces->errorString()));
+    });
+    m_proces->start(m_programma, {m_locale.name()});
+}
+
+void SpraakProces::schrijf(const QByteArray& regel)
+{
+    if (m_proces && m_proces->state() != QProcess::NotRunning
+        && m_proces->bytesToWrite() < MaxOnderweg)
+        m_proces->write(regel);
+}
+
+void SpraakProces::say(const QString& text)
+{
+    schrijf(regel("zeg", text));
+}
+
+void SpraakProces::stop()
+{
+    schrijf(regel("stil"));
+}
+
+void SpraakProces::setLocale(const QLocale& locale)
+{
+    m_locale = locale;
+    schrijf(regel("taal", locale.name()));
+}
+
+void SpraakProces::gelezen()
+{
+    m_buffer += m_proces->readAllStandardOutput();
+    for (qsizetype end; (end = m_buffer.indexOf('\n')) >= 0;) {
+        const auto [woord, tekst] = lees(m_buffer.left(end));
+        m_buffer.remove(0, end + 1);
+        const bool ja = tekst == QLatin1String("1");
+        if (woord == "klaar") {
+            if (ja) {
+                m_sprak = true;
+                m_gemeld = false;
+                m_wacht = m_kortsteWacht;
+            }
+            m_available = ja;
+            emit availableChanged(ja);
+        } else if (woord == "spreekt" && ja != m_speaking) {
+            m_speaking = ja;
+            emit speakingChanged(ja);
+        }
+    }
+    if (m_buffer.size() > MaxOnderweg) // not our helper speaking
+        m_buffer.clear();
+}
+
+void SpraakProces::geeindigd(const QString& hoe)
+{
+    if (m_opnieuw.isActive())
+        return; // errorOccurred and finished both tell
+    // One line for a run of helpers that never spoke; a service that stays away is not news.
+    if (!m_gemeld)
+        qCWarning(lcSpraak, "the speech helper %s: the game goes on without speech and tries again in %d s, then less often",
+                  qPrintable(hoe), int(m_wacht.count() / 1000));
+    m_gemeld = true;
+    m_opnieuw.start(m_wacht);
+    if (!m_sprak)
+        m_wacht = std::min(m_wacht * 2, LangsteWacht);
+    if (m_speaking) {
+        m_speaking = false;
+        emit speakingChanged(false);
+    }
+    if (m_available) {
+        m_available = false;
+        emit availableChanged(false);
+    }
+}
+
+QByteArray SpraakProces::regel(const QByteArray& woord, const QString& tekst)
+{
+    QByteArray uit = woord;
+    if (!tekst.isNull()) {
+        uit += ' ';
+        for (const char c : tekst.toUtf8()) {
+            if (c == '\\')
+                uit += "\\\\";
+            else if (c == '\n')
+                uit += "\\n";
+            else if (c == '\r')
+                uit += "\\r";
+            else
+                uit += c;
+        }
+    }
+    return uit + '\n';
+}
+
+std::pair<QByteArray, QString> SpraakProces::lees(const QByteArray& regel)
+{
+    const qsizetype spatie = regel.indexOf(' ');
+    if (spatie < 0)
+        return {regel, QString()};
+    QByteArray tekst;
+    for (qsizetype i = spatie + 1; i < regel.size(); ++i) {
+        if (regel[i] == '\\' && i + 1 < regel.size()) {
+            const char c = regel[++i];
+            tekst += c == 'n' ? '\n' : c == 'r' ? '\r' : c;
+        } else {
+            tekst += regel[i];
+        }
+    }
+    return {regel.left(spatie), QString::fromUtf8(tekst)};
+}
+
+#include "moc_SpraakProces.cpp"

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "speech/Speech.h"
+
+#include <QByteArray>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QTimer>
+#include <chrono>
+
+class QProcess;
+
+/// Speech through a helper program of our own (wagonella-spraak), which owns the engine: a
+/// speech service that makes the engine crash or hang ends only the helper, never the game.
+/// When the helper ends, the game goes on silent and starts a new one later. No call waits.
+///
+/// The two talk in UTF-8 lines (see `regel` and `lees`). To the helper: "taal <locale>",
+/// "zeg <text>", "stil". From the helper: "klaar 1|0" (a voice of the language speaks or not),
+/// "spreekt 1|0". The helper ends with status 0 when its input closes, with `GeenDienst` when
+/// the engine cannot reach a speech service.
+class SpraakProces : public Speech {
+    Q_OBJECT
+public:
+    /// Status of a helper that found no speech service: tried again later, as a crash.
+    static constexpr int GeenDienst = 3;
+    /// The shortest wait before a new helper; each start that never spoke doubles it, up to
+    /// `LangsteWacht`.
+    static constexpr std::chrono::milliseconds Wacht{10000};
+    static constexpr std::chrono::milliseconds LangsteWacht{300000};
+
+    /// Starts the helper `programma` to speak the language of `locale`. `wacht`: the shortest
+    /// wait before a new helper (tests shorten it).
+    SpraakProces(const QLocale& locale, QString programma,
+                 std::chrono::milliseconds wacht = Wacht, QObject* parent = nullptr);
+    /// Ends the helper at once (it holds nothing to save).
+    ~SpraakProces() override;
+
+    void say(const QString& text) override;
+    void stop() override;
+    bool available() const override { return m_available; }
+    void setLocale(const QLocale& locale) override;
+
+    /// How many helpers were started so far.
+    int starts() const { return m_starts; }
+
+    /// The helper installed with the program (<libexecdir>/wagonella), else the one beside it
+    /// (build tree).
+    static QString helper();
+
+    /// One line of the protocol: the word, a space and the text with backslash, CR and LF
+    /// escaped, ended by LF.
+    static QByteArray regel(const QByteArray& woord, const QString& tekst = {});
+    /// Splits a line (without its LF) into its word and its unescaped text.
+    static std::pair<QByteArray, QString> lees(const QByteArray& regel);
+
+private:
+    void start();
+    void schrijf(const QByteArray& regel);
+    void gelezen();
+    void geeindigd(const QString& hoe);
+
+    QLocale m_locale;
+    QString m_programma;
+    std::chrono::milliseconds m_kortsteWacht;
+    std::chrono::milliseconds m_wacht;
+    QProcess* m_proces = nullptr;
+    QByteArray m_buffer;
+    QTimer m_opnieuw;
+    int m_starts = 0;
+    bool m_available = false;
+    bool m_speaking = false;
+    bool m_sprak = false; // this helper had a voice
+    bool m_gemeld = false; // the end of a helper was logged, and none spoke since
+};
