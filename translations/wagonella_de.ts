@@ -195,6 +195,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
 <context>
     <name>Program</name>
     <message>
+        <location filename="../src/app/Program.cpp"/>
         <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
         <translation>Deine Wahl kann nicht gespeichert werden. Das Spiel merkt sie sich, bis du aufhörst.</translation>
     </message>
@@ -217,6 +218,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <translation>Der Spielverlauf im Ordner %1 kann nicht gelesen werden.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
         <translation>Der Verlauf im Ordner %1 darf nur gelesen werden: Es kann nichts hinzugefügt oder geändert werden.</translation>
     </message>

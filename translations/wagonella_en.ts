@@ -195,6 +195,7 @@ then click on the &apos;Right?&apos; button.</translation>
 <context>
     <name>Program</name>
     <message>
+        <location filename="../src/app/Program.cpp"/>
         <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
         <translation>Your choice cannot be saved. The game remembers it until you stop.</translation>
     </message>
@@ -217,6 +218,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <translation>The history in the folder %1 cannot be read.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
         <translation>The history in the folder %1 may only be read: nothing can be added to it or changed.</translation>
     </message>

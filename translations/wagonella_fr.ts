@@ -195,6 +195,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
 <context>
     <name>Program</name>
     <message>
+        <location filename="../src/app/Program.cpp"/>
         <source>Je keuze kan niet bewaard worden. Het spel onthoudt ze tot je stopt.</source>
         <translation>Ton choix ne peut pas être enregistré. Le jeu s&apos;en souvient jusqu&apos;à ce que tu arrêtes.</translation>
     </message>
@@ -217,8 +218,9 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <translation>L&apos;historique du dossier %1 ne peut pas être lu.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
-        <translation>L&apos;historique dans le dossier %1 peut seulement être lu : rien ne peut y être ajouté ni modifié.</translation>
+        <translation>L&apos;historique dans le dossier %1 peut seulement être lu : rien ne peut y être ajouté ni modifié.</translation>
     </message>
 </context>
 <context>

@@ -13,7 +13,8 @@ set -euo pipefail
 build="$1"
 work="$(mktemp -d)"
 app_pid=""; xvfb_pid=""
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work"' EXIT
+# The program is gone before its folder is removed: a file it still writes would make rm fail.
+trap 'kill $app_pid $xvfb_pid 2>/dev/null; wait $app_pid 2>/dev/null; chmod -R u+w "$work" 2>/dev/null; rm -rf "$work" || true' EXIT
 fail() { echo "INSTALL TEST FAILED: $*"; exit 1; }
 
 # The layout the build was configured with: GNU's bin + share/wagonella or Debian's games one.
@@ -70,4 +71,6 @@ app_pid=$!
 wait_window "^Voortgang" 10 || { cat "$work/page.log"; fail "wagonella --voortgang shows no progress page"; }
 [ "$(basename "$(readlink "/proc/$app_pid/exe")")" = wagonella-voortgang ] \
   || fail "the progress page is not the page's own program"
+kill "$app_pid"; wait "$app_pid" 2>/dev/null || true
+app_pid=""
 echo "INSTALL OK: played as $(id -un) from a relocated prefix; scores in the user's folder, the prefix unchanged; the progress page opens"
