@@ -16,6 +16,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -304,6 +305,15 @@ bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int o
 }
 
 namespace {
+// Rows in the order of their times (rows of one time in the order recorded): the order of
+// recording differs after rows from elsewhere came in.
+void inTimeOrder(QVector<HistoryRow>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const HistoryRow& a, const HistoryRow& b) {
+        return a.tijdstip < b.tijdstip;
+    });
+}
+
 HistoryRow rowAt(const QSqlQuery& q)
 {
     return {q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
@@ -353,6 +363,7 @@ QVector<HistoryRow> HistoryStore::rows(const QString& naam)
             result.append(rowAt(q));
             result.last().naam = result.first().naam;
         }
+        inTimeOrder(result);
         return {};
     });
     return result;
@@ -389,6 +400,7 @@ QVector<HistoryRow> HistoryStore::recentRows(const QString& naam, int days)
             result.append(rowAt(q));
             result.last().naam = shown.value(0).toString();
         }
+        inTimeOrder(result);
         return {};
     });
     return result;
