@@ -52,6 +52,16 @@ private:
     int m_fd;
 };
 
+} // namespace
+
+void forgetCachedSize(int fd)
+{
+    struct statx st {};
+    ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &st);
+}
+
+namespace {
+
 int openFile(const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -61,12 +71,13 @@ int openFile(const QString& path, int flags)
 bool readWhole(int fd, QByteArray& out)
 {
     out.clear();
+    forgetCachedSize(fd);
     char buffer[4096];
     for (off_t at = 0;;) {
         const ssize_t n = again([&] { return ::pread(fd, buffer, sizeof buffer, at); });
         if (n < 0)
             return false;
-        if (n == 0)
+        if (n == 0 || out.size() > (1 << 22)) // a score file is a few hundred bytes
             return true;
         out.append(buffer, n);
         at += n;
@@ -145,7 +156,7 @@ void shareLikeFolder(int fd, const QString& path)
 {
     struct stat file {}, folder {};
     const QByteArray folderName = QFile::encodeName(QFileInfo(path).absolutePath());
-    if (::fstat(fd, &file) != 0 || file.st_uid != ::geteuid() || !(file.st_mode & S_IWUSR)
+    if (::fstat(fd, &file) != 0 || !(file.st_mode & S_IWUSR)
         || ::stat(folderName.constData(), &folder) != 0)
         return;
     mode_t wanted = 0;
@@ -157,6 +168,7 @@ void shareLikeFolder(int fd, const QString& path)
         wanted |= S_IROTH;
     if (folder.st_mode & S_IWOTH)
         wanted |= S_IROTH | S_IWOTH;
+    // Only the owner may; on a network folder the owner's number here may not be its own.
     if ((file.st_mode & wanted) != wanted)
         ::fchmod(fd, (file.st_mode & 07777) | wanted);
 }
@@ -193,6 +205,12 @@ bool rewrite(const QString& path, const QByteArray& bytes)
     }
     dropJournal(journal); // a journal left behind holds the content the file has now
     return true;
+}
+
+bool read(const QString& path, QByteArray& bytes)
+{
+    Fd fd(openFile(path, O_RDONLY));
+    return fd.ok() && readWhole(fd.get(), bytes);
 }
 
 bool recover(const QString& path)

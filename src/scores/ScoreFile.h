@@ -25,6 +25,13 @@ bool rewrite(const QString& path, const QByteArray& bytes);
 /// applied: the file may be torn and must not be read now.
 bool recover(const QString& path);
 
+/// Reads the whole file, its size asked afresh (a FUSE mount keeps the size it saw last for a
+/// while, and would cut a file another computer made longer). False when it cannot be read.
+bool read(const QString& path, QByteArray& bytes);
+
+/// Makes the size of the open file `fd` be asked anew from its file system.
+void forgetCachedSize(int fd);
+
 /// The journal of `path`.
 QString journalPath(const QString& path);
 

@@ -339,7 +339,10 @@ bool ScoreStore::readFile(ScoreTable& table)
         copyEntries(m_memory, table);
         return true;
     }
-    const bool ok = table.LeesScores(m_path);
+    QByteArray bytes;
+    const bool ok = sharedfile::read(m_path, bytes);
+    if (ok)
+        table.LeesScores(bytes);
     if (!m_writable) {
         copyEntries(table, m_memory);
         m_memoryValid = true;
