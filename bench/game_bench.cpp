@@ -17,17 +17,19 @@ static void BM_NieuweOefening(benchmark::State& state)
 {
     RealDialogs dialogs;
     QTemporaryDir user;
-    Program program(AppPaths(QStringLiteral(WAGONELLA_SOURCE_DATA)), dialogs, 1, user.path());
-    program.loadAudio = nullptr; // silent
+    struct Stil : EchteOmgeving {
+        AudioLader audioLader() override { return {}; }
+    } stil;
+    Program program(AppPaths(QStringLiteral(WAGONELLA_SOURCE_DATA)), dialogs, 1, user.path(), &stil);
     frmWagonella* game = program.createGame();
     GameModel& model = game->model();
-    model.NieuweOefening(); // decodes every picture it shows once
+    model.start(); // decodes every picture it shows once
     for (auto _ : state) {
         // A new exercise is dealt from the start only: the reset is not measured.
         state.PauseTiming();
-        model.Form_Load();
+        model.herstel();
         state.ResumeTiming();
-        model.NieuweOefening();
+        model.start();
         if (model.fase() != GameModel::Fase::Onthouden) {
             state.SkipWithError("no exercise was dealt");
             break;

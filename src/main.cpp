@@ -7,6 +7,7 @@
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/Controls.h"
+#include "shell/Draden.h"
 #include "shell/PictureCache.h"
 #include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
@@ -64,11 +65,17 @@ int main(int argc, char** argv)
     // closes the audio and the windows as it is destroyed. The exit status is 128 + signal.
     QuitSignals quitSignals;
 
-    RealDialogs dialogs;
-    Program program(AppPaths::detect(), dialogs);
-    dialogs.scale = [&program] { return program.windowScale(); };
-    program.startIntro();
-    // The splash shows no icon; the game's windows get it once the splash is on its way.
-    QTimer::singleShot(0, zetProgrammaIcoon);
-    return app.exec();
+    int status = 0;
+    {
+        RealDialogs dialogs;
+        Program program(AppPaths::detect(), dialogs);
+        dialogs.scale = [&program] { return program.windowScale(); };
+        program.startIntro();
+        // The splash shows no icon; the game's windows get it once the splash is on its way.
+        QTimer::singleShot(0, zetProgrammaIcoon);
+        status = app.exec();
+    }
+    // A load the quit did not wait for may still use Qt: the process ends here, then.
+    draden::eindigAlsLosgelaten(status);
+    return status;
 }

@@ -10,9 +10,9 @@ import sys
 
 SINGULAR = [
     ("%n wagen(s)", "%n wagen"),
-    ("alle %n controles van %1 krijgen", "de enige controle van %1 krijgt"),
-    ("alle %n controles van %1 komen", "de enige controle van %1 komt"),
-    ("alle %n controles van %1 worden", "de enige controle van %1 wordt"),
+    ("alle %n oefeningen van %1 krijgen", "de enige oefening van %1 krijgt"),
+    ("alle %n oefeningen van %1 komen", "de enige oefening van %1 komt"),
+    ("alle %n oefeningen van %1 worden", "de enige oefening van %1 wordt"),
 ]
 PLURAL = [("%n wagen(s)", "%n wagens")]
 

@@ -10,6 +10,7 @@ table, about-screen settings and the packaging metadata.
 Edit the strings below and run:  /usr/bin/python3 tools/make_texts.py
 """
 
+import re
 import sys
 from pathlib import Path
 
@@ -65,6 +66,9 @@ Bij de instellingen kies je
 Met 6 wagens is het moeilijker !
 Je kan er ook de geluiden
 aan- of uitzetten.
+Bij "voorlezen ?" leest het spel
+zijn teksten voor.
+Bij "taal ?" kies je de taal.
 Druk daarna op "Sluiten":
 het spel begint opnieuw met 0 punten.
 
@@ -111,7 +115,8 @@ Puis les wagons disparaissent.
 Des pointillés montrent
 les places vides.
 Cherche les bons wagons parmi les autres
-et fais-les glisser aux places vides.
+et fais-les glisser
+jusqu'aux places vides.
 Tu peux le faire avec la souris
 ou avec ton doigt.
 Toutes les places sont remplies ?
@@ -121,11 +126,13 @@ Pour chaque wagon à la bonne place,
 tu gagnes un point.
 Ce n'était pas tout à fait juste ?
 Alors tu vois à quoi ressemblait
-vraiment le train.
-Puis un nouveau train arrive
+vraiment le petit train.
+Puis un nouveau petit train arrive
 tout de suite.
-À « tes points : », tu vois tes points,
-à « exercice : », le numéro du train.
+À côté de « tes points : »,
+tu vois tes points,
+à côté de « exercice : »,
+le numéro du petit train.
 
 En bas à gauche, il y a six boutons,
 de gauche à droite :
@@ -139,8 +146,12 @@ de gauche à droite :
 Dans les réglages, tu choisis
 4 wagons ou 6 wagons.
 Avec 6 wagons, c'est plus difficile !
-Tu peux aussi y mettre les sons
-ou les couper.
+Tu peux aussi y activer
+ou couper les sons.
+Avec « lire tout haut ? »,
+le jeu lit ses textes.
+Avec « langue ? », tu choisis
+la langue du jeu.
 Puis appuie sur « Fermer » :
 le jeu recommence à 0 point.
 
@@ -151,7 +162,7 @@ une des sept musiques joyeuses.
 Puis appuie sur « O.K. ».
 
 Les dix meilleurs joueurs entrent
-dans le top 10 des meilleurs scores,
+dans le top 10,
 avec leur nom, leurs points
 et leur niveau :
 le niveau 1, c'est 4 wagons,
@@ -163,9 +174,8 @@ Tu peux encore regarder
 les 10 meilleurs scores,
 puis on se dit au revoir.
 
-Clique sur le jeu, à côté
-de ces explications,
-et elles se ferment.
+Clique sur le jeu, à côté de l'aide,
+et elle se ferme.
 
 Amuse-toi bien avec Wagonella !
 Tchou tchou !
@@ -174,14 +184,14 @@ Tchou tchou !
 HELP_DE = """\
 Wagonella
 
-Ein Merkspiel mit kleinen Zügen
+Ein Gedächtnisspiel mit kleinen Zügen
 für Kinder ab 4 Jahren.
 
 Zuerst schreibst du deinen Namen.
 Dann drückst du auf „Starten“.
 Eine Lok kommt angefahren,
 mit 4 Wagen hinten dran.
-Schau genau hin !
+Schau genau hin!
 Du hast 9 Sekunden Zeit,
 dir die Wagen zu merken.
 
@@ -193,23 +203,23 @@ zwischen den anderen heraus
 und zieh sie auf die leeren Plätze.
 Das geht mit der Maus
 oder mit dem Finger.
-Sind alle Plätze voll ?
-Dann drück auf „Richtig ?“.
+Sind alle Plätze voll?
+Dann drück auf „Richtig?“.
 
 Für jeden Wagen am richtigen Platz
 bekommst du einen Punkt.
-War es nicht ganz richtig ?
+War es nicht ganz richtig?
 Dann siehst du,
 wie der Zug wirklich aussah.
 Danach kommt gleich ein neuer Zug.
-Bei „deine Punkte :“
+Bei „deine Punkte:“
 stehen deine Punkte,
-bei „Übung :“ steht,
+bei „Übung:“ steht,
 der wievielte Zug es ist.
 
 Unten links sind sechs Knöpfe,
 von links nach rechts:
-1. Info: Wer hat das Spiel gemacht ?
+1. Info: Wer hat das Spiel gemacht?
 2. Musik an oder aus.
 3. Such dir die Musik aus.
 4. Hilfe: diese Erklärung.
@@ -218,9 +228,12 @@ von links nach rechts:
 
 In den Einstellungen wählst du
 4 Wagen oder 6 Wagen.
-Mit 6 Wagen ist es schwieriger !
+Mit 6 Wagen ist es schwieriger!
 Du kannst dort auch die Geräusche
 an- oder ausschalten.
+Bei „vorlesen?“ liest das Spiel
+dir seine Texte vor.
+Bei „Sprache?“ wählst du die Sprache.
 Drück danach auf „Schließen“:
 Das Spiel fängt neu an, mit 0 Punkten.
 
@@ -237,7 +250,7 @@ und der Stufe:
 Stufe 1 heißt 4 Wagen,
 Stufe 2 heißt 6 Wagen.
 
-Willst du aufhören ?
+Willst du aufhören?
 Drück auf den letzten Knopf, Beenden.
 Dann kannst du dir noch
 die 10 besten Punktzahlen ansehen,
@@ -247,8 +260,8 @@ Klick neben dieser Erklärung
 auf das Spiel,
 dann geht die Erklärung zu.
 
-Viel Spaß mit Wagonella !
-Tschu tschu !
+Viel Spaß mit Wagonella!
+Tschu tschu!
 """
 
 HELP_EN = """\
@@ -260,33 +273,33 @@ for children aged 4 and up.
 First you type your name.
 Then press "Start".
 An engine comes puffing in
-with 4 carriages behind it.
-Look carefully ! You have 9 seconds
-to remember the carriages.
+with 4 wagons behind it.
+Look carefully! You have 9 seconds
+to remember the wagons.
 
-Then the carriages are gone.
+Then the wagons are gone.
 Dotted lines show the empty places.
-Find the right carriages
+Find the right wagons
 among the others
 and drag them to the empty places.
 Use the mouse or your finger.
-Are all the places full ?
-Then press "Right ?".
+Are all the places full?
+Then press "Right?".
 
-For each carriage in the right place
+For each wagon in the right place
 you get a point.
-Not quite right ?
+Not quite right?
 Then you see what the train
 really looked like.
 Then a new train comes straight away.
-Next to "score :"
+Next to "score:"
 you see your points,
-next to "round :"
+next to "round:"
 which train you are on.
 
-At the bottom on the left
-are six buttons, from left to right:
-1. Info: who made this game ?
+At the bottom left there are
+six buttons, from left to right:
+1. Info: who made this game?
 2. Music on or off.
 3. Choose the music.
 4. Help: what you are reading now.
@@ -294,10 +307,14 @@ are six buttons, from left to right:
 6. Quit: stop playing.
 
 In the settings you choose
-4 carriages or 6 carriages.
-With 6 carriages it's harder !
+4 wagons or 6 wagons.
+With 6 wagons it's harder!
 You can also turn the sounds
 on or off there.
+With "read aloud?" the game
+reads its texts to you.
+With "language?" you choose
+the language of the game.
 Then press "Close":
 the game starts again with 0 points.
 
@@ -308,13 +325,13 @@ one of the seven happy tunes.
 Then press "O.K.".
 
 The ten best players go
-into the top 10 of the highest scores,
+into the top ten,
 with their name, their points
 and their level:
-level 1 is 4 carriages,
-level 2 is 6 carriages.
+level 1 is 4 wagons,
+level 2 is 6 wagons.
 
-Do you want to stop ?
+Do you want to stop?
 Press the last button, Quit.
 Then you can still look
 at the 10 highest scores
@@ -323,21 +340,21 @@ and we say goodbye.
 Click on the game, next to this help,
 and the help closes.
 
-Have fun with Wagonella !
-Choo choo !
+Have fun with Wagonella!
+Choo choo!
 """
 
 # The words of the screen each help quotes, per language ("" is Dutch): the
 # buttons, the counters and the settings' close button.
 HELP_WORDS = {
-    "": ['"Starten"', '"Juist ?"', '"je punten :"', '"oefening :"', '"Sluiten"',
-         '"O.K."', "Afsluiten"],
+    "": ['"Starten"', '"Juist ?"', '"je punten :"', '"oefening :"', '"voorlezen ?"',
+         '"taal ?"', '"Sluiten"', '"O.K."', "Afsluiten"],
     "fr": ["« Démarrer »", "« C'est bon ? »", "« tes points : »", "« exercice : »",
-           "« Fermer »", "« O.K. »", "Quitter"],
-    "de": ["„Starten“", "„Richtig ?“", "„deine Punkte :“", "„Übung :“", "„Schließen“",
-           "„O.K.“", "Beenden"],
-    "en": ['"Start"', '"Right ?"', '"score :"', '"round :"', '"Close"', '"O.K."',
-           "Quit"],
+           "« lire tout haut ? »", "« langue ? »", "« Fermer »", "« O.K. »", "Quitter"],
+    "de": ["„Starten“", "„Richtig?“", "„deine Punkte:“", "„Übung:“", "„vorlesen?“",
+           "„Sprache?“", "„Schließen“", "„O.K.“", "Beenden"],
+    "en": ['"Start"', '"Right?"', '"score:"', '"round:"', '"read aloud?"', '"language?"',
+           '"Close"', '"O.K."', "Quit"],
 }
 
 # ---------------------------------------------------------------------------
@@ -397,7 +414,7 @@ Wie de licenties niet wil volgen, mag de software nog altijd gebruiken en voor z
 Deze overeenkomst is een samenvatting. Wat echt geldt, zijn de licenties zelf. Hun volledige teksten zitten bij de broncode, in de map LICENSES, en staan op www.gnu.org/licenses/gpl-3.0.html en op creativecommons.org/licenses/by-sa/4.0/deed.nl. Zeggen deze samenvatting en de licenties iets anders, dan gelden de licenties.
 Vragen over deze overeenkomst of over de licenties ? Stuur gerust een bericht naar de maker.
 
-Bedankt om onze software te gebruiken. Veel leerplezier !
+Bedankt dat je onze software gebruikt. Veel leerplezier !
 DUKAVO - educatieve software - www.dukavo.be
 """
 
@@ -441,7 +458,7 @@ L'auteur ne garantit pas qu'il fonctionne bien sur tout ordinateur, avec tout sy
 
 8. Les adresses électroniques de l'auteur
 Les adresses électroniques de l'auteur sont destinées aux messages personnels : une question, une idée ou le signalement d'une erreur. Nous les lisons avec plaisir et répondons aussi vite que possible.
-Ne les utilisez pas pour de la publicité, des chaînes de lettres ou du spam, et ne les inscrivez sur aucune liste. N'envoyez pas de fichiers contenant des virus ou tout autre contenu nuisible.
+Ne les utilisez pas pour de la publicité, des lettres en chaîne ou du spam, et ne les inscrivez sur aucune liste. N'envoyez pas de fichiers contenant des virus ou tout autre contenu nuisible.
 L'auteur peut supprimer sans y répondre les messages qui ne respectent pas ces règles.
 
 9. Devez-vous accepter quelque chose ?
@@ -460,15 +477,15 @@ AGREEMENT_DE = """\
 NUTZUNGSVEREINBARUNG FÜR DIE SOFTWARE VON DUKAVO
 Freie Software - in einfachen Worten erklärt für Eltern und Lehrkräfte.
 
-1. Worum geht es in dieser Vereinbarung ?
+1. Worum geht es in dieser Vereinbarung?
 Dieser Text sagt, was Sie mit der Software von DUKAVO tun dürfen, ob Sie sie von den Websites von DUKAVO herunterladen oder aus Ihrer Linux-Distribution installieren, und wie Sie die E-Mail-Adressen von DUKAVO verwenden.
 DUKAVO entwickelt Lernsoftware: kleine Programme, mit denen Kinder spielerisch lernen, zu Hause oder in der Schule. In diesem Text nennen wir DUKAVO „den Urheber“. Wer die Software herunterlädt, installiert oder benutzt, nennen wir „den Benutzer“.
 Diese Vereinbarung gilt für dieses Programm und auch für seine späteren Versionen.
 
 2. Freie Nutzung
-Sie dürfen die Software kostenlos benutzen, so oft und so lange Sie wollen und für jeden Zweck: allein oder mit anderen, zu Hause, im Unterricht, in einer Bibliothek oder anderswo. Sie müssen niemanden fragen und niemandem etwas bezahlen, und es gibt weder Werbung noch versteckte Kosten. Das gilt auch für Schulen, Vereine und Unternehmen.
+Sie dürfen die Software kostenlos benutzen, so oft und so lange Sie wollen und für jeden Zweck: allein oder mit anderen, zu Hause, im Unterricht, in einer Spielothek oder anderswo. Sie müssen niemanden fragen und niemandem etwas bezahlen, und es gibt weder Werbung noch versteckte Kosten. Das gilt auch für Schulen, Vereine und Unternehmen.
 
-3. Wem gehört die Software, und was dürfen Sie kopieren ?
+3. Wem gehört die Software, und was dürfen Sie kopieren?
 Der Urheber hat die Software geschaffen und behält das Urheberrecht. Er gibt aber allen freie Lizenzen. Das Programm steht unter der GNU General Public License, Version 3 oder später (GPL-3.0-or-later). Die Zeichnungen, die Geräusche, die Musik und die Texte stehen unter Creative Commons Namensnennung - Weitergabe unter gleichen Bedingungen 4.0 International (CC BY-SA 4.0).
 Deshalb dürfen Sie die Software frei kopieren und weitergeben: an die Familie, an Freunde, an andere Eltern oder an die ganze Schule. Geben Sie die Lizenzen mit und lassen Sie den Namen des Urhebers stehen.
 Sie dürfen auch die Zeichnung eines Wagens auf ein Arbeitsblatt setzen oder ein Lied im Unterricht vorspielen, wenn Sie dazu angeben, dass es von DUKAVO stammt und unter CC BY-SA 4.0 steht.
@@ -497,34 +514,34 @@ Die E-Mail-Adressen des Urhebers sind für persönliche Nachrichten da: eine Fra
 Verwenden Sie sie nicht für Werbung, Kettenbriefe oder Spam, und tragen Sie sie nicht in Listen ein. Schicken Sie keine Dateien mit Viren oder anderen schädlichen Inhalten.
 Der Urheber darf Nachrichten, die sich nicht an diese Regeln halten, ohne Antwort löschen.
 
-9. Müssen Sie etwas annehmen ?
+9. Müssen Sie etwas annehmen?
 Um die Software zu benutzen, müssen Sie nichts unterschreiben oder annehmen. Wer sie an andere weitergibt, ob angepasst oder nicht, nimmt damit die Lizenzen an: Nur sie geben Ihnen dieses Recht.
 Wer sich nicht an die Lizenzen halten will, darf die Software trotzdem benutzen und für sich selbst anpassen, aber nicht an andere weitergeben.
 
-10. Welcher Text gilt ?
+10. Welcher Text gilt?
 Diese Vereinbarung ist eine Zusammenfassung. Was wirklich gilt, sind die Lizenzen selbst. Ihre vollständigen Texte liegen dem Quellcode im Ordner LICENSES bei und stehen auf www.gnu.org/licenses/gpl-3.0.html und auf creativecommons.org/licenses/by-sa/4.0/deed.de. Sagen diese Zusammenfassung und die Lizenzen etwas anderes, dann gelten die Lizenzen.
-Fragen zu dieser Vereinbarung oder zu den Lizenzen ? Schreiben Sie dem Urheber gern eine Nachricht.
+Fragen zu dieser Vereinbarung oder zu den Lizenzen? Schreiben Sie dem Urheber gern eine Nachricht.
 
-Danke, dass Sie unsere Software benutzen. Viel Freude beim Lernen !
+Danke, dass Sie unsere Software benutzen. Viel Freude beim Lernen!
 DUKAVO - Lernsoftware - www.dukavo.be
 """
 
 AGREEMENT_EN = """\
-USAGE AGREEMENT FOR THE SOFTWARE OF DUKAVO
+TERMS OF USE FOR DUKAVO'S SOFTWARE
 Free software - explained in plain words for parents and teachers.
 
-1. What is this agreement about ?
-This text says what you may do with the software of DUKAVO, whether you download it from the websites of DUKAVO or install it from your Linux distribution, and how you may use the e-mail addresses of DUKAVO.
+1. What are these terms about?
+This text says what you may do with DUKAVO's software, whether you download it from DUKAVO's websites or install it from your Linux distribution, and how you may use DUKAVO's e-mail addresses.
 DUKAVO makes educational software: small programs with which children learn through play, at home or at school. In this text we call DUKAVO "the author". Anyone who downloads, installs or uses the software we call "the user".
-This agreement applies to this program and also to its later versions.
+These terms apply to this program and also to its later versions.
 
 2. Free to use
 You may use the software free of charge, as often and for as long as you like and for any purpose: alone or with others, at home, in the classroom, in a toy library or anywhere else. You need not ask anyone's permission or pay anyone, and there is no advertising and no hidden cost. This also applies to schools, clubs and companies.
 
-3. Who owns the software, and what may you copy ?
+3. Who owns the software, and what may you copy?
 The author made the software and keeps the copyright, but gives everyone free licences. The program is covered by the GNU General Public License, version 3 or later (GPL-3.0-or-later). The drawings, the sounds, the music and the texts are covered by Creative Commons Attribution-ShareAlike 4.0 International (CC BY-SA 4.0).
 So you may freely copy the software and pass it on: to your family, to friends, to other parents or to the whole school. Include the licences and leave the author's name in place.
-You may also put a drawing of a carriage on a worksheet or play a tune in class, as long as you say that it comes from DUKAVO and is covered by CC BY-SA 4.0.
+You may also put a drawing of a wagon on a worksheet or play a tune in class, as long as you say that it comes from DUKAVO and is covered by CC BY-SA 4.0.
 
 4. Passing on and distributing
 You may distribute the software, for example on a website, on a USB stick or in a collection of programs, and you may even charge for it, for example for the USB stick or for your work.
@@ -550,15 +567,15 @@ The author's e-mail addresses are there for personal messages: a question, an id
 Do not use them for advertising, chain letters or spam, and do not put them on any lists. Do not send files containing viruses or other harmful content.
 The author may delete messages that do not follow these rules without replying.
 
-9. Do you have to accept anything ?
+9. Do you have to accept anything?
 To use the software you need not sign or accept anything. Whoever passes it on to others, adapted or not, thereby accepts the licences: only they give you that right.
 Whoever does not wish to follow the licences may still use the software and adapt it for their own use, but may not pass it on to others.
 
-10. Which text applies ?
-This agreement is a summary. What really applies are the licences themselves. Their full texts come with the source code, in the LICENSES folder, and can be found at www.gnu.org/licenses/gpl-3.0.html and creativecommons.org/licenses/by-sa/4.0/deed.en. Where this summary and the licences differ, the licences apply.
-Questions about this agreement or the licences ? Feel free to send the author a message.
+10. Which text applies?
+These terms are a summary. What really applies are the licences themselves. Their full texts come with the source code, in the LICENSES folder, and can be found at www.gnu.org/licenses/gpl-3.0.html and creativecommons.org/licenses/by-sa/4.0/deed.en. Where this summary and the licences differ, the licences apply.
+Questions about these terms or the licences? Feel free to send the author a message.
 
-Thank you for using our software. Enjoy learning !
+Thank you for using our software. Enjoy learning!
 DUKAVO - educational software - www.dukavo.be
 """
 
@@ -593,22 +610,22 @@ GenericName[de]=Gedächtnisspiel
 Comment=Memory game with little trains for young children
 Comment[nl]=Geheugenspel met treintjes voor kleine kinderen
 Comment[fr]=Jeu de mémoire avec des petits trains pour les jeunes enfants
-Comment[de]=Gedächtnisspiel mit kleinen Zügen für junge Kinder
+Comment[de]=Gedächtnisspiel mit Zügen für kleine Kinder
 Exec=wagonella
 Icon=wagonella
 Terminal=false
 Categories=Education;Game;KidsGame;
-Keywords=memory;train;wagon;children;kids;
+Keywords=memory;train;wagon;engine;children;kids;
 Keywords[nl]=geheugen;trein;wagen;wagon;kinderen;kleuters;
-Keywords[fr]=mémoire;train;wagon;enfants;maternelle;
-Keywords[de]=Gedächtnis;Zug;Wagen;Kinder;Kindergarten;
+Keywords[fr]=mémoire;train;petit train;wagon;locomotive;enfants;maternelle;
+Keywords[de]=Gedächtnis;Gedächtnisspiel;Zug;Wagen;Lok;Kinder;Kindergarten;
 StartupNotify=true
 Actions=Voortgang;
 
 [Desktop Action Voortgang]
 Name=Progress
 Name[nl]=Voortgang
-Name[fr]=Progrès
+Name[fr]=Suivi des progrès
 Name[de]=Fortschritt
 Exec=wagonella --voortgang
 """
@@ -625,12 +642,12 @@ METAINFO = f"""\
   <summary>Memory game with little trains for young children</summary>
   <summary xml:lang="nl">Geheugenspel met treintjes voor kleine kinderen</summary>
   <summary xml:lang="fr">Jeu de mémoire avec des petits trains pour les jeunes enfants</summary>
-  <summary xml:lang="de">Gedächtnisspiel mit kleinen Zügen für junge Kinder</summary>
+  <summary xml:lang="de">Gedächtnisspiel mit Zügen für kleine Kinder</summary>
 
   <description>
     <p>
       Wagonella is a friendly memory game for children from about four years old.
-      A locomotive pulls in with four wagons. The child looks at the train for nine
+      An engine pulls in with four wagons. The child looks at the train for nine
       seconds, then the wagons disappear and the child drags the right wagons back
       into the empty places, with the mouse or a finger.
     </p>
@@ -640,29 +657,69 @@ METAINFO = f"""\
       seconden, dan verdwijnen de wagens en sleept het kind de juiste wagens terug
       naar de lege plaatsen, met de muis of met een vinger.
     </p>
+    <p xml:lang="fr">
+      Wagonella est un jeu de mémoire tout doux pour les enfants à partir de quatre ans
+      environ. Une locomotive arrive avec quatre wagons. L’enfant regarde le petit train
+      pendant neuf secondes, puis les wagons disparaissent et l’enfant fait glisser les
+      bons wagons jusqu’aux places vides, avec la souris ou avec le doigt.
+    </p>
+    <p xml:lang="de">
+      Wagonella ist ein freundliches Gedächtnisspiel für Kinder ab etwa vier Jahren.
+      Eine Lok fährt mit vier Wagen ein. Das Kind schaut sich den Zug neun Sekunden
+      lang an, dann verschwinden die Wagen, und das Kind zieht die richtigen Wagen
+      mit der Maus oder mit dem Finger zurück auf die leeren Plätze.
+    </p>
     <p>
       Every wagon in the right place earns a point. For older children the train can
       have six wagons. Cheerful music, gentle sounds and a top ten of high scores keep
-      the game fun. It speaks Dutch, French, German and English, shows and reads its
-      texts aloud, and follows the language of the desktop.
+      the game fun. It speaks Dutch, French, German and English, shows its texts and
+      reads them aloud, and follows the language of the desktop.
     </p>
     <p xml:lang="nl">
       Elke wagen op de juiste plaats levert een punt op. Voor oudere kinderen kan de
       trein zes wagens hebben. Vrolijke muziek, zachte geluiden en een lijst met de
       tien hoogste scores maken het spel leuk. Het spreekt Nederlands, Frans, Duits en
-      Engels, toont en leest zijn teksten voor, en volgt de taal van de computer.
+      Engels, toont zijn teksten en leest ze voor, en volgt de taal van de computer.
+    </p>
+    <p xml:lang="fr">
+      Chaque wagon à la bonne place rapporte un point. Pour les plus grands, le petit
+      train peut avoir six wagons. Une musique joyeuse, des sons doux et un top 10 des
+      meilleurs scores rendent le jeu amusant. Il parle néerlandais, français, allemand
+      et anglais, affiche ses textes et les lit à voix haute, et suit la langue de
+      l’ordinateur.
+    </p>
+    <p xml:lang="de">
+      Für jeden Wagen am richtigen Platz gibt es einen Punkt. Für größere Kinder kann
+      der Zug sechs Wagen haben. Fröhliche Musik, sanfte Geräusche und eine Top 10 der
+      besten Punktzahlen machen das Spiel lustig. Es spricht Niederländisch,
+      Französisch, Deutsch und Englisch, zeigt seine Texte, liest sie vor und folgt der
+      Sprache des Computers.
     </p>
     <p>
       Parents and teachers follow each child on the progress page, opened from the
-      menu entry's second action or with wagonella --voortgang: the share of wagons
-      right and the number of exercises per day, the last games, and the whole history
-      to save as a CSV file for a spreadsheet.
+      menu entry's second action or with wagonella --voortgang: the percentage of
+      wagons placed correctly and the number of rounds per day, the latest games, and
+      the whole history to save as a CSV file for a spreadsheet.
     </p>
     <p xml:lang="nl">
       Ouders en leerkrachten volgen elk kind op de pagina Voortgang, te openen met de
       tweede actie van het menu-item of met wagonella --voortgang: hoeveel wagens juist
       waren en hoeveel oefeningen er per dag gemaakt werden, de laatste spelletjes, en
       de hele geschiedenis om als CSV-bestand in een rekenblad te bewaren.
+    </p>
+    <p xml:lang="fr">
+      Les parents et les enseignants suivent chaque enfant sur la page Suivi des
+      progrès, ouverte par la deuxième action de l’entrée du menu ou avec
+      wagonella --voortgang\u202f: la part de wagons bien placés et le nombre d’exercices
+      par jour, les dernières parties, et tout l’historique à enregistrer en fichier
+      CSV pour un tableur.
+    </p>
+    <p xml:lang="de">
+      Eltern und Lehrkräfte verfolgen jedes Kind auf der Seite Fortschritt, die sich
+      über die zweite Aktion des Menüeintrags oder mit wagonella --voortgang öffnet:
+      der Anteil der richtig platzierten Wagen und die Zahl der Übungen pro Tag, die
+      letzten Spiele und der ganze Spielverlauf zum Speichern als CSV-Datei für eine
+      Tabellenkalkulation.
     </p>
   </description>
 
@@ -685,11 +742,15 @@ METAINFO = f"""\
     <screenshot type="default">
       <caption>A train with four wagons to remember</caption>
       <caption xml:lang="nl">Een trein met vier wagens om te onthouden</caption>
+      <caption xml:lang="fr">Un petit train avec quatre wagons à retenir</caption>
+      <caption xml:lang="de">Ein Zug mit vier Wagen zum Merken</caption>
       <image>https://www.dukavo.be/wagonella/schermafdruk1.png</image>
     </screenshot>
     <screenshot>
       <caption>Dragging the wagons into the empty places</caption>
       <caption xml:lang="nl">De wagens naar de lege plaatsen slepen</caption>
+      <caption xml:lang="fr">Faire glisser les wagons jusqu’aux places vides</caption>
+      <caption xml:lang="de">Die Wagen auf die leeren Plätze ziehen</caption>
       <image>https://www.dukavo.be/wagonella/schermafdruk2.png</image>
     </screenshot>
   </screenshots>
@@ -714,10 +775,23 @@ METAINFO = f"""\
   <keywords>
     <keyword>memory</keyword>
     <keyword>train</keyword>
+    <keyword>wagon</keyword>
     <keyword>children</keyword>
     <keyword xml:lang="nl">geheugen</keyword>
     <keyword xml:lang="nl">trein</keyword>
+    <keyword xml:lang="nl">wagen</keyword>
     <keyword xml:lang="nl">kinderen</keyword>
+    <keyword xml:lang="nl">kleuters</keyword>
+    <keyword xml:lang="fr">mémoire</keyword>
+    <keyword xml:lang="fr">petit train</keyword>
+    <keyword xml:lang="fr">wagon</keyword>
+    <keyword xml:lang="fr">enfants</keyword>
+    <keyword xml:lang="fr">maternelle</keyword>
+    <keyword xml:lang="de">Gedächtnis</keyword>
+    <keyword xml:lang="de">Zug</keyword>
+    <keyword xml:lang="de">Wagen</keyword>
+    <keyword xml:lang="de">Kinder</keyword>
+    <keyword xml:lang="de">Kindergarten</keyword>
   </keywords>
 
   <supports>
@@ -729,6 +803,18 @@ METAINFO = f"""\
 
 
 # ---------------------------------------------------------------------------
+def french_spacing(text: str, space: str) -> str:
+    """French sets a no-break space before ? ! : ; and inside « », so that no line breaks
+    there. The texts above are written with ordinary spaces; Windows-1252 files take the
+    no-break space U+00A0, UTF-8 files the narrow one U+202F."""
+    text = re.sub(r" ([?!:;»])", space + r"\1", text)
+    return text.replace("« ", "«" + space)
+
+
+def in_writing(text: str, lang: str, space: str = "\u00a0") -> str:
+    return french_spacing(text, space) if lang == "fr" else text
+
+
 def crlf(text: str) -> str:
     assert "\r" not in text
     assert text.endswith("\n")
@@ -775,12 +861,12 @@ def paragraph_mark(line: str) -> str:
 
 
 def write_help(lang: str) -> None:
-    help_bytes = crlf(HELPS[lang]).encode("cp1252")
+    help_bytes = crlf(in_writing(HELPS[lang], lang)).encode("cp1252")
     lines = check_crlf(help_bytes, "cp1252")
     assert 40 <= len(lines) <= 80, (lang, len(lines))
     for line in lines:
         assert len(line) <= HELP_MAX_LINE, f"help line too long: {line!r}"
-    for word in HELP_WORDS[lang]:
+    for word in (in_writing(w, lang) for w in HELP_WORDS[lang]):
         assert any(word in line for line in lines), f"help ({lang}) lacks {word!r}"
     rel = in_language("data/Data/Help.txt", lang)
     write(rel, help_bytes)
@@ -788,7 +874,7 @@ def write_help(lang: str) -> None:
 
 
 def write_agreement(lang: str) -> None:
-    agr_bytes = crlf(AGREEMENTS[lang]).encode("cp1252")
+    agr_bytes = crlf(in_writing(AGREEMENTS[lang], lang)).encode("cp1252")
     lines = check_crlf(agr_bytes, "cp1252")
     assert len(lines) == AGREEMENT_LINES, (lang, len(lines))
     text_chars = sum(map(len, lines))

@@ -4,14 +4,17 @@
 <context>
     <name>AnimGif</name>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>File %1 not found</source>
         <translation>Datei %1 nicht gefunden</translation>
     </message>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>This file is not a *.gif file</source>
         <translation>Diese Datei ist keine *.gif-Datei</translation>
     </message>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>Error No. %1 when reading file</source>
         <translation>Fehler Nr. %1 beim Lesen der Datei</translation>
     </message>
@@ -19,150 +22,190 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Wagonella: een geheugenspel met treintjes voor kleine kinderen.</source>
-        <translation>Wagonella: ein Merkspiel mit Zügen für kleine Kinder.</translation>
+        <translation>Wagonella: ein Gedächtnisspiel mit Zügen für kleine Kinder.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont deze hulp en stopt.</source>
         <translation>Zeigt diese Hilfe und beendet das Programm.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont de naam en de versie en stopt.</source>
         <translation>Zeigt den Namen und die Version und beendet das Programm.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten.</source>
         <translation>Zeigt nur den Fortschritt der Kinder, für Eltern und Lehrkräfte.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>De taal van het spel: nl, fr, de of en (anders die van de computer).</source>
         <translation>Die Sprache des Spiels: nl, fr, de oder en (sonst die des Computers).</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>%1: %2
 Zie &apos;%1 --help&apos; voor de opties.
 </source>
+        <extracomment>On the terminal after a wrong option: %1 the program, %2 what was wrong.</extracomment>
         <translation>%1: %2
-Die Optionen zeigt &apos;%1 --help&apos;.
+Mehr dazu: &apos;%1 --help&apos;.
 </translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>onverwacht argument &apos;%1&apos;.</source>
         <translation>unerwartetes Argument &apos;%1&apos;.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>onbekende taal &apos;%1&apos;: kies nl, fr, de of en.</source>
         <translation>unbekannte Sprache &apos;%1&apos;: möglich sind nl, fr, de oder en.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>taal</source>
+        <extracomment>The value of --taal as --help shows it: --taal &lt;taal&gt;. One word, lower case.</extracomment>
         <translation>sprache</translation>
     </message>
 </context>
 <context>
     <name>Controle</name>
     <message numerus="yes">
-        <source>Je hebt het treintje NIET JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Je hebt maar %n wagen(s) juist nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Kijk maar eens naar het juiste treintje !<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje NIET JUIST nagemaakt.
+
+Je hebt maar %n wagen(s) juist nagemaakt.
+
+Kijk maar eens naar het juiste treintje !
+
 Probeer het volgende treintje eens na te maken.</source>
+        <extracomment>Message box after a wrong train, also read aloud. %n: the wagons in the right place (0 to 5). Words in capitals are stressed on screen; the voice says them as words.</extracomment>
         <translation>
-            <numerusform>Du hast den Zug NICHT RICHTIG nachgebaut.<byte value="xd"/>
-<byte value="xd"/>
-Nur %n Wagen steht am richtigen Platz.<byte value="xd"/>
-<byte value="xd"/>
-Schau dir mal den richtigen Zug an !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>Du hast den Zug NICHT RICHTIG nachgebaut.
+
+Nur ein Wagen steht am richtigen Platz.
+
+Schau dir mal den richtigen Zug an!
+
 Probier mal, den nächsten Zug nachzubauen.</numerusform>
-            <numerusform>Du hast den Zug NICHT RICHTIG nachgebaut.<byte value="xd"/>
-<byte value="xd"/>
-%n Wagen stehen am richtigen Platz.<byte value="xd"/>
-<byte value="xd"/>
-Schau dir mal den richtigen Zug an !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>Du hast den Zug NICHT RICHTIG nachgebaut.
+
+%n Wagen stehen am richtigen Platz.
+
+Schau dir mal den richtigen Zug an!
+
 Probier mal, den nächsten Zug nachzubauen.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Je hebt het treintje JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje JUIST nagemaakt.
+
 Probeer het volgende treintje eens na te maken.</source>
-        <translation>Du hast den Zug RICHTIG nachgebaut.<byte value="xd"/>
-<byte value="xd"/>
+        <extracomment>Message box after a right train, also read aloud.</extracomment>
+        <translation>Du hast den Zug RICHTIG nachgebaut.
+
 Probier mal, den nächsten Zug nachzubauen.</translation>
     </message>
     <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
+        <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
         <translation>Du hast vier Wagen an den Zug gehängt.</translation>
     </message>
     <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt zes wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for six wagons.</extracomment>
         <translation>Du hast sechs Wagen an den Zug gehängt.</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Als je denkt dat het treintje OK is,<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>
+
+Als je denkt dat het treintje OK is,
 klik dan op de knop &apos;Juist ?&apos;.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Wenn du meinst, dass der Zug stimmt,<byte value="xd"/>
-dann klick auf den Knopf „Richtig ?“.</translation>
+        <extracomment>Follows &quot;Je hebt vier/zes wagons ... geplaatst.&quot; in the same message box, read aloud. Name the answer button exactly as it is translated.</extracomment>
+        <translation>
+
+Wenn du meinst, dass der Zug stimmt,
+dann klick auf den Knopf „Richtig?“.</translation>
     </message>
 </context>
 <context>
     <name>KlasModel</name>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1 wagens</source>
+        <extracomment>Column &quot;Meest gespeeld&quot; of the class table: the trains of 4 or of 6 wagons.</extracomment>
         <translation>%1 Wagen</translation>
     </message>
     <message>
-        <source>Wagens juist op de laatste %1 speeldagen</source>
-        <translation>Richtige Wagen an den letzten %1 Spieltagen</translation>
-    </message>
-    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Kind</source>
         <translation>Kind</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Laatst gespeeld</source>
+        <extracomment>Column: the last day the child played.</extracomment>
         <translation>Zuletzt gespielt</translation>
     </message>
     <message>
-        <source>Treinen</source>
-        <translation>Züge</translation>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Juiste wagens op de laatste %1 speeldagen</source>
+        <translation>Richtige Wagen an den letzten %1 Spieltagen</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Oefeningen</source>
+        <extracomment>Column: the rounds played, one per checked train (as &quot;oefening :&quot; in the game).</extracomment>
+        <translation>Übungen</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (7 dagen)</source>
+        <extracomment>Column: the percentage of wagons placed right over the last 7 days.</extracomment>
         <translation>Richtig (7 Tage)</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (altijd)</source>
+        <extracomment>Column: the percentage of wagons placed right over all days.</extracomment>
         <translation>Richtig (gesamt)</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Meest gespeeld</source>
-        <translation>Meist gespielt</translation>
+        <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
+        <translation>Am häufigsten gespielt</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
+        <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Entwicklung</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>
         <translation>Der Spielverlauf wird gerade benutzt; versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis kan niet gelezen worden, omdat er in de map %1 niet geschreven mag worden.</source>
         <translation>Der Spielverlauf kann nicht gelesen werden, weil im Ordner %1 nicht geschrieben werden darf.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>Der Spielverlauf im Ordner %1 kann nicht gelesen werden.</translation>
     </message>
@@ -170,29 +213,38 @@ dann klick auf den Knopf „Richtig ?“.</translation>
 <context>
     <name>RealDialogs</name>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Abbrechen</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
+        <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Hilfe</translation>
     </message>
 </context>
 <context>
     <name>ResultBox</name>
     <message>
+        <location filename="../src/shell/ResultBox.cpp"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -200,136 +252,182 @@ dann klick auf den Knopf „Richtig ?“.</translation>
 <context>
     <name>SpelerNaam</name>
     <message>
+        <location filename="../src/shell/SpelerNaam.cpp"/>
         <source>vriendje</source>
-        <translation>Freund</translation>
+        <extracomment>The name of a child who typed none: in the farewell (&quot;Bedankt, vriendje.&quot;) and the top ten. A word for girls and boys alike, at most 15 characters.</extracomment>
+        <translation>Kumpel</translation>
     </message>
 </context>
 <context>
     <name>frmEinde</name>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Bedankt,</source>
+        <extracomment>Farewell screen: the child&apos;s name follows on the same line. Read aloud.</extracomment>
         <translation>Danke,</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Vond je het de moeite waard ?</source>
-        <translation>Hat es dir Spaß gemacht ?</translation>
+        <extracomment>The farewell screen&apos;s four lines, scrolling by and read aloud.</extracomment>
+        <translation>Hat es dir Spaß gemacht?</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Fijn zo !</source>
-        <translation>Schön !</translation>
+        <translation>Schön!</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Danke fürs Mitmachen und ...</translation>
+        <translation>Danke fürs Mitmachen und…</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>tot een volgende keer !</source>
-        <translation>bis zum nächsten Mal !</translation>
+        <translation>bis zum nächsten Mal!</translation>
     </message>
 </context>
 <context>
     <name>frmGebruik</name>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>   DUKAVO - Uw partner in educatieve software</source>
+        <extracomment>Title of the about window; keep the three leading spaces.</extracomment>
         <translation>   DUKAVO - Ihr Partner für Lernsoftware</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>E-mail : </source>
-        <translation>E-Mail : </translation>
+        <extracomment>Label before the maker&apos;s address (73 px); keep the space at the end.</extracomment>
+        <translation>E-Mail: </translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>Website : </source>
-        <translation>Website : </translation>
+        <extracomment>Label before the maker&apos;s website (97 px); keep the space at the end.</extracomment>
+        <translation>Website: </translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>GEBRUIKSOVEREENKOMST</source>
+        <extracomment>Heading above the terms of use (297 px). Use the name the terms&apos; own first line uses.</extracomment>
         <translation>NUTZUNGSVEREINBARUNG</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
+        <extracomment>The about window&apos;s only button (225 px, one line); &amp; marks the access key.</extracomment>
         <translation>Ich habe alles gelesen und bin &amp;einverstanden</translation>
     </message>
 </context>
 <context>
     <name>frmHelp</name>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>De helptekst is niet gevonden.</source>
         <translation>Die Erklärung wurde nicht gefunden.</translation>
     </message>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>   UITLEG  BIJ    WAGONELLA</source>
+        <extracomment>Title of the help window; keep the spaces.</extracomment>
         <translation>   ERKLÄRUNG  ZU    WAGONELLA</translation>
     </message>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>Sluiten</source>
+        <extracomment>Button of the help window (81 px).</extracomment>
         <translation>Schließen</translation>
     </message>
 </context>
 <context>
     <name>frmIntro</name>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>Versie %1</source>
+        <extracomment>Splash window; %1 is the version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DUKAVO&quot; VOOR MEER UITLEG.</source>
+        <extracomment>Splash window hint, at most three lines of 337 px. &quot;INFO DUKAVO&quot; is the tooltip of the info picture of the game window.</extracomment>
         <translation>KLICK IM NÄCHSTEN BILD IM MENÜ AUF DEN KNOPF „INFO DUKAVO“, UM MEHR ZU ERFAHREN.</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>Met dank aan : All Internet Community - ...</source>
-        <translation>Mit Dank an : All Internet Community - ...</translation>
+        <extracomment>Splash window, one line of 281 px.</extracomment>
+        <translation>Mit Dank an: All Internet Community - ...</translation>
     </message>
     <message>
-        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
-<byte value="xd"/>
-Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)
+
+Gebruik in dit scherm even de knop &apos;HELP&apos;
 voor iets meer uitleg bij dit programma.</source>
-        <translation>Schreib bitte deinen Namen. (höchstens 15 Buchstaben)<byte value="xd"/>
-<byte value="xd"/>
-Drück hier auf den Knopf „HILFE“,<byte value="xd"/>
+        <extracomment>The name question&apos;s prompt, also read aloud. &apos;HELP&apos; is the name box&apos;s own help button (&quot;Help&quot; of RealDialogs), which opens the help. Keep the line breaks.</extracomment>
+        <translation>Schreib bitte deinen Namen. (höchstens 15 Buchstaben)
+
+Drück hier auf den Knopf „Hilfe“,
 dann erfährst du mehr über das Spiel.</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>JE NAAM IS ...</source>
-        <translation>DEIN NAME IST ...</translation>
+        <extracomment>Title of the name question.</extracomment>
+        <translation>WIE HEISST DU?</translation>
     </message>
 </context>
 <context>
     <name>frmScores1</name>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>  WAGONELLA  -  DE  TOP  10</source>
+        <extracomment>Title of the top ten; keep the spaces.</extracomment>
         <translation>  WAGONELLA  -  DIE  TOP  10</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Gebruikers :</source>
-        <translation>Spieler :</translation>
+        <extracomment>Heading of the names&apos; column of the top ten.</extracomment>
+        <translation>Spieler:</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>S = Score</source>
-        <translation>S = Score</translation>
+        <extracomment>Key under the top ten: the column letter, then what it stands for. Start with the letter given to the column.</extracomment>
+        <translation>P = Punkte</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>N = Niveau</source>
-        <translation>N = Niveau</translation>
+        <extracomment>Key under the top ten: the column letter, then what it stands for (the help calls it the same).</extracomment>
+        <translation>S = Stufe</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Sluiten</source>
         <translation>Schließen</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>S</source>
         <comment>the column of the scores: the first letter of &quot;S = Score&quot;</comment>
-        <translation>S</translation>
+        <translation>P</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>N</source>
         <comment>the column of the levels: the first letter of &quot;N = Niveau&quot;</comment>
-        <translation>N</translation>
+        <translation>S</translation>
     </message>
 </context>
 <context>
     <name>frmVoortgang</name>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Er is nog niet gespeeld.
 
 Zodra een kind een treintje heeft nagemaakt, zie je hier per dag hoeveel wagens het juist had en hoeveel oefeningen het maakte.</source>
@@ -338,249 +436,322 @@ Zodra een kind een treintje heeft nagemaakt, zie je hier per dag hoeveel wagens 
 Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie viele Wagen es richtig hatte und wie viele Übungen es gemacht hat.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Geschiedenis bewaren</source>
         <translation>Spielverlauf speichern</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>CSV-bestanden, velden gescheiden door een puntkomma (*.csv)</source>
         <translation>CSV-Dateien, Felder durch Semikolon getrennt (*.csv)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>CSV-bestanden, velden gescheiden door een komma (*.csv)</source>
         <translation>CSV-Dateien, Felder durch Komma getrennt (*.csv)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Voortgang</source>
+        <extracomment>Title of the progress page, for parents and teachers; the desktop entry&apos;s action has the same name.</extracomment>
         <translation>Fortschritt</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Hele klas</source>
         <translation>Ganze Klasse</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Alle kinderen op een rij, om te vergelijken</source>
         <translation>Alle Kinder auf einen Blick, zum Vergleichen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Kind :</source>
-        <translation>Kind :</translation>
+        <translation>Kind:</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>kies een kind</source>
+        <extracomment>Shown in the list of children until one is chosen.</extracomment>
         <translation>Kind auswählen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Bewaren als CSV ...</source>
-        <translation>Als CSV speichern ...</translation>
+        <translation>Als CSV speichern…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De hele geschiedenis van dit kind bewaren, om te openen in een rekenblad</source>
         <translation>Den ganzen Spielverlauf dieses Kindes speichern, zum Öffnen in einer Tabellenkalkulation</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Laatste spelletjes</source>
         <translation>Letzte Spiele</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Begonnen</source>
+        <extracomment>Columns of a child&apos;s last games: when the game began, the wagons of its trains (4 or 6), the rounds played and the wagons placed right.</extracomment>
         <translation>Beginn</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagens</source>
         <translation>Wagen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Oefeningen</source>
         <translation>Übungen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Juist</source>
+        <extracomment>Column of a child&apos;s last games: the wagons placed right.</extracomment>
         <translation>Richtig</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Naam wijzigen ...</source>
-        <translation>Namen ändern ...</translation>
+        <translation>Namen ändern…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind een andere naam geven</source>
         <translation>Diesem Kind einen anderen Namen geben</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Samenvoegen ...</source>
-        <translation>Zusammenführen ...</translation>
+        <translation>Zusammenführen…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind is hetzelfde als een ander kind (een naam die anders getypt werd)</source>
         <translation>Dieses Kind ist dasselbe wie ein anderes Kind (ein Name, der anders getippt wurde)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Verwijderen ...</source>
-        <translation>Entfernen ...</translation>
+        <translation>Entfernen…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind uit de voortgang halen</source>
-        <translation>Dieses Kind aus dem Fortschritt entfernen</translation>
+        <translation>Dieses Kind aus der Übersicht entfernen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Klik op een kind om zijn voortgang te zien; klik op een kolomtitel om te sorteren</source>
         <translation>Klicken Sie auf ein Kind, um seinen Fortschritt zu sehen; klicken Sie auf eine Spaltenüberschrift, um zu sortieren</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klas</source>
         <translation>Die Klasse</translation>
     </message>
     <message>
-        <source>Alle controles als CSV ...</source>
-        <translation>Alle Versuche als CSV ...</translation>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Alle oefeningen als CSV ...</source>
+        <translation>Alle Übungen als CSV…</translation>
     </message>
     <message>
-        <source>Elke controle van elk kind, één per regel, om te openen in een rekenblad</source>
-        <translation>Jeder Versuch jedes Kindes, einer pro Zeile, zum Öffnen in einer Tabellenkalkulation</translation>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Elke oefening van elk kind, één per regel, om te openen in een rekenblad</source>
+        <translation>Jede Übung jedes Kindes, eine pro Zeile, zum Öffnen in einer Tabellenkalkulation</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.</source>
+        <translation>Ein beschädigter Spielverlauf wurde beiseitegelegt; er liegt noch in %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Sinds de beschadigde geschiedenis opzijgezet werd, is er nog niet gespeeld.</source>
+        <translation>Seit der beschädigte Spielverlauf beiseitegelegt wurde, wurde noch nicht gespielt.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Juiste wagens per dag</source>
+        <translation>Richtige Wagen pro Tag</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Elke oefening van de klas</source>
+        <translation>Jede Übung der Klasse</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.</source>
+        <translation>
+            <numerusform>%1 heißt ab jetzt %2: Die einzige Übung von %1 bekommt diesen Namen.</numerusform>
+            <numerusform>%1 heißt ab jetzt %2: Alle %n Übungen von %1 bekommen diesen Namen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, in chronologische volgorde.</source>
+        <translation>
+            <numerusform>%1 und %2 werden zu einem Kind zusammengeführt, %2: Die einzige Übung von %1 kommt zu denen von %2, zeitlich geordnet.</numerusform>
+            <numerusform>%1 und %2 werden zu einem Kind zusammengeführt, %2: Alle %n Übungen von %1 kommen zu denen von %2, zeitlich geordnet.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.</source>
+        <translation>
+            <numerusform>%1 wird aus der Übersicht entfernt: Die einzige Übung von %1 wird endgültig gelöscht.</numerusform>
+            <numerusform>%1 wird aus der Übersicht entfernt: Alle %n Übungen von %1 werden endgültig gelöscht.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Overzicht als CSV ...</source>
-        <translation>Übersicht als CSV ...</translation>
+        <translation>Übersicht als CSV…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Deze tabel, om te openen in een rekenblad</source>
         <translation>Diese Tabelle, zum Öffnen in einer Tabellenkalkulation</translation>
     </message>
     <message>
-        <source>Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.</source>
-        <translation>Ein beschädigter Spielverlauf wurde beiseitegelegt; er liegt noch in %1.</translation>
-    </message>
-    <message>
-        <source>Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.</source>
-        <translation>Seit der beschädigte Spielverlauf beiseitegelegt wurde, wurde noch nicht gespielt.</translation>
-    </message>
-    <message>
-        <source>Wagens juist per dag</source>
-        <translation>Richtige Wagen pro Tag</translation>
-    </message>
-    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 wagens</source>
+        <extracomment>A line of the chart of wagons right: the trains of %1 wagons (4 or 6).</extracomment>
         <translation>%1 Wagen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Oefeningen per dag</source>
         <translation>Übungen pro Tag</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source> en </source>
+        <extracomment>Joins the last two kinds of train on the progress page (&quot;4 en 6 wagens&quot;).</extracomment>
         <translation> und </translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 van %2  (%3 %)</source>
+        <extracomment>Progress page: %1 wagons right of %2 placed, %3 their percentage.</extracomment>
         <translation>%1 von %2  (%3 %)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 staat in %2.</source>
+        <extracomment>%1 what was saved (&quot;De geschiedenis van Anna&quot;), %2 the file.</extracomment>
         <translation>%1 wurde in %2 gespeichert.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Bewaren is niet gelukt (%1). Kies een andere plaats.</source>
-        <translation>Speichern hat nicht geklappt (%1). Wählen Sie einen anderen Ort.</translation>
+        <translation>Das Speichern ist fehlgeschlagen (%1). Wählen Sie einen anderen Ort.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - %1.csv</source>
+        <extracomment>File name offered when saving; %1 the child&apos;s name.</extracomment>
         <translation>Wagonella - %1.csv</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De geschiedenis van %1</source>
+        <extracomment>What was saved, in &quot;%1 staat in %2.&quot;; %1 the child&apos;s name.</extracomment>
         <translation>Der Spielverlauf von %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - klas.csv</source>
         <translation>Wagonella - Klasse.csv</translation>
     </message>
     <message>
-        <source>Elke controle van de klas</source>
-        <translation>Jeder Versuch der Klasse</translation>
-    </message>
-    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - overzicht.csv</source>
         <translation>Wagonella - Übersicht.csv</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Het overzicht van de klas</source>
         <translation>Die Übersicht der Klasse</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>
 De top tien blijft zoals hij is.
 
 Doorgaan?</source>
+        <extracomment>Ends each question before renaming, merging or removing a child.</extracomment>
         <translation>
 Die Top 10 bleibt, wie sie ist.
 
 Fortfahren?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dat is niet gelukt. %1</source>
-        <translation>Das hat nicht geklappt. %1</translation>
+        <extracomment>%1: why, or &quot;Probeer het zo meteen opnieuw.&quot;</extracomment>
+        <translation>Das ist fehlgeschlagen. %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Probeer het zo meteen opnieuw.</source>
         <translation>Versuchen Sie es gleich noch einmal.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Welke naam krijgt %1?</source>
         <translation>Welchen Namen bekommt %1?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Naam wijzigen</source>
         <translation>Namen ändern</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.</source>
-        <translation>
-            <numerusform>%1 heißt ab jetzt %2: %n Versuch von %1 bekommt diesen Namen.</numerusform>
-            <numerusform>%1 heißt ab jetzt %2: alle %n Versuche von %1 bekommen diesen Namen.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 heet nu %2.</source>
         <translation>%1 heißt jetzt %2.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
 (typ de naam van het andere kind; het houdt zijn naam)</source>
-        <translation>%1 ist dasselbe Kind wie ...
+        <translation>%1 ist dasselbe Kind wie…
 
 (tippen Sie den Namen des anderen Kindes ein; es behält seinen Namen)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Samenvoegen</source>
         <translation>Zusammenführen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Er is geen ander kind met de naam %1.</source>
         <translation>Es gibt kein anderes Kind mit dem Namen %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, in volgorde van tijd.</source>
-        <translation>
-            <numerusform>%1 und %2 werden ein Kind, %2: %n Versuch von %1 kommt zu denen von %2, zeitlich geordnet.</numerusform>
-            <numerusform>%1 und %2 werden ein Kind, %2: alle %n Versuche von %1 kommen zu denen von %2, zeitlich geordnet.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 en %2 zijn nu één kind, %2.</source>
         <translation>%1 und %2 sind jetzt ein Kind, %2.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.</source>
-        <translation>
-            <numerusform>%1 verschwindet aus dem Fortschritt: %n Versuch von %1 wird endgültig gelöscht.</numerusform>
-            <numerusform>%1 verschwindet aus dem Fortschritt: alle %n Versuche von %1 werden endgültig gelöscht.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Verwijderen</source>
         <translation>Entfernen</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is verwijderd.</source>
         <translation>%1 wurde entfernt.</translation>
     </message>
@@ -588,164 +759,232 @@ Fortfahren?</translation>
 <context>
     <name>frmWagonella</name>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>even dansen ?</source>
-        <translation>tanzen wir ?</translation>
+        <extracomment>Names of the seven tunes in the music chooser, each one line beside its option (about 230 px at the smallest screen).</extracomment>
+        <translation>tanzen wir?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 1</source>
         <translation>Irisches Lied 1</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>kleine symfonie</source>
         <translation>kleine Sinfonie</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 2</source>
         <translation>Irisches Lied 2</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>piano-muziek</source>
         <translation>Klaviermusik</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>regendansje</source>
         <translation>Regentanz</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 3</source>
         <translation>Irisches Lied 3</translation>
     </message>
     <message>
-        <source>Je punten kunnen op deze computer niet bewaard worden.<byte value="xd"/>
-Geen nood: je kunt gewoon verder spelen!</source>
-        <translation>Deine Punkte können auf diesem Computer nicht gespeichert werden.<byte value="xd"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>Je punten kunnen op deze computer niet bewaard worden.
+Geen zorgen: je kan gewoon verder spelen!</source>
+        <extracomment>Message box when the score table cannot be written; not read aloud.</extracomment>
+        <translation>Deine Punkte können auf diesem Computer nicht gespeichert werden.
 Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Zo zag het gevraagde treintje uit :</source>
-        <translation>So sah der richtige Zug aus :</translation>
+        <extracomment>Line above the right train after a wrong answer; read aloud. One line, at most about 60 characters.</extracomment>
+        <translation>So sah der richtige Zug aus:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sleep deze wagentjes met de muis om het treintje na te maken :</source>
-        <translation>Zieh diese Wagen mit der Maus, um den Zug nachzubauen :</translation>
+        <extracomment>Line above the pool of wagons; read aloud. One line, at most about 65 characters.</extracomment>
+        <translation>Zieh diese Wagen mit der Maus, um den Zug nachzubauen:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde :</source>
-        <translation>Schau dir diesen Zug gut an und merk dir die Wagen der Reihe nach :</translation>
+        <extracomment>Line above the train to remember; read aloud. One line, at most about 75 characters.</extracomment>
+        <translation>Schau dir diesen Zug gut an und merk dir die Wagen in der richtigen Reihenfolge:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Starten</source>
+        <extracomment>Button that starts the game (121 px). The help names it.</extracomment>
         <translation>Starten</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Juist ?</source>
-        <translation>Richtig ?</translation>
+        <extracomment>Button that checks the train (121 px). The help, the message that names it and the man page use the same words.</extracomment>
+        <translation>Richtig?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>INFO DUKAVO</source>
+        <extracomment>Tooltip of the info picture, not read aloud. The splash window names it.</extracomment>
         <translation>INFO DUKAVO</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>MUZIEK : aan / uit</source>
-        <translation>MUSIK : an / aus</translation>
+        <extracomment>Tooltip of the toolbar&apos;s music picture, which turns the music on or off.</extracomment>
+        <translation>MUSIK: an / aus</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>HINTERGRUNDMUSIK : such sie dir aus</translation>
+        <extracomment>Tooltip of the toolbar&apos;s picture that opens the tune chooser.</extracomment>
+        <translation>HINTERGRUNDMUSIK: Such dir ein Lied aus</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>HELP : Uitleg</source>
-        <translation>HILFE : Erklärung</translation>
+        <extracomment>Tooltip of the toolbar&apos;s help picture.</extracomment>
+        <translation>HILFE: Erklärung</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>INSTELLINGEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s settings picture.</extracomment>
         <translation>EINSTELLUNGEN</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>AFSLUITEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s quit picture. The help names it.</extracomment>
         <translation>BEENDEN</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>je punten :</source>
-        <translation>deine Punkte :</translation>
+        <extracomment>Label before the score (113 px). The help quotes it.</extracomment>
+        <translation>deine Punkte:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>oefening :</source>
-        <translation>Übung :</translation>
+        <extracomment>Label before the number of the round (113 px). The help quotes it; the progress page counts the same rounds.</extracomment>
+        <translation>Übung:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>hoeveel ?</source>
-        <translation>wie viele ?</translation>
+        <extracomment>Caption of a small frame of the settings panel, one short line. The help quotes the captions of the settings.</extracomment>
+        <translation>wie viele?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>4 wagens</source>
+        <extracomment>Option of the settings panel (133 px).</extracomment>
         <translation>4 Wagen</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>6 wagens</source>
         <translation>6 Wagen</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
-        <translation>Geräusche ?</translation>
+        <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
+        <translation>Geräusche?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>aan / uit</source>
+        <extracomment>Check box of the settings panel (105 px).</extracomment>
         <translation>an / aus</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>voorlezen ?</source>
-        <translation>vorlesen ?</translation>
+        <extracomment>Caption of the settings frame that turns reading aloud on or off. The help quotes it.</extracomment>
+        <translation>vorlesen?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>taal ?</source>
-        <translation>Sprache ?</translation>
+        <extracomment>Caption of the settings frame with the language list. The help quotes it.</extracomment>
+        <translation>Sprache?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sluiten</source>
+        <extracomment>Button that closes the settings panel.</extracomment>
         <translation>Schließen</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source> Kies de muziek :</source>
-        <translation> Wähl die Musik :</translation>
+        <extracomment>Caption of the tune chooser; keep the leading space.</extracomment>
+        <translation> Wähl die Musik:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>O.K.</source>
+        <extracomment>Button of the tune chooser. The help quotes it.</extracomment>
         <translation>O.K.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Op deze computer is geen Nederlandse stem.</source>
+        <extracomment>Tooltip of &quot;voorlezen&quot; when no voice speaks this language: name the language.</extracomment>
         <translation>Auf diesem Computer gibt es keine deutsche Stimme.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>HET TREINTJE IS AF.</source>
+        <extracomment>Title of the message box when every place is filled; read aloud before its text.</extracomment>
         <translation>DER ZUG IST FERTIG.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>PRIMA !</source>
-        <translation>SUPER !</translation>
+        <extracomment>Title of the message after a right train (and the next, after a wrong one); read aloud.</extracomment>
+        <translation>SUPER!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>OEPS !</source>
-        <translation>HOPPLA !</translation>
+        <translation>HOPPLA!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Wil je de 10 hoogste scores zien ?</source>
-        <translation>Willst du die 10 besten Punktzahlen sehen ?</translation>
+        <extracomment>The quit question and its title, then its three buttons (&amp; marks the access key).</extracomment>
+        <translation>Willst du die 10 besten Punktzahlen sehen?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>EINDE VAN &apos;WAGONELLA&apos;.</source>
         <translation>ENDE VON „WAGONELLA“.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;Nein</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Verder spelen</source>
         <translation>&amp;Weiterspielen</translation>
     </message>

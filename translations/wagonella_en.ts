@@ -4,14 +4,17 @@
 <context>
     <name>AnimGif</name>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>File %1 not found</source>
         <translation>File %1 not found</translation>
     </message>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>This file is not a *.gif file</source>
         <translation>This file is not a *.gif file</translation>
     </message>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>Error No. %1 when reading file</source>
         <translation>Error No. %1 when reading file</translation>
     </message>
@@ -19,150 +22,190 @@
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Wagonella: een geheugenspel met treintjes voor kleine kinderen.</source>
         <translation>Wagonella: a memory game with little trains for young children.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont deze hulp en stopt.</source>
         <translation>Shows this help and exits.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont de naam en de versie en stopt.</source>
         <translation>Shows the name and the version and exits.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten.</source>
         <translation>Shows only the children&apos;s progress, for parents and teachers.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>De taal van het spel: nl, fr, de of en (anders die van de computer).</source>
         <translation>The language of the game: nl, fr, de or en (otherwise the computer&apos;s).</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>%1: %2
 Zie &apos;%1 --help&apos; voor de opties.
 </source>
+        <extracomment>On the terminal after a wrong option: %1 the program, %2 what was wrong.</extracomment>
         <translation>%1: %2
 See &apos;%1 --help&apos; for the options.
 </translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>onverwacht argument &apos;%1&apos;.</source>
         <translation>unexpected argument &apos;%1&apos;.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>onbekende taal &apos;%1&apos;: kies nl, fr, de of en.</source>
         <translation>unknown language &apos;%1&apos;: choose nl, fr, de or en.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>taal</source>
+        <extracomment>The value of --taal as --help shows it: --taal &lt;taal&gt;. One word, lower case.</extracomment>
         <translation>language</translation>
     </message>
 </context>
 <context>
     <name>Controle</name>
     <message numerus="yes">
-        <source>Je hebt het treintje NIET JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Je hebt maar %n wagen(s) juist nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Kijk maar eens naar het juiste treintje !<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje NIET JUIST nagemaakt.
+
+Je hebt maar %n wagen(s) juist nagemaakt.
+
+Kijk maar eens naar het juiste treintje !
+
 Probeer het volgende treintje eens na te maken.</source>
+        <extracomment>Message box after a wrong train, also read aloud. %n: the wagons in the right place (0 to 5). Words in capitals are stressed on screen; the voice says them as words.</extracomment>
         <translation>
-            <numerusform>You did NOT get the train RIGHT.<byte value="xd"/>
-<byte value="xd"/>
-You only got %n carriage right.<byte value="xd"/>
-<byte value="xd"/>
-Have a look at the right train !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>You did NOT get the train RIGHT.
+
+You only got one wagon right.
+
+Have a look at the right train!
+
 Now have a go at the next train.</numerusform>
-            <numerusform>You did NOT get the train RIGHT.<byte value="xd"/>
-<byte value="xd"/>
-You only got %n carriages right.<byte value="xd"/>
-<byte value="xd"/>
-Have a look at the right train !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>You did NOT get the train RIGHT.
+
+You got %n wagons right.
+
+Have a look at the right train!
+
 Now have a go at the next train.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Je hebt het treintje JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje JUIST nagemaakt.
+
 Probeer het volgende treintje eens na te maken.</source>
-        <translation>You got the train RIGHT.<byte value="xd"/>
-<byte value="xd"/>
+        <extracomment>Message box after a right train, also read aloud.</extracomment>
+        <translation>You got the train RIGHT.
+
 Now have a go at the next train.</translation>
     </message>
     <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
-        <translation>You have put four carriages on the train.</translation>
+        <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
+        <translation>You have put four wagons on the train.</translation>
     </message>
     <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt zes wagons achter het treintje geplaatst.</source>
-        <translation>You have put six carriages on the train.</translation>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for six wagons.</extracomment>
+        <translation>You have put six wagons on the train.</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Als je denkt dat het treintje OK is,<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>
+
+Als je denkt dat het treintje OK is,
 klik dan op de knop &apos;Juist ?&apos;.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-If you think the train is OK,<byte value="xd"/>
-then click on the &apos;Right ?&apos; button.</translation>
+        <extracomment>Follows &quot;Je hebt vier/zes wagons ... geplaatst.&quot; in the same message box, read aloud. Name the answer button exactly as it is translated.</extracomment>
+        <translation>
+
+If you think the train is OK,
+then click on the &apos;Right?&apos; button.</translation>
     </message>
 </context>
 <context>
     <name>KlasModel</name>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1 wagens</source>
-        <translation>%1 carriages</translation>
+        <extracomment>Column &quot;Meest gespeeld&quot; of the class table: the trains of 4 or of 6 wagons.</extracomment>
+        <translation>%1 wagons</translation>
     </message>
     <message>
-        <source>Wagens juist op de laatste %1 speeldagen</source>
-        <translation>Carriages right on the last %1 days of play</translation>
-    </message>
-    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Kind</source>
         <translation>Child</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Laatst gespeeld</source>
+        <extracomment>Column: the last day the child played.</extracomment>
         <translation>Last played</translation>
     </message>
     <message>
-        <source>Treinen</source>
-        <translation>Trains</translation>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Juiste wagens op de laatste %1 speeldagen</source>
+        <translation>Wagons placed right on the last %1 days of play</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Oefeningen</source>
+        <extracomment>Column: the rounds played, one per checked train (as &quot;oefening :&quot; in the game).</extracomment>
+        <translation>Rounds</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (7 dagen)</source>
+        <extracomment>Column: the percentage of wagons placed right over the last 7 days.</extracomment>
         <translation>Right (7 days)</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (altijd)</source>
+        <extracomment>Column: the percentage of wagons placed right over all days.</extracomment>
         <translation>Right (all time)</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Meest gespeeld</source>
-        <translation>Played most</translation>
+        <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
+        <translation>Most played</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
+        <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Trend</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>
         <translation>The history is in use right now; please try again in a moment.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis kan niet gelezen worden, omdat er in de map %1 niet geschreven mag worden.</source>
         <translation>The history cannot be read, because writing in the folder %1 is not allowed.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>The history in the folder %1 cannot be read.</translation>
     </message>
@@ -170,29 +213,38 @@ then click on the &apos;Right ?&apos; button.</translation>
 <context>
     <name>RealDialogs</name>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;No</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Cancel</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
+        <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>ResultBox</name>
     <message>
+        <location filename="../src/shell/ResultBox.cpp"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -200,128 +252,173 @@ then click on the &apos;Right ?&apos; button.</translation>
 <context>
     <name>SpelerNaam</name>
     <message>
+        <location filename="../src/shell/SpelerNaam.cpp"/>
         <source>vriendje</source>
+        <extracomment>The name of a child who typed none: in the farewell (&quot;Bedankt, vriendje.&quot;) and the top ten. A word for girls and boys alike, at most 15 characters.</extracomment>
         <translation>friend</translation>
     </message>
 </context>
 <context>
     <name>frmEinde</name>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Bedankt,</source>
+        <extracomment>Farewell screen: the child&apos;s name follows on the same line. Read aloud.</extracomment>
         <translation>Thanks,</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Vond je het de moeite waard ?</source>
-        <translation>Did you enjoy it ?</translation>
+        <extracomment>The farewell screen&apos;s four lines, scrolling by and read aloud.</extracomment>
+        <translation>Did you enjoy it?</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Fijn zo !</source>
-        <translation>Great !</translation>
+        <translation>Great!</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Thanks for playing and ...</translation>
+        <translation>Thanks for playing and…</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>tot een volgende keer !</source>
-        <translation>see you next time !</translation>
+        <translation>see you next time!</translation>
     </message>
 </context>
 <context>
     <name>frmGebruik</name>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>   DUKAVO - Uw partner in educatieve software</source>
+        <extracomment>Title of the about window; keep the three leading spaces.</extracomment>
         <translation>   DUKAVO - Your partner in educational software</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>E-mail : </source>
-        <translation>E-mail : </translation>
+        <extracomment>Label before the maker&apos;s address (73 px); keep the space at the end.</extracomment>
+        <translation>E-mail: </translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>Website : </source>
-        <translation>Website : </translation>
+        <extracomment>Label before the maker&apos;s website (97 px); keep the space at the end.</extracomment>
+        <translation>Website: </translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>GEBRUIKSOVEREENKOMST</source>
-        <translation>USAGE AGREEMENT</translation>
+        <extracomment>Heading above the terms of use (297 px). Use the name the terms&apos; own first line uses.</extracomment>
+        <translation>TERMS OF USE</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
-        <translation>I have read the agreement and &amp;agree</translation>
+        <extracomment>The about window&apos;s only button (225 px, one line); &amp; marks the access key.</extracomment>
+        <translation>I have read the terms and &amp;agree</translation>
     </message>
 </context>
 <context>
     <name>frmHelp</name>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>De helptekst is niet gevonden.</source>
         <translation>The help text could not be found.</translation>
     </message>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>   UITLEG  BIJ    WAGONELLA</source>
+        <extracomment>Title of the help window; keep the spaces.</extracomment>
         <translation>   HELP  FOR    WAGONELLA</translation>
     </message>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>Sluiten</source>
+        <extracomment>Button of the help window (81 px).</extracomment>
         <translation>Close</translation>
     </message>
 </context>
 <context>
     <name>frmIntro</name>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>Versie %1</source>
+        <extracomment>Splash window; %1 is the version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DUKAVO&quot; VOOR MEER UITLEG.</source>
+        <extracomment>Splash window hint, at most three lines of 337 px. &quot;INFO DUKAVO&quot; is the tooltip of the info picture of the game window.</extracomment>
         <translation>ON THE NEXT SCREEN, CLICK THE &quot;INFO DUKAVO&quot; BUTTON IN THE MENU TO FIND OUT MORE.</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>Met dank aan : All Internet Community - ...</source>
-        <translation>With thanks to : All Internet Community - ...</translation>
+        <extracomment>Splash window, one line of 281 px.</extracomment>
+        <translation>With thanks to: All Internet Community - ...</translation>
     </message>
     <message>
-        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
-<byte value="xd"/>
-Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)
+
+Gebruik in dit scherm even de knop &apos;HELP&apos;
 voor iets meer uitleg bij dit programma.</source>
-        <translation>Type in your name. (15 letters at most, please)<byte value="xd"/>
-<byte value="xd"/>
-On this screen, use the &apos;HELP&apos; button<byte value="xd"/>
+        <extracomment>The name question&apos;s prompt, also read aloud. &apos;HELP&apos; is the name box&apos;s own help button (&quot;Help&quot; of RealDialogs), which opens the help. Keep the line breaks.</extracomment>
+        <translation>Type in your name. (15 letters at most, please)
+
+On this screen, use the &apos;Help&apos; button
 to find out a bit more about this program.</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>JE NAAM IS ...</source>
-        <translation>YOUR NAME IS ...</translation>
+        <extracomment>Title of the name question.</extracomment>
+        <translation>WHAT&apos;S YOUR NAME?</translation>
     </message>
 </context>
 <context>
     <name>frmScores1</name>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>  WAGONELLA  -  DE  TOP  10</source>
+        <extracomment>Title of the top ten; keep the spaces.</extracomment>
         <translation>  WAGONELLA  -  THE  TOP  10</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Gebruikers :</source>
-        <translation>Players :</translation>
+        <extracomment>Heading of the names&apos; column of the top ten.</extracomment>
+        <translation>Players:</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>S = Score</source>
+        <extracomment>Key under the top ten: the column letter, then what it stands for. Start with the letter given to the column.</extracomment>
         <translation>S = Score</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>N = Niveau</source>
+        <extracomment>Key under the top ten: the column letter, then what it stands for (the help calls it the same).</extracomment>
         <translation>L = Level</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Sluiten</source>
         <translation>Close</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>S</source>
         <comment>the column of the scores: the first letter of &quot;S = Score&quot;</comment>
         <translation>S</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>N</source>
         <comment>the column of the levels: the first letter of &quot;N = Niveau&quot;</comment>
         <translation>L</translation>
@@ -330,257 +427,331 @@ to find out a bit more about this program.</translation>
 <context>
     <name>frmVoortgang</name>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Er is nog niet gespeeld.
 
 Zodra een kind een treintje heeft nagemaakt, zie je hier per dag hoeveel wagens het juist had en hoeveel oefeningen het maakte.</source>
         <translation>Nobody has played yet.
 
-As soon as a child has built a train, you will see here, day by day, how many carriages they got right and how many rounds they played.</translation>
+As soon as a child has built a train, you will see here, day by day, how many wagons they got right and how many rounds they played.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Geschiedenis bewaren</source>
         <translation>Save history</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>CSV-bestanden, velden gescheiden door een puntkomma (*.csv)</source>
         <translation>CSV files, fields separated by a semicolon (*.csv)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>CSV-bestanden, velden gescheiden door een komma (*.csv)</source>
         <translation>CSV files, fields separated by a comma (*.csv)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Voortgang</source>
+        <extracomment>Title of the progress page, for parents and teachers; the desktop entry&apos;s action has the same name.</extracomment>
         <translation>Progress</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Hele klas</source>
         <translation>Whole class</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Alle kinderen op een rij, om te vergelijken</source>
         <translation>All the children side by side, to compare them</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Kind :</source>
-        <translation>Child :</translation>
+        <translation>Child:</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>kies een kind</source>
+        <extracomment>Shown in the list of children until one is chosen.</extracomment>
         <translation>choose a child</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Bewaren als CSV ...</source>
-        <translation>Save as CSV ...</translation>
+        <translation>Save as CSV…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De hele geschiedenis van dit kind bewaren, om te openen in een rekenblad</source>
         <translation>Save this child&apos;s whole history, to open in a spreadsheet</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Laatste spelletjes</source>
         <translation>Latest games</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Begonnen</source>
+        <extracomment>Columns of a child&apos;s last games: when the game began, the wagons of its trains (4 or 6), the rounds played and the wagons placed right.</extracomment>
         <translation>Started</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagens</source>
-        <translation>Carriages</translation>
+        <translation>Wagons</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Oefeningen</source>
         <translation>Rounds</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Juist</source>
+        <extracomment>Column of a child&apos;s last games: the wagons placed right.</extracomment>
         <translation>Right</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Naam wijzigen ...</source>
-        <translation>Rename ...</translation>
+        <translation>Rename…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind een andere naam geven</source>
         <translation>Give this child a different name</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Samenvoegen ...</source>
-        <translation>Merge ...</translation>
+        <translation>Merge…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind is hetzelfde als een ander kind (een naam die anders getypt werd)</source>
         <translation>This child is the same as another child (a name that was typed differently)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Verwijderen ...</source>
-        <translation>Remove ...</translation>
+        <translation>Remove…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind uit de voortgang halen</source>
         <translation>Take this child out of the progress records</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Klik op een kind om zijn voortgang te zien; klik op een kolomtitel om te sorteren</source>
         <translation>Click on a child to see their progress; click on a column heading to sort</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klas</source>
         <translation>The class</translation>
     </message>
     <message>
-        <source>Alle controles als CSV ...</source>
-        <translation>All results as CSV ...</translation>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Alle oefeningen als CSV ...</source>
+        <translation>All rounds as CSV…</translation>
     </message>
     <message>
-        <source>Elke controle van elk kind, één per regel, om te openen in een rekenblad</source>
-        <translation>Every result of every child, one per line, to open in a spreadsheet</translation>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Elke oefening van elk kind, één per regel, om te openen in een rekenblad</source>
+        <translation>Every round of every child, one per line, to open in a spreadsheet</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.</source>
+        <translation>A damaged history was put aside; it is still in %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Sinds de beschadigde geschiedenis opzijgezet werd, is er nog niet gespeeld.</source>
+        <translation>Nobody has played since the damaged history was put aside.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Juiste wagens per dag</source>
+        <translation>Wagons placed right per day</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Elke oefening van de klas</source>
+        <translation>Every round of the class</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.</source>
+        <translation>
+            <numerusform>From now on %1 will be called %2: the only round of %1 will get that name.</numerusform>
+            <numerusform>From now on %1 will be called %2: all %n rounds of %1 will get that name.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, in chronologische volgorde.</source>
+        <translation>
+            <numerusform>%1 and %2 will become one child, %2: the only round of %1 will join those of %2, in date order.</numerusform>
+            <numerusform>%1 and %2 will become one child, %2: all %n rounds of %1 will join those of %2, in date order.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.</source>
+        <translation>
+            <numerusform>%1 will disappear from the progress records: the only round of %1 will be deleted, for good.</numerusform>
+            <numerusform>%1 will disappear from the progress records: all %n rounds of %1 will be deleted, for good.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Overzicht als CSV ...</source>
-        <translation>Overview as CSV ...</translation>
+        <translation>Overview as CSV…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Deze tabel, om te openen in een rekenblad</source>
         <translation>This table, to open in a spreadsheet</translation>
     </message>
     <message>
-        <source>Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.</source>
-        <translation>A damaged history was put aside; it is still in %1.</translation>
-    </message>
-    <message>
-        <source>Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.</source>
-        <translation>Nobody has played since the damaged history was put aside.</translation>
-    </message>
-    <message>
-        <source>Wagens juist per dag</source>
-        <translation>Carriages right per day</translation>
-    </message>
-    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 wagens</source>
-        <translation>%1 carriages</translation>
+        <extracomment>A line of the chart of wagons right: the trains of %1 wagons (4 or 6).</extracomment>
+        <translation>%1 wagons</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Oefeningen per dag</source>
         <translation>Rounds per day</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source> en </source>
+        <extracomment>Joins the last two kinds of train on the progress page (&quot;4 en 6 wagens&quot;).</extracomment>
         <translation> and </translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 van %2  (%3 %)</source>
+        <extracomment>Progress page: %1 wagons right of %2 placed, %3 their percentage.</extracomment>
         <translation>%1 of %2  (%3%)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 staat in %2.</source>
+        <extracomment>%1 what was saved (&quot;De geschiedenis van Anna&quot;), %2 the file.</extracomment>
         <translation>%1 has been saved in %2.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Bewaren is niet gelukt (%1). Kies een andere plaats.</source>
         <translation>Saving did not work (%1). Please choose another place.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - %1.csv</source>
+        <extracomment>File name offered when saving; %1 the child&apos;s name.</extracomment>
         <translation>Wagonella - %1.csv</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De geschiedenis van %1</source>
+        <extracomment>What was saved, in &quot;%1 staat in %2.&quot;; %1 the child&apos;s name.</extracomment>
         <translation>The history of %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - klas.csv</source>
         <translation>Wagonella - class.csv</translation>
     </message>
     <message>
-        <source>Elke controle van de klas</source>
-        <translation>Every result of the class</translation>
-    </message>
-    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - overzicht.csv</source>
         <translation>Wagonella - overview.csv</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Het overzicht van de klas</source>
         <translation>The class overview</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>
 De top tien blijft zoals hij is.
 
 Doorgaan?</source>
+        <extracomment>Ends each question before renaming, merging or removing a child.</extracomment>
         <translation>
 The top ten stays as it is.
 
 Continue?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dat is niet gelukt. %1</source>
+        <extracomment>%1: why, or &quot;Probeer het zo meteen opnieuw.&quot;</extracomment>
         <translation>That did not work. %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Probeer het zo meteen opnieuw.</source>
         <translation>Please try again in a moment.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Welke naam krijgt %1?</source>
         <translation>What should %1 be called?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Naam wijzigen</source>
         <translation>Rename</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.</source>
-        <translation>
-            <numerusform>From now on %1 is called %2: the %n result of %1 gets that name.</numerusform>
-            <numerusform>From now on %1 is called %2: all %n results of %1 get that name.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 heet nu %2.</source>
         <translation>%1 is now called %2.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
 (typ de naam van het andere kind; het houdt zijn naam)</source>
-        <translation>%1 is the same child as ...
+        <translation>%1 is the same child as…
 
 (type the name of the other child; that child keeps their name)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Samenvoegen</source>
         <translation>Merge</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Er is geen ander kind met de naam %1.</source>
         <translation>There is no other child called %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, in volgorde van tijd.</source>
-        <translation>
-            <numerusform>%1 and %2 become one child, %2: the %n result of %1 joins those of %2, in order of time.</numerusform>
-            <numerusform>%1 and %2 become one child, %2: all %n results of %1 join those of %2, in order of time.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 en %2 zijn nu één kind, %2.</source>
         <translation>%1 and %2 are now one child, %2.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.</source>
-        <translation>
-            <numerusform>%1 disappears from the progress records: the %n result of %1 is deleted, for good.</numerusform>
-            <numerusform>%1 disappears from the progress records: all %n results of %1 are deleted, for good.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Verwijderen</source>
         <translation>Remove</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is verwijderd.</source>
         <translation>%1 has been removed.</translation>
     </message>
@@ -588,164 +759,232 @@ Continue?</translation>
 <context>
     <name>frmWagonella</name>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>even dansen ?</source>
-        <translation>let&apos;s dance ?</translation>
+        <extracomment>Names of the seven tunes in the music chooser, each one line beside its option (about 230 px at the smallest screen).</extracomment>
+        <translation>want to dance?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 1</source>
         <translation>Irish tune 1</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>kleine symfonie</source>
         <translation>little symphony</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 2</source>
         <translation>Irish tune 2</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>piano-muziek</source>
         <translation>piano music</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>regendansje</source>
         <translation>rain dance</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 3</source>
         <translation>Irish tune 3</translation>
     </message>
     <message>
-        <source>Je punten kunnen op deze computer niet bewaard worden.<byte value="xd"/>
-Geen nood: je kunt gewoon verder spelen!</source>
-        <translation>Your points cannot be saved on this computer.<byte value="xd"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>Je punten kunnen op deze computer niet bewaard worden.
+Geen zorgen: je kan gewoon verder spelen!</source>
+        <extracomment>Message box when the score table cannot be written; not read aloud.</extracomment>
+        <translation>Your points cannot be saved on this computer.
 Don&apos;t worry: you can just keep playing!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Zo zag het gevraagde treintje uit :</source>
-        <translation>This is what the train looked like :</translation>
+        <extracomment>Line above the right train after a wrong answer; read aloud. One line, at most about 60 characters.</extracomment>
+        <translation>This is what the train looked like:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sleep deze wagentjes met de muis om het treintje na te maken :</source>
-        <translation>Drag these carriages with the mouse to make the train again :</translation>
+        <extracomment>Line above the pool of wagons; read aloud. One line, at most about 65 characters.</extracomment>
+        <translation>Drag these wagons with the mouse to make the train again:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde :</source>
-        <translation>Look carefully at this train and remember the carriages in the right order :</translation>
+        <extracomment>Line above the train to remember; read aloud. One line, at most about 75 characters.</extracomment>
+        <translation>Look carefully at this train and remember the wagons in the right order:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Starten</source>
+        <extracomment>Button that starts the game (121 px). The help names it.</extracomment>
         <translation>Start</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Juist ?</source>
-        <translation>Right ?</translation>
+        <extracomment>Button that checks the train (121 px). The help, the message that names it and the man page use the same words.</extracomment>
+        <translation>Right?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>INFO DUKAVO</source>
+        <extracomment>Tooltip of the info picture, not read aloud. The splash window names it.</extracomment>
         <translation>INFO DUKAVO</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>MUZIEK : aan / uit</source>
-        <translation>MUSIC : on / off</translation>
+        <extracomment>Tooltip of the toolbar&apos;s music picture, which turns the music on or off.</extracomment>
+        <translation>MUSIC: on / off</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>BACKGROUND MUSIC : make your choice</translation>
+        <extracomment>Tooltip of the toolbar&apos;s picture that opens the tune chooser.</extracomment>
+        <translation>BACKGROUND MUSIC: make your choice</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>HELP : Uitleg</source>
-        <translation>HELP : How to play</translation>
+        <extracomment>Tooltip of the toolbar&apos;s help picture.</extracomment>
+        <translation>HELP: How to play</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>INSTELLINGEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s settings picture.</extracomment>
         <translation>SETTINGS</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>AFSLUITEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s quit picture. The help names it.</extracomment>
         <translation>QUIT</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>je punten :</source>
-        <translation>score :</translation>
+        <extracomment>Label before the score (113 px). The help quotes it.</extracomment>
+        <translation>score:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>oefening :</source>
-        <translation>round :</translation>
+        <extracomment>Label before the number of the round (113 px). The help quotes it; the progress page counts the same rounds.</extracomment>
+        <translation>round:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>hoeveel ?</source>
-        <translation>how many ?</translation>
+        <extracomment>Caption of a small frame of the settings panel, one short line. The help quotes the captions of the settings.</extracomment>
+        <translation>how many?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>4 wagens</source>
-        <translation>4 carriages</translation>
+        <extracomment>Option of the settings panel (133 px).</extracomment>
+        <translation>4 wagons</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>6 wagens</source>
-        <translation>6 carriages</translation>
+        <translation>6 wagons</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
-        <translation>sounds ?</translation>
+        <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
+        <translation>sounds?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>aan / uit</source>
+        <extracomment>Check box of the settings panel (105 px).</extracomment>
         <translation>on / off</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>voorlezen ?</source>
-        <translation>read aloud ?</translation>
+        <extracomment>Caption of the settings frame that turns reading aloud on or off. The help quotes it.</extracomment>
+        <translation>read aloud?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>taal ?</source>
-        <translation>language ?</translation>
+        <extracomment>Caption of the settings frame with the language list. The help quotes it.</extracomment>
+        <translation>language?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sluiten</source>
+        <extracomment>Button that closes the settings panel.</extracomment>
         <translation>Close</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source> Kies de muziek :</source>
-        <translation> Choose a tune :</translation>
+        <extracomment>Caption of the tune chooser; keep the leading space.</extracomment>
+        <translation> Choose a tune:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>O.K.</source>
+        <extracomment>Button of the tune chooser. The help quotes it.</extracomment>
         <translation>O.K.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Op deze computer is geen Nederlandse stem.</source>
+        <extracomment>Tooltip of &quot;voorlezen&quot; when no voice speaks this language: name the language.</extracomment>
         <translation>There is no English voice on this computer.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>HET TREINTJE IS AF.</source>
-        <translation>THE TRAIN IS READY.</translation>
+        <extracomment>Title of the message box when every place is filled; read aloud before its text.</extracomment>
+        <translation>THE TRAIN IS FINISHED.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>PRIMA !</source>
-        <translation>WELL DONE !</translation>
+        <extracomment>Title of the message after a right train (and the next, after a wrong one); read aloud.</extracomment>
+        <translation>WELL DONE!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>OEPS !</source>
-        <translation>OOPS !</translation>
+        <translation>OOPS!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Wil je de 10 hoogste scores zien ?</source>
-        <translation>Do you want to see the 10 highest scores ?</translation>
+        <extracomment>The quit question and its title, then its three buttons (&amp; marks the access key).</extracomment>
+        <translation>Do you want to see the 10 highest scores?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>EINDE VAN &apos;WAGONELLA&apos;.</source>
         <translation>END OF &apos;WAGONELLA&apos;.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;No</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Verder spelen</source>
         <translation>&amp;Keep playing</translation>
     </message>

@@ -4,165 +4,208 @@
 <context>
     <name>AnimGif</name>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>File %1 not found</source>
         <translation>Fichier %1 introuvable</translation>
     </message>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>This file is not a *.gif file</source>
         <translation>Ce fichier n&apos;est pas un fichier *.gif</translation>
     </message>
     <message>
+        <location filename="../src/animgif/AnimGif.cpp"/>
         <source>Error No. %1 when reading file</source>
-        <translation>Erreur n° %1 à la lecture du fichier</translation>
+        <translation>Erreur n°&#xa0;%1 à la lecture du fichier</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Wagonella: een geheugenspel met treintjes voor kleine kinderen.</source>
-        <translation>Wagonella : un jeu de mémoire avec des petits trains pour les jeunes enfants.</translation>
+        <translation>Wagonella&#x202f;: un jeu de mémoire avec des petits trains pour les jeunes enfants.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont deze hulp en stopt.</source>
         <translation>Affiche cette aide et s&apos;arrête.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont de naam en de versie en stopt.</source>
         <translation>Affiche le nom et la version et s&apos;arrête.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>Toont alleen de voortgang van de kinderen, voor ouders en leerkrachten.</source>
-        <translation>Affiche seulement les progrès des enfants, pour les parents et les enseignants.</translation>
+        <translation>Affiche seulement le suivi des progrès des enfants, pour les parents et les enseignants.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>De taal van het spel: nl, fr, de of en (anders die van de computer).</source>
-        <translation>La langue du jeu : nl, fr, de ou en (sinon celle de l&apos;ordinateur).</translation>
+        <translation>La langue du jeu&#x202f;: nl, fr, de ou en (sinon celle de l&apos;ordinateur).</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>%1: %2
 Zie &apos;%1 --help&apos; voor de opties.
 </source>
-        <translation>%1 : %2
+        <extracomment>On the terminal after a wrong option: %1 the program, %2 what was wrong.</extracomment>
+        <translation>%1&#x202f;: %2
 Voir &apos;%1 --help&apos; pour les options.
 </translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>onverwacht argument &apos;%1&apos;.</source>
         <translation>argument inattendu &apos;%1&apos;.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>onbekende taal &apos;%1&apos;: kies nl, fr, de of en.</source>
-        <translation>langue inconnue &apos;%1&apos; : choisissez nl, fr, de ou en.</translation>
+        <translation>langue inconnue &apos;%1&apos;&#x202f;: choisissez nl, fr, de ou en.</translation>
     </message>
     <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>taal</source>
+        <extracomment>The value of --taal as --help shows it: --taal &lt;taal&gt;. One word, lower case.</extracomment>
         <translation>langue</translation>
     </message>
 </context>
 <context>
     <name>Controle</name>
     <message numerus="yes">
-        <source>Je hebt het treintje NIET JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Je hebt maar %n wagen(s) juist nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Kijk maar eens naar het juiste treintje !<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje NIET JUIST nagemaakt.
+
+Je hebt maar %n wagen(s) juist nagemaakt.
+
+Kijk maar eens naar het juiste treintje !
+
 Probeer het volgende treintje eens na te maken.</source>
+        <extracomment>Message box after a wrong train, also read aloud. %n: the wagons in the right place (0 to 5). Words in capitals are stressed on screen; the voice says them as words.</extracomment>
         <translation>
-            <numerusform>Tu n&apos;as PAS BIEN refait le petit train.<byte value="xd"/>
-<byte value="xd"/>
-Tu as mis %n wagon à la bonne place.<byte value="xd"/>
-<byte value="xd"/>
-Regarde bien le bon petit train !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>Tu n&apos;as PAS BIEN refait le petit train.
+
+Tu as mis %n wagon à la bonne place.
+
+Regarde bien le bon petit train&#x202f;!
+
 Essaie de refaire le petit train suivant.</numerusform>
-            <numerusform>Tu n&apos;as PAS BIEN refait le petit train.<byte value="xd"/>
-<byte value="xd"/>
-Tu as mis seulement %n wagons à la bonne place.<byte value="xd"/>
-<byte value="xd"/>
-Regarde bien le bon petit train !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>Tu n&apos;as PAS BIEN refait le petit train.
+
+Tu as mis %n wagons à la bonne place.
+
+Regarde bien le bon petit train&#x202f;!
+
 Essaie de refaire le petit train suivant.</numerusform>
         </translation>
     </message>
     <message>
-        <source>Je hebt het treintje JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje JUIST nagemaakt.
+
 Probeer het volgende treintje eens na te maken.</source>
-        <translation>Tu as BIEN refait le petit train.<byte value="xd"/>
-<byte value="xd"/>
+        <extracomment>Message box after a right train, also read aloud.</extracomment>
+        <translation>Tu as BIEN refait le petit train.
+
 Essaie de refaire le petit train suivant.</translation>
     </message>
     <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
+        <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
         <translation>Tu as mis quatre wagons derrière la locomotive.</translation>
     </message>
     <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt zes wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for six wagons.</extracomment>
         <translation>Tu as mis six wagons derrière la locomotive.</translation>
     </message>
     <message>
-        <source><byte value="xd"/>
-<byte value="xd"/>
-Als je denkt dat het treintje OK is,<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>
+
+Als je denkt dat het treintje OK is,
 klik dan op de knop &apos;Juist ?&apos;.</source>
-        <translation><byte value="xd"/>
-<byte value="xd"/>
-Si tu penses que le petit train est bon,<byte value="xd"/>
-appuie sur le bouton « C&apos;est bon ? ».</translation>
+        <extracomment>Follows &quot;Je hebt vier/zes wagons ... geplaatst.&quot; in the same message box, read aloud. Name the answer button exactly as it is translated.</extracomment>
+        <translation>
+
+Si tu penses que le petit train est bon,
+appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
 </context>
 <context>
     <name>KlasModel</name>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1 wagens</source>
+        <extracomment>Column &quot;Meest gespeeld&quot; of the class table: the trains of 4 or of 6 wagons.</extracomment>
         <translation>%1 wagons</translation>
     </message>
     <message>
-        <source>Wagens juist op de laatste %1 speeldagen</source>
-        <translation>Wagons bien placés sur les %1 derniers jours de jeu</translation>
-    </message>
-    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Kind</source>
         <translation>Enfant</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Laatst gespeeld</source>
+        <extracomment>Column: the last day the child played.</extracomment>
         <translation>Dernière partie</translation>
     </message>
     <message>
-        <source>Treinen</source>
-        <translation>Trains</translation>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Juiste wagens op de laatste %1 speeldagen</source>
+        <translation>Wagons bien placés sur les %1 derniers jours de jeu</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Oefeningen</source>
+        <extracomment>Column: the rounds played, one per checked train (as &quot;oefening :&quot; in the game).</extracomment>
+        <translation>Exercices</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (7 dagen)</source>
-        <translation>Justes (7 jours)</translation>
+        <extracomment>Column: the percentage of wagons placed right over the last 7 days.</extracomment>
+        <translation>Réussite (7 jours)</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juist (altijd)</source>
-        <translation>Justes (total)</translation>
+        <extracomment>Column: the percentage of wagons placed right over all days.</extracomment>
+        <translation>Réussite (total)</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Meest gespeeld</source>
+        <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
         <translation>Le plus joué</translation>
     </message>
     <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
+        <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Évolution</translation>
     </message>
 </context>
 <context>
     <name>Progress</name>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>
-        <translation>L&apos;historique est utilisé en ce moment ; réessayez dans un instant.</translation>
+        <translation>L&apos;historique est utilisé en ce moment&#x202f;; réessayez dans un instant.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis kan niet gelezen worden, omdat er in de map %1 niet geschreven mag worden.</source>
-        <translation>L&apos;historique ne peut pas être lu, car il est interdit d&apos;écrire dans le dossier %1.</translation>
+        <translation>L&apos;historique ne peut pas être lu, car le dossier %1 n&apos;est pas accessible en écriture.</translation>
     </message>
     <message>
+        <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 kan niet gelezen worden.</source>
         <translation>L&apos;historique du dossier %1 ne peut pas être lu.</translation>
     </message>
@@ -170,29 +213,38 @@ appuie sur le bouton « C&apos;est bon ? ».</translation>
 <context>
     <name>RealDialogs</name>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Oui</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;Non</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Annuler</translation>
     </message>
     <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
+        <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Aide</translation>
     </message>
 </context>
 <context>
     <name>ResultBox</name>
     <message>
+        <location filename="../src/shell/ResultBox.cpp"/>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -200,128 +252,173 @@ appuie sur le bouton « C&apos;est bon ? ».</translation>
 <context>
     <name>SpelerNaam</name>
     <message>
+        <location filename="../src/shell/SpelerNaam.cpp"/>
         <source>vriendje</source>
-        <translation>copain</translation>
+        <extracomment>The name of a child who typed none: in the farewell (&quot;Bedankt, vriendje.&quot;) and the top ten. A word for girls and boys alike, at most 15 characters.</extracomment>
+        <translation>petit loup</translation>
     </message>
 </context>
 <context>
     <name>frmEinde</name>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Bedankt,</source>
+        <extracomment>Farewell screen: the child&apos;s name follows on the same line. Read aloud.</extracomment>
         <translation>Merci,</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Vond je het de moeite waard ?</source>
-        <translation>Ça t&apos;a plu ?</translation>
+        <extracomment>The farewell screen&apos;s four lines, scrolling by and read aloud.</extracomment>
+        <translation>Ça t&apos;a plu&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Fijn zo !</source>
-        <translation>Tant mieux !</translation>
+        <translation>Tant mieux&#x202f;!</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>Bedankt voor je moeite en ...</source>
-        <translation>Merci pour tes efforts et ...</translation>
+        <translation>Merci pour tes efforts et…</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmEinde.cpp"/>
         <source>tot een volgende keer !</source>
-        <translation>à une prochaine fois !</translation>
+        <translation>à une prochaine fois&#x202f;!</translation>
     </message>
 </context>
 <context>
     <name>frmGebruik</name>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>   DUKAVO - Uw partner in educatieve software</source>
+        <extracomment>Title of the about window; keep the three leading spaces.</extracomment>
         <translation>   DUKAVO - Votre partenaire en logiciels éducatifs</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>E-mail : </source>
-        <translation>E-mail : </translation>
+        <extracomment>Label before the maker&apos;s address (73 px); keep the space at the end.</extracomment>
+        <translation>E-mail&#x202f;: </translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>Website : </source>
-        <translation>Site web : </translation>
+        <extracomment>Label before the maker&apos;s website (97 px); keep the space at the end.</extracomment>
+        <translation>Site web&#x202f;: </translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>GEBRUIKSOVEREENKOMST</source>
+        <extracomment>Heading above the terms of use (297 px). Use the name the terms&apos; own first line uses.</extracomment>
         <translation>CONTRAT D&apos;UTILISATION</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmGebruik.cpp"/>
         <source>Ik heb de overeenkomst gelezen en ga &amp;akkoord</source>
+        <extracomment>The about window&apos;s only button (225 px, one line); &amp; marks the access key.</extracomment>
         <translation>J&apos;ai lu le contrat et je suis d&apos;&amp;accord</translation>
     </message>
 </context>
 <context>
     <name>frmHelp</name>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>De helptekst is niet gevonden.</source>
         <translation>Le texte d&apos;aide est introuvable.</translation>
     </message>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>   UITLEG  BIJ    WAGONELLA</source>
+        <extracomment>Title of the help window; keep the spaces.</extracomment>
         <translation>   EXPLICATIONS  SUR    WAGONELLA</translation>
     </message>
     <message>
+        <location filename="../src/help/frmHelp.cpp"/>
         <source>Sluiten</source>
+        <extracomment>Button of the help window (81 px).</extracomment>
         <translation>Fermer</translation>
     </message>
 </context>
 <context>
     <name>frmIntro</name>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>Versie %1</source>
+        <extracomment>Splash window; %1 is the version number.</extracomment>
         <translation>Version %1</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP &quot;INFO DUKAVO&quot; VOOR MEER UITLEG.</source>
-        <translation>DANS L&apos;ÉCRAN SUIVANT, CLIQUE DANS LE MENU SUR «&#xa0;INFO DUKAVO&#xa0;» POUR EN SAVOIR PLUS.</translation>
+        <extracomment>Splash window hint, at most three lines of 337 px. &quot;INFO DUKAVO&quot; is the tooltip of the info picture of the game window.</extracomment>
+        <translation>À L&apos;ÉCRAN SUIVANT, CLIQUE DANS LE MENU SUR «&#x202f;INFO DUKAVO&#x202f;» POUR EN SAVOIR PLUS.</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>Met dank aan : All Internet Community - ...</source>
-        <translation>Merci à : All Internet Community - ...</translation>
+        <extracomment>Splash window, one line of 281 px.</extracomment>
+        <translation>Merci à&#x202f;: All Internet Community - ...</translation>
     </message>
     <message>
-        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)<byte value="xd"/>
-<byte value="xd"/>
-Gebruik in dit scherm even de knop &apos;HELP&apos;<byte value="xd"/>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>Vul even je naam in. (maximum 15 tekens a.u.b.)
+
+Gebruik in dit scherm even de knop &apos;HELP&apos;
 voor iets meer uitleg bij dit programma.</source>
-        <translation>Écris ton prénom. (15 lettres au maximum, s&apos;il te plaît)<byte value="xd"/>
-<byte value="xd"/>
-Dans cet écran, appuie sur le bouton « AIDE »<byte value="xd"/>
+        <extracomment>The name question&apos;s prompt, also read aloud. &apos;HELP&apos; is the name box&apos;s own help button (&quot;Help&quot; of RealDialogs), which opens the help. Keep the line breaks.</extracomment>
+        <translation>Écris ton prénom. (15 lettres au maximum, s&apos;il te plaît)
+
+Sur cet écran, appuie sur le bouton «&#x202f;Aide&#x202f;»
 pour en savoir un peu plus sur ce jeu.</translation>
     </message>
     <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
         <source>JE NAAM IS ...</source>
-        <translation>TU T&apos;APPELLES ...</translation>
+        <extracomment>Title of the name question.</extracomment>
+        <translation>COMMENT T&apos;APPELLES-TU&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>frmScores1</name>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>  WAGONELLA  -  DE  TOP  10</source>
+        <extracomment>Title of the top ten; keep the spaces.</extracomment>
         <translation>  WAGONELLA  -  LE  TOP  10</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Gebruikers :</source>
-        <translation>Joueurs :</translation>
+        <extracomment>Heading of the names&apos; column of the top ten.</extracomment>
+        <translation>Joueurs&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>S = Score</source>
+        <extracomment>Key under the top ten: the column letter, then what it stands for. Start with the letter given to the column.</extracomment>
         <translation>S = Score</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>N = Niveau</source>
+        <extracomment>Key under the top ten: the column letter, then what it stands for (the help calls it the same).</extracomment>
         <translation>N = Niveau</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Sluiten</source>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>S</source>
         <comment>the column of the scores: the first letter of &quot;S = Score&quot;</comment>
         <translation>S</translation>
     </message>
     <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>N</source>
         <comment>the column of the levels: the first letter of &quot;N = Niveau&quot;</comment>
         <translation>N</translation>
@@ -330,6 +427,7 @@ pour en savoir un peu plus sur ce jeu.</translation>
 <context>
     <name>frmVoortgang</name>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Er is nog niet gespeeld.
 
 Zodra een kind een treintje heeft nagemaakt, zie je hier per dag hoeveel wagens het juist had en hoeveel oefeningen het maakte.</source>
@@ -338,414 +436,555 @@ Zodra een kind een treintje heeft nagemaakt, zie je hier per dag hoeveel wagens 
 Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jour, combien de wagons il a bien placés et combien d&apos;exercices il a faits.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Geschiedenis bewaren</source>
         <translation>Enregistrer l&apos;historique</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>CSV-bestanden, velden gescheiden door een puntkomma (*.csv)</source>
         <translation>Fichiers CSV, champs séparés par un point-virgule (*.csv)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>CSV-bestanden, velden gescheiden door een komma (*.csv)</source>
         <translation>Fichiers CSV, champs séparés par une virgule (*.csv)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Voortgang</source>
-        <translation>Progrès</translation>
+        <extracomment>Title of the progress page, for parents and teachers; the desktop entry&apos;s action has the same name.</extracomment>
+        <translation>Suivi des progrès</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Hele klas</source>
         <translation>Toute la classe</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Alle kinderen op een rij, om te vergelijken</source>
         <translation>Tous les enfants côte à côte, pour les comparer</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Kind :</source>
-        <translation>Enfant :</translation>
+        <translation>Enfant&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>kies een kind</source>
-        <translation>quel enfant ?</translation>
+        <extracomment>Shown in the list of children until one is chosen.</extracomment>
+        <translation>quel enfant&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Bewaren als CSV ...</source>
-        <translation>Enregistrer en CSV ...</translation>
+        <translation>Enregistrer en CSV…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De hele geschiedenis van dit kind bewaren, om te openen in een rekenblad</source>
         <translation>Enregistrer tout l&apos;historique de cet enfant, à ouvrir dans un tableur</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Laatste spelletjes</source>
         <translation>Dernières parties</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Begonnen</source>
+        <extracomment>Columns of a child&apos;s last games: when the game began, the wagons of its trains (4 or 6), the rounds played and the wagons placed right.</extracomment>
         <translation>Début</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagens</source>
         <translation>Wagons</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Oefeningen</source>
         <translation>Exercices</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Juist</source>
-        <translation>Justes</translation>
+        <extracomment>Column of a child&apos;s last games: the wagons placed right.</extracomment>
+        <translation>Bien placés</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Naam wijzigen ...</source>
-        <translation>Renommer ...</translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind een andere naam geven</source>
         <translation>Donner un autre nom à cet enfant</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Samenvoegen ...</source>
-        <translation>Fusionner ...</translation>
+        <translation>Fusionner…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind is hetzelfde als een ander kind (een naam die anders getypt werd)</source>
         <translation>Cet enfant est le même qu&apos;un autre enfant (un nom tapé autrement)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Verwijderen ...</source>
-        <translation>Supprimer ...</translation>
+        <translation>Supprimer…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dit kind uit de voortgang halen</source>
-        <translation>Retirer cet enfant des progrès</translation>
+        <translation>Retirer cet enfant du suivi des progrès</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Klik op een kind om zijn voortgang te zien; klik op een kolomtitel om te sorteren</source>
-        <translation>Cliquez sur un enfant pour voir ses progrès ; cliquez sur un titre de colonne pour trier</translation>
+        <translation>Cliquez sur un enfant pour voir ses progrès&#x202f;; cliquez sur un titre de colonne pour trier</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klas</source>
         <translation>La classe</translation>
     </message>
     <message>
-        <source>Alle controles als CSV ...</source>
-        <translation>Tous les essais en CSV ...</translation>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Alle oefeningen als CSV ...</source>
+        <translation>Tous les exercices en CSV…</translation>
     </message>
     <message>
-        <source>Elke controle van elk kind, één per regel, om te openen in een rekenblad</source>
-        <translation>Chaque essai de chaque enfant, un par ligne, à ouvrir dans un tableur</translation>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Elke oefening van elk kind, één per regel, om te openen in een rekenblad</source>
+        <translation>Chaque exercice de chaque enfant, un par ligne, à ouvrir dans un tableur</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.</source>
+        <translation>Un historique endommagé a été mis de côté&#x202f;; il se trouve toujours dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Sinds de beschadigde geschiedenis opzijgezet werd, is er nog niet gespeeld.</source>
+        <translation>Personne n&apos;a joué depuis que l&apos;historique endommagé a été mis de côté.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Juiste wagens per dag</source>
+        <translation>Wagons bien placés par jour</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Elke oefening van de klas</source>
+        <translation>La liste des exercices de la classe</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.</source>
+        <translation>
+            <numerusform>%1 s&apos;appellera désormais %2&#x202f;: l&apos;unique exercice de %1 prendra ce nom.</numerusform>
+            <numerusform>%1 s&apos;appellera désormais %2&#x202f;: les %n exercices de %1 prendront tous ce nom.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, in chronologische volgorde.</source>
+        <translation>
+            <numerusform>%1 et %2 deviendront un seul enfant, %2&#x202f;: l&apos;unique exercice de %1 rejoindra ceux de %2, par ordre chronologique.</numerusform>
+            <numerusform>%1 et %2 deviendront un seul enfant, %2&#x202f;: les %n exercices de %1 rejoindront ceux de %2, par ordre chronologique.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.</source>
+        <translation>
+            <numerusform>%1 sera retiré du suivi des progrès&#x202f;: l&apos;unique exercice de %1 sera effacé, définitivement.</numerusform>
+            <numerusform>%1 sera retiré du suivi des progrès&#x202f;: les %n exercices de %1 seront tous effacés, définitivement.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Overzicht als CSV ...</source>
-        <translation>Résumé en CSV ...</translation>
+        <translation>Résumé en CSV…</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Deze tabel, om te openen in een rekenblad</source>
         <translation>Ce tableau, à ouvrir dans un tableur</translation>
     </message>
     <message>
-        <source>Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.</source>
-        <translation>Un historique endommagé a été mis de côté ; il se trouve toujours dans %1.</translation>
-    </message>
-    <message>
-        <source>Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.</source>
-        <translation>Personne n&apos;a joué depuis que l&apos;historique endommagé a été mis de côté.</translation>
-    </message>
-    <message>
-        <source>Wagens juist per dag</source>
-        <translation>Wagons bien placés par jour</translation>
-    </message>
-    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 wagens</source>
+        <extracomment>A line of the chart of wagons right: the trains of %1 wagons (4 or 6).</extracomment>
         <translation>%1 wagons</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Oefeningen per dag</source>
         <translation>Exercices par jour</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source> en </source>
+        <extracomment>Joins the last two kinds of train on the progress page (&quot;4 en 6 wagens&quot;).</extracomment>
         <translation> et </translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 van %2  (%3 %)</source>
+        <extracomment>Progress page: %1 wagons right of %2 placed, %3 their percentage.</extracomment>
         <translation>%1 sur %2  (%3 %)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 staat in %2.</source>
+        <extracomment>%1 what was saved (&quot;De geschiedenis van Anna&quot;), %2 the file.</extracomment>
         <translation>%1 se trouve dans %2.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Bewaren is niet gelukt (%1). Kies een andere plaats.</source>
         <translation>L&apos;enregistrement a échoué (%1). Choisissez un autre endroit.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - %1.csv</source>
+        <extracomment>File name offered when saving; %1 the child&apos;s name.</extracomment>
         <translation>Wagonella - %1.csv</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De geschiedenis van %1</source>
+        <extracomment>What was saved, in &quot;%1 staat in %2.&quot;; %1 the child&apos;s name.</extracomment>
         <translation>L&apos;historique de %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - klas.csv</source>
         <translation>Wagonella - classe.csv</translation>
     </message>
     <message>
-        <source>Elke controle van de klas</source>
-        <translation>La liste des essais de la classe</translation>
-    </message>
-    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - overzicht.csv</source>
         <translation>Wagonella - résumé.csv</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Het overzicht van de klas</source>
         <translation>Le résumé de la classe</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>
 De top tien blijft zoals hij is.
 
 Doorgaan?</source>
+        <extracomment>Ends each question before renaming, merging or removing a child.</extracomment>
         <translation>
 Le top 10 ne change pas.
 
-Continuer ?</translation>
+Continuer&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Dat is niet gelukt. %1</source>
+        <extracomment>%1: why, or &quot;Probeer het zo meteen opnieuw.&quot;</extracomment>
         <translation>L&apos;opération a échoué. %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Probeer het zo meteen opnieuw.</source>
         <translation>Réessayez dans un instant.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Welke naam krijgt %1?</source>
-        <translation>Quel nouveau nom pour %1 ?</translation>
+        <translation>Quel nouveau nom pour %1&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Naam wijzigen</source>
         <translation>Renommer</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.</source>
-        <translation>
-            <numerusform>%1 s&apos;appellera désormais %2 : %n essai de %1 prend ce nom.</numerusform>
-            <numerusform>%1 s&apos;appellera désormais %2 : les %n essais de %1 prennent tous ce nom.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 heet nu %2.</source>
         <translation>%1 s&apos;appelle maintenant %2.</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
 (typ de naam van het andere kind; het houdt zijn naam)</source>
-        <translation>%1 est le même enfant que ...
+        <translation>%1 est le même enfant que…
 
-(tapez le nom de l&apos;autre enfant ; il garde son nom)</translation>
+(tapez le nom de l&apos;autre enfant&#x202f;; il garde son nom)</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Samenvoegen</source>
         <translation>Fusionner</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Er is geen ander kind met de naam %1.</source>
         <translation>Il n&apos;y a pas d&apos;autre enfant nommé %1.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, in volgorde van tijd.</source>
-        <translation>
-            <numerusform>%1 et %2 deviennent un seul enfant, %2 : %n essai de %1 rejoint ceux de %2, par ordre chronologique.</numerusform>
-            <numerusform>%1 et %2 deviennent un seul enfant, %2 : les %n essais de %1 rejoignent ceux de %2, par ordre chronologique.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 en %2 zijn nu één kind, %2.</source>
         <translation>%1 et %2 sont maintenant un seul enfant, %2.</translation>
     </message>
-    <message numerus="yes">
-        <source>%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.</source>
-        <translation>
-            <numerusform>%1 disparaît des progrès : %n essai de %1 sera effacé, définitivement.</numerusform>
-            <numerusform>%1 disparaît des progrès : les %n essais de %1 seront tous effacés, définitivement.</numerusform>
-        </translation>
-    </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Verwijderen</source>
         <translation>Supprimer</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is verwijderd.</source>
-        <translation>Les progrès de %1 ont été supprimés.</translation>
+        <translation>%1 a été retiré du suivi des progrès.</translation>
     </message>
 </context>
 <context>
     <name>frmWagonella</name>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>even dansen ?</source>
-        <translation>on danse ?</translation>
+        <extracomment>Names of the seven tunes in the music chooser, each one line beside its option (about 230 px at the smallest screen).</extracomment>
+        <translation>on danse&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 1</source>
         <translation>Air irlandais 1</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>kleine symfonie</source>
         <translation>mini-symphonie</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 2</source>
         <translation>Air irlandais 2</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>piano-muziek</source>
         <translation>air de piano</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>regendansje</source>
         <translation>la pluie danse</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Iers deuntje 3</source>
         <translation>Air irlandais 3</translation>
     </message>
     <message>
-        <source>Je punten kunnen op deze computer niet bewaard worden.<byte value="xd"/>
-Geen nood: je kunt gewoon verder spelen!</source>
-        <translation>Tes points ne peuvent pas être gardés sur cet ordinateur.<byte value="xd"/>
-Pas de souci : tu peux continuer à jouer !</translation>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>Je punten kunnen op deze computer niet bewaard worden.
+Geen zorgen: je kan gewoon verder spelen!</source>
+        <extracomment>Message box when the score table cannot be written; not read aloud.</extracomment>
+        <translation>Tes points ne peuvent pas être gardés sur cet ordinateur.
+Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Zo zag het gevraagde treintje uit :</source>
-        <translation>Voilà le bon petit train :</translation>
+        <extracomment>Line above the right train after a wrong answer; read aloud. One line, at most about 60 characters.</extracomment>
+        <translation>Voilà le bon petit train&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sleep deze wagentjes met de muis om het treintje na te maken :</source>
-        <translation>Fais glisser ces wagons avec la souris pour refaire le petit train :</translation>
+        <extracomment>Line above the pool of wagons; read aloud. One line, at most about 65 characters.</extracomment>
+        <translation>Fais glisser ces wagons avec la souris pour refaire le petit train&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde :</source>
-        <translation>Regarde bien ce petit train et retiens les wagons dans le bon ordre :</translation>
+        <extracomment>Line above the train to remember; read aloud. One line, at most about 75 characters.</extracomment>
+        <translation>Regarde bien ce petit train et retiens les wagons dans le bon ordre&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Starten</source>
+        <extracomment>Button that starts the game (121 px). The help names it.</extracomment>
         <translation>Démarrer</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Juist ?</source>
-        <translation>C&apos;est bon ?</translation>
+        <extracomment>Button that checks the train (121 px). The help, the message that names it and the man page use the same words.</extracomment>
+        <translation>C&apos;est bon&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>INFO DUKAVO</source>
+        <extracomment>Tooltip of the info picture, not read aloud. The splash window names it.</extracomment>
         <translation>INFO DUKAVO</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>MUZIEK : aan / uit</source>
-        <translation>MUSIQUE : oui / non</translation>
+        <extracomment>Tooltip of the toolbar&apos;s music picture, which turns the music on or off.</extracomment>
+        <translation>MUSIQUE&#x202f;: oui / non</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>ACHTERGRONDMUZIEK : maak je keuze</source>
-        <translation>MUSIQUE DE FOND : fais ton choix</translation>
+        <extracomment>Tooltip of the toolbar&apos;s picture that opens the tune chooser.</extracomment>
+        <translation>MUSIQUE DE FOND&#x202f;: fais ton choix</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>HELP : Uitleg</source>
-        <translation>AIDE : Explications</translation>
+        <extracomment>Tooltip of the toolbar&apos;s help picture.</extracomment>
+        <translation>AIDE&#x202f;: Explications</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>INSTELLINGEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s settings picture.</extracomment>
         <translation>RÉGLAGES</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>AFSLUITEN</source>
+        <extracomment>Tooltip of the toolbar&apos;s quit picture. The help names it.</extracomment>
         <translation>QUITTER</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>je punten :</source>
-        <translation>tes points :</translation>
+        <extracomment>Label before the score (113 px). The help quotes it.</extracomment>
+        <translation>tes points&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>oefening :</source>
-        <translation>exercice :</translation>
+        <extracomment>Label before the number of the round (113 px). The help quotes it; the progress page counts the same rounds.</extracomment>
+        <translation>exercice&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>hoeveel ?</source>
-        <translation>combien ?</translation>
+        <extracomment>Caption of a small frame of the settings panel, one short line. The help quotes the captions of the settings.</extracomment>
+        <translation>combien&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>4 wagens</source>
+        <extracomment>Option of the settings panel (133 px).</extracomment>
         <translation>4 wagons</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>6 wagens</source>
         <translation>6 wagons</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
-        <translation>des sons ?</translation>
+        <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
+        <translation>les sons&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>aan / uit</source>
+        <extracomment>Check box of the settings panel (105 px).</extracomment>
         <translation>oui/non</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>voorlezen ?</source>
-        <translation>à voix haute ?</translation>
+        <extracomment>Caption of the settings frame that turns reading aloud on or off. The help quotes it.</extracomment>
+        <translation>lire tout haut&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>taal ?</source>
-        <translation>langue ?</translation>
+        <extracomment>Caption of the settings frame with the language list. The help quotes it.</extracomment>
+        <translation>langue&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Sluiten</source>
+        <extracomment>Button that closes the settings panel.</extracomment>
         <translation>Fermer</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source> Kies de muziek :</source>
-        <translation> Choisis un air :</translation>
+        <extracomment>Caption of the tune chooser; keep the leading space.</extracomment>
+        <translation> Choisis un air&#x202f;:</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>O.K.</source>
+        <extracomment>Button of the tune chooser. The help quotes it.</extracomment>
         <translation>O.K.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Op deze computer is geen Nederlandse stem.</source>
+        <extracomment>Tooltip of &quot;voorlezen&quot; when no voice speaks this language: name the language.</extracomment>
         <translation>Il n&apos;y a pas de voix française sur cet ordinateur.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>HET TREINTJE IS AF.</source>
+        <extracomment>Title of the message box when every place is filled; read aloud before its text.</extracomment>
         <translation>LE PETIT TRAIN EST COMPLET.</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>PRIMA !</source>
-        <translation>BRAVO !</translation>
+        <extracomment>Title of the message after a right train (and the next, after a wrong one); read aloud.</extracomment>
+        <translation>BRAVO&#x202f;!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>OEPS !</source>
-        <translation>OUPS !</translation>
+        <translation>OUPS&#x202f;!</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Wil je de 10 hoogste scores zien ?</source>
-        <translation>Tu veux voir les 10 meilleurs scores ?</translation>
+        <extracomment>The quit question and its title, then its three buttons (&amp; marks the access key).</extracomment>
+        <translation>Tu veux voir les 10 meilleurs scores&#x202f;?</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>EINDE VAN &apos;WAGONELLA&apos;.</source>
-        <translation>FIN DE « WAGONELLA ».</translation>
+        <translation>FIN DE «&#x202f;WAGONELLA&#x202f;».</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Oui</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;Non</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>&amp;Verder spelen</source>
         <translation>&amp;Continuer à jouer</translation>
     </message>

@@ -4,27 +4,29 @@
 <context>
     <name>Controle</name>
     <message numerus="yes">
-        <source>Je hebt het treintje NIET JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Je hebt maar %n wagen(s) juist nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Kijk maar eens naar het juiste treintje !<byte value="xd"/>
-<byte value="xd"/>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt het treintje NIET JUIST nagemaakt.
+
+Je hebt maar %n wagen(s) juist nagemaakt.
+
+Kijk maar eens naar het juiste treintje !
+
 Probeer het volgende treintje eens na te maken.</source>
+        <extracomment>Message box after a wrong train, also read aloud. %n: the wagons in the right place (0 to 5). Words in capitals are stressed on screen; the voice says them as words.</extracomment>
         <translation>
-            <numerusform>Je hebt het treintje NIET JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Je hebt maar %n wagen juist nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Kijk maar eens naar het juiste treintje !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>Je hebt het treintje NIET JUIST nagemaakt.
+
+Je hebt maar %n wagen juist nagemaakt.
+
+Kijk maar eens naar het juiste treintje !
+
 Probeer het volgende treintje eens na te maken.</numerusform>
-            <numerusform>Je hebt het treintje NIET JUIST nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Je hebt maar %n wagens juist nagemaakt.<byte value="xd"/>
-<byte value="xd"/>
-Kijk maar eens naar het juiste treintje !<byte value="xd"/>
-<byte value="xd"/>
+            <numerusform>Je hebt het treintje NIET JUIST nagemaakt.
+
+Je hebt maar %n wagens juist nagemaakt.
+
+Kijk maar eens naar het juiste treintje !
+
 Probeer het volgende treintje eens na te maken.</numerusform>
         </translation>
     </message>
@@ -32,24 +34,27 @@ Probeer het volgende treintje eens na te maken.</numerusform>
 <context>
     <name>frmVoortgang</name>
     <message numerus="yes">
-        <source>%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.</source>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.</source>
         <translation>
-            <numerusform>%1 heet voortaan %2: de enige controle van %1 krijgt die naam.</numerusform>
-            <numerusform>%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.</numerusform>
+            <numerusform>%1 heet voortaan %2: de enige oefening van %1 krijgt die naam.</numerusform>
+            <numerusform>%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, in volgorde van tijd.</source>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, in chronologische volgorde.</source>
         <translation>
-            <numerusform>%1 en %2 worden één kind, %2: de enige controle van %1 komt bij die van %2, in volgorde van tijd.</numerusform>
-            <numerusform>%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, in volgorde van tijd.</numerusform>
+            <numerusform>%1 en %2 worden één kind, %2: de enige oefening van %1 komt bij die van %2, in chronologische volgorde.</numerusform>
+            <numerusform>%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, in chronologische volgorde.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.</source>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.</source>
         <translation>
-            <numerusform>%1 verdwijnt uit de voortgang: de enige controle van %1 wordt gewist, voorgoed.</numerusform>
-            <numerusform>%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.</numerusform>
+            <numerusform>%1 verdwijnt uit de voortgang: de enige oefening van %1 wordt gewist, voorgoed.</numerusform>
+            <numerusform>%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.</numerusform>
         </translation>
     </message>
 </context>

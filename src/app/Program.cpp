@@ -8,23 +8,24 @@
 #include "audio/Geluid.h"
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
+#include "help/frmHelp.h"
 #include "scores/frmScores1.h"
 #include "shell/AboutSettings.h"
 #include "shell/Controls.h"
+#include "shell/Draden.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
 #include "shell/frmIntro.h"
-#include "speech/QtSpeech.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
 #include <QSettings>
 #include <QTimer>
+#include <QWindow>
 
 #include <chrono>
 #include <vector>
@@ -34,8 +35,10 @@
 #endif
 
 Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed,
-                 const QString& userFolder)
-    : m_paths(std::move(paths)), m_dialogs(dialogs), m_random(seed),
+                 const QString& userFolder, Omgeving* omgeving)
+    : m_paths(std::move(paths)), m_dialogs(dialogs),
+      m_omgeving(omgeving ? *omgeving : m_echteOmgeving),
+      m_random(seed),
       m_userFolder(userFolder.isEmpty() ? ScoreStore::defaultUserFolder() : userFolder),
       m_settingsFile(AppPaths::userSettings(userFolder)), m_voorlezer(m_settingsFile)
 {
@@ -43,16 +46,15 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     Q_INIT_RESOURCE(wagonella);
     // An installed data folder belongs to the installation: scores go to the user's folder.
     m_scoreStore.setAppFolderReadOnly(m_paths.installed());
-    loadAudio = [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
-    onEnd = [] { QApplication::exit(0); };
-    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    loadSpeech = [] { return std::make_unique<QtSpeech>(taal::locale()); };
 }
 
 Program::~Program()
 {
     m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
+    m_audio.player.reset();
+    if (m_audio.backend && m_audio.backend->losgelaten() > 0)
+        draden::losgelaten(); // a soundfont still loads: the process ends before the library
     delete m_intro;
     delete m_game;
     delete m_scores;
@@ -62,8 +64,11 @@ Program::~Program()
         && m_audioLoading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         // A quit never waits for the sound library to load: the load goes on alone and ends
         // with the process. (The future's own destructor would wait for it.)
-        static auto* letGo = new std::vector<std::future<LoadedAudio>>;
-        letGo->push_back(std::move(m_audioLoading));
+        *m_audioVerlaten = true;
+        // Joined when the process ends normally; it ends at once instead (draden).
+        static std::vector<std::future<LoadedAudio>> letGo;
+        letGo.push_back(std::move(m_audioLoading));
+        draden::losgelaten(); // the process ends before anything it uses is destroyed
     }
 }
 
@@ -146,10 +151,11 @@ void Program::startAudio(bool withMusic)
 {
     if (m_audioLoading.valid() || m_audioLoaded)
         return;
-    m_audioLoading = std::async(std::launch::async, [load = loadAudio, withMusic] {
+    m_audioLoading = std::async(std::launch::async, [load = m_omgeving.audioLader(), withMusic,
+                                                     verlaten = m_audioVerlaten] {
         LoadedAudio audio;
         audio.backend = load ? load() : nullptr;
-        if (audio.backend && withMusic)
+        if (audio.backend && withMusic && !*verlaten)
             audio.player = audio.backend->createMusicPlayer(); // its soundfont loads meanwhile
         return audio;
     });
@@ -167,9 +173,9 @@ AudioBackend* Program::audio()
 
 void Program::startSpeech()
 {
-    if (m_speech || !loadSpeech)
+    if (m_speech)
         return;
-    m_speech = loadSpeech();
+    m_speech = m_omgeving.laadSpraak();
     if (!m_speech)
         return;
     // The music steps back while the game speaks.
@@ -207,8 +213,9 @@ void Program::prepareGame()
         m_scoreStore,
         Naam,
         [this](const QString& file) { return LaadGeluid(m_paths, file); },
-        [this](const QByteArray& sound) { playSync(sound); },
+        m_omgeving.klok(),
     });
+    connect(m_model.get(), &GameModel::geluidNodig, this, &Program::playSync);
     // The top ten is listed after every check; its window is created hidden the first time.
     connect(m_model.get(), &GameModel::scoresGelezen, this,
             [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
@@ -221,8 +228,21 @@ void Program::prepareGame()
                                   &m_voorlezer};
     m_game = new frmWagonella(*m_model, std::move(window));
     m_game->setAttribute(Qt::WA_DeleteOnClose);
-    // The memorise time stops with the window, as its other timers do.
-    connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->tmrTijd.stop(); });
+    // The memorise time stops with the window, as its other timers do: the game waits for good.
+    connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->pauzeer(); });
+    // A help window in front covers the game: it waits meanwhile.
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, m_model.get(), [this](QWindow* focus) {
+        bool voor = false;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            voor = voor || (focus && qobject_cast<frmHelp*>(w) && w->windowHandle() == focus);
+        if (voor == m_helpVoor)
+            return;
+        m_helpVoor = voor;
+        if (voor)
+            m_model->pauzeer();
+        else
+            m_model->hervat();
+    });
     connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
     connect(m_game, &frmWagonella::taalGekozen, this, &Program::kiesTaal);
     connect(m_game, &frmWagonella::helpRequested, this, [this] { m_help.open(); });
@@ -329,7 +349,7 @@ frmGebruik* Program::showGebruik()
 {
     auto* gebruik =
         new frmGebruik(AboutSettings::load(m_paths.data(QStringLiteral("instellingen.ini"))),
-                       [this](const QUrl& url) { return openUrl(url); });
+                       [this](const QUrl& url) { return m_omgeving.openUrl(url); });
     connect(gebruik, &frmGebruik::backToGame, this, [this] {
         if (m_game)
             m_game->show();
@@ -341,16 +361,13 @@ frmGebruik* Program::showGebruik()
 
 void Program::playSync(const QByteArray& sound)
 {
-    if (onPlay)
-        onPlay(sound);
-    else if (AudioBackend* backend = audio())
+    if (AudioBackend* backend = audio())
         backend->playSync(sound);
 }
 
 void Program::end()
 {
-    if (onEnd)
-        onEnd();
+    m_omgeving.einde();
 }
 
 #include "moc_Program.cpp"

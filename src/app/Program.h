@@ -4,6 +4,7 @@
 
 #pragma once
 #include "animgif/AnimGif.h"
+#include "app/Omgeving.h"
 #include "audio/AudioBackend.h"
 #include "help/HelpVensters.h"
 #include "history/HistoryStore.h"
@@ -21,6 +22,7 @@
 #include <QString>
 #include <QUrl>
 #include <QVector>
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <future>
@@ -43,13 +45,15 @@ class Program : public QObject {
     Q_OBJECT
 public:
     /// `seed` fixes the random source (tests); `userFolder` is the per-user data folder (empty:
-    /// QStandardPaths::AppDataLocation).
+    /// QStandardPaths::AppDataLocation); `omgeving` the world around it (none: the machine's
+    /// own), which outlives the program.
     Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> seed = std::nullopt,
-            const QString& userFolder = {});
+            const QString& userFolder = {}, Omgeving* omgeving = nullptr);
     ~Program() override;
 
-    /// The player name; "vriendje" once the name question gave an empty answer.
-    QString Naam;
+    /// The player name `Naam`; "vriendje" once the name question gave an empty answer.
+    const QString& naam() const { return Naam; }
+    void setNaam(const QString& naam) { Naam = naam; }
 
     const AppPaths& paths() const { return m_paths; }
     PictureCache& pictures() { return m_pictures; }
@@ -74,12 +78,8 @@ public:
     /// The sound library, loaded on first use (waiting for a load in progress); null when the
     /// game is silent.
     AudioBackend* audio();
-    /// Loads the sound library; runs on a worker thread. Tests point it elsewhere.
-    std::function<std::unique_ptr<AudioBackend>()> loadAudio;
     /// Starts loading the speech engine (once); it reads aloud what the game shows.
     void startSpeech();
-    /// Loads the speech engine. Tests point it at a double.
-    std::function<std::unique_ptr<Speech>()> loadSpeech;
     /// What reads the game's texts aloud, with the user's setting.
     Voorlezer& voorlezer() { return m_voorlezer; }
     /// Puts language `code` in use and keeps it as the user's choice: the game window, its
@@ -103,13 +103,8 @@ public:
 
     /// Plays a loaded sound to its end; an empty sound does nothing.
     void playSync(const QByteArray& sound);
-    /// Tests watch the effects here instead of hearing them.
-    std::function<void(const QByteArray&)> onPlay;
-    /// Ends the program at once (no close handlers). Tests replace `onEnd`.
+    /// Ends the program at once (no close handlers).
     void end();
-    std::function<void()> onEnd;
-    /// Hands a link to the system (mail program, browser). Tests replace it.
-    std::function<bool(const QUrl&)> openUrl;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -123,7 +118,13 @@ private:
 
     AppPaths m_paths;
     Dialogs& m_dialogs;
+    EchteOmgeving m_echteOmgeving;
+    Omgeving& m_omgeving;
+    QString Naam;
+    bool m_helpVoor = false; // a help window is in front: the game waits
     std::future<LoadedAudio> m_audioLoading;
+    /// Set when the program goes while its sound still loads: the load makes nothing more.
+    std::shared_ptr<std::atomic<bool>> m_audioVerlaten = std::make_shared<std::atomic<bool>>(false);
     LoadedAudio m_audio;
     bool m_audioLoaded = false;
     RandomSource m_random;

@@ -11,7 +11,7 @@
 /// The version of the interface between the program and the sound library: AudioBackend,
 /// MusicPlayer and the library's entry. Raise it with every change to any of them, so a
 /// library of another build is refused before anything of it is called.
-constexpr int kAudioInterfaceVersion = 1;
+constexpr int kAudioInterfaceVersion = 2;
 
 /// The sound device and the music synthesizer. They live in a library the program loads at
 /// run time (see AudioLoader), so the audio stack stays off the path to the first window.
@@ -25,4 +25,7 @@ public:
     /// A new music player on this device; its soundfont starts loading in the background at
     /// once. The player must be destroyed before the backend.
     virtual std::unique_ptr<MusicPlayer> createMusicPlayer() = 0;
+    /// How many loads of this library a player let go when it was destroyed (a soundfont
+    /// that was still loading): the program then ends its process itself at the quit.
+    virtual int losgelaten() const { return 0; }
 };

@@ -5,6 +5,8 @@
 #pragma once
 #include "audio/AudioBackend.h"
 
+#include <atomic>
+
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -33,6 +35,9 @@ public:
     void close();
     /// True from open() to close(), also while the device rests.
     bool isOpen() const { return m_open; }
+    int losgelaten() const override { return m_losgelaten.load(); }
+    /// A player let its soundfont load go on alone.
+    void laatLos() { ++m_losgelaten; }
     /// Lets the device rest: closes it until something plays again. (A paused SDL device
     /// keeps its thread waking every buffer to mix silence; a closed one costs nothing.)
     /// The music hook is dropped; effects and music wake the device themselves.
@@ -77,6 +82,7 @@ public:
     std::unique_ptr<MusicPlayer> createMusicPlayer() override;
 
 private:
+    std::atomic<int> m_losgelaten{0};
     QStringList m_soundFontCandidates;
     QString m_soundFont;
     QString m_driver;

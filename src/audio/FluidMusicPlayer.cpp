@@ -133,6 +133,7 @@ void FluidMusicPlayer::startLoading(std::function<void()> beforeLoading)
             return static_cast<Synth*>(nullptr);
         }
         // Queued: it is taken after this task has handed over its result.
+        state->handedOver = true;
         emit m_home.loaded();
         return synth;
     });
@@ -149,16 +150,25 @@ FluidMusicPlayer::~FluidMusicPlayer()
         dropPlayer();
     }
     if (m_loading.valid()) {
-        if (m_loading.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-            delete m_loading.get();
+        bool handedOver = false;
+        {
+            // Decided under the load's lock: either it has handed its synthesizer over, or
+            // it will see that the player is gone and free it itself.
+            std::lock_guard<std::mutex> lock(m_loadingState->mutex);
+            m_loadingState->abandoned = true;
+            handedOver = m_loadingState->handedOver;
+        }
+        if (handedOver) {
+            delete m_loading.get(); // only its return is left to wait for
         } else {
             // A quit never waits for a soundfont to finish loading: the load goes on alone,
             // frees what it made and ends with the process. (The future's own destructor
             // would wait for it, so it is let go.)
-            std::lock_guard<std::mutex> lock(m_loadingState->mutex);
-            m_loadingState->abandoned = true;
-            static auto* letGo = new std::vector<std::future<Synth*>>;
-            letGo->push_back(std::move(m_loading));
+            // Joined when the process ends normally; the program ends it at once instead
+            // when a load was let go (AudioBackend::losgelaten).
+            static std::vector<std::future<Synth*>> letGo;
+            letGo.push_back(std::move(m_loading));
+            m_audio.laatLos();
         }
     }
     delete m_synth;
@@ -292,6 +302,10 @@ void FluidMusicPlayer::startSong(const QByteArray& song)
         std::lock_guard<std::mutex> lock(m_mutex);
         dropPlayer();
         fluid_synth_system_reset(m_synth->synth);
+        // Linear interpolation (a reset puts back the 4th-order default): some 18 % less
+        // processor time, and the tunes differ from the default by about -35 dB
+        // (bench/synth_settings).
+        fluid_synth_set_interp_method(m_synth->synth, -1, FLUID_INTERP_LINEAR);
         m_player = new_fluid_player(m_synth->synth);
         if (m_player) {
             fluid_player_set_tick_callback(m_player, &FluidMusicPlayer::onTick, this);

@@ -92,7 +92,8 @@ private:
     // Shared with the loading thread, which may outlive the player.
     struct LoadingState {
         std::mutex mutex;
-        bool abandoned = false;
+        bool abandoned = false; ///< the player is gone: the load frees what it made
+        bool handedOver = false; ///< the load gave its synthesizer to the future
     };
     std::shared_ptr<LoadingState> m_loadingState;
     std::future<Synth*> m_loading;

@@ -7,9 +7,11 @@
 #include "game/Controle.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
+#include "shell/Klok.h"
 #include "shell/RandomSource.h"
 
 #include <QLoggingCategory>
+#include <QMetaObject>
 #include <algorithm>
 #include <utility>
 
@@ -39,11 +41,68 @@ const char* faseNaam(GameModel::Fase fase)
 }
 }
 
+/// One verb: refused out of turn or inside another verb; at its end what changed is drawn
+/// and the events it left are posted.
+class GameModel::Stap {
+public:
+    Stap(GameModel& m, const char* naam, bool mag) : m_m(m)
+    {
+        m_open = m_m.aanDeBeurt(naam, mag);
+        if (m_open)
+            m_m.m_bezig = naam;
+    }
+    ~Stap()
+    {
+        if (!m_open)
+            return;
+        // Still "busy" while drawing: a redraw that tried a verb would be refused.
+        if (std::exchange(m_m.m_nieuweOefening, false))
+            emit m_m.oefeningGemaakt();
+        if (std::exchange(m_m.m_teTekenen, false))
+            emit m_m.changed();
+        if (std::exchange(m_m.m_nieuwSpel, false))
+            emit m_m.hersteld();
+        m_m.m_bezig = nullptr;
+        if (!m_m.m_uit.empty() && !m_m.m_bezorgen) {
+            m_m.m_bezorgen = true;
+            QMetaObject::invokeMethod(&m_m, &GameModel::bezorg, Qt::QueuedConnection);
+        }
+    }
+    explicit operator bool() const { return m_open; }
+    Stap(const Stap&) = delete;
+    Stap& operator=(const Stap&) = delete;
+
+private:
+    GameModel& m_m;
+    bool m_open;
+};
+
 bool GameModel::aanDeBeurt(const char* stap, bool mag) const
 {
+    if (m_bezig) {
+        qCDebug(lcSpel, "%s while %s runs: ignored", stap, m_bezig);
+        return false;
+    }
     if (!mag)
         qCDebug(lcSpel, "%s out of turn (phase %s): ignored", stap, faseNaam(m_fase));
     return mag;
+}
+
+void GameModel::meld(std::function<void()> zend)
+{
+    m_uit.push_back(std::move(zend));
+}
+
+void GameModel::bezorg()
+{
+    // One event at a time. A handler may open a box and take verbs meanwhile: their events
+    // join the queue and come after this one.
+    while (!m_uit.empty()) {
+        const std::function<void()> zend = std::move(m_uit.front());
+        m_uit.pop_front();
+        zend();
+    }
+    m_bezorgen = false;
 }
 
 GameModel::GameModel(Services services, QObject* parent)
@@ -54,60 +113,81 @@ GameModel::GameModel(Services services, QObject* parent)
     m_plaatsUitslag.fill(Uitslag::Geen);
     for (int i = 0; i < PoolGrootte; ++i)
         m_pool[i] = i;
-    tmrTijd.setSingleShot(false); // it stops itself, so one tick per exercise
-    tmrTijd.setInterval(9000);
-    connect(&tmrTijd, &QTimer::timeout, this, &GameModel::tmrTijd_Timer);
+    m_tmrTijd = m_s.klok.wekker([this] {
+        m_tijdOm = -1;
+        tijdOm();
+    });
 }
 
-void GameModel::setGekozenWagens(int wagens)
+GameModel::~GameModel() = default;
+
+void GameModel::kiesWagens(int wagens)
 {
     m_gekozenWagens = wagens == 4 ? 4 : 6;
 }
 
-void GameModel::Form_Load()
+void GameModel::kiesGeluid(bool aan)
 {
+    m_geluidAan = aan;
+}
+
+void GameModel::herstel()
+{
+    Stap stap(*this, "reset", true);
+    if (!stap)
+        return;
     m_fase = Fase::Start;
     m_juistZichtbaar = false;
+    m_meldingOpen = false;
     m_antwoordZichtbaar = false;
     m_controleZichtbaar = false;
     m_nietBewaardMelden = false;
     m_topLijn.reset();
-    m_resterend = -1;
-    tmrTijd.stop();
-    Punten = 0;
-    Oefening = 1;
-    MeldingGetoond = 0;
-    GeluidGoed = m_s.laadGeluid(QStringLiteral("goed.wav"));
-    GeluidFout = m_s.laadGeluid(QStringLiteral("fout.wav"));
-    Niveau = qint16(niveauVoor(m_gekozenWagens));
-    emit changed();
+    ++m_checkNr; // a result still to be told belongs to the game before
+    zetTijd(-1);
+    m_punten = 0;
+    m_oefening = 1;
+    m_meldingGetoond = false;
+    m_geluidGoed = m_s.laadGeluid(QStringLiteral("goed.wav"));
+    m_geluidFout = m_s.laadGeluid(QStringLiteral("fout.wav"));
+    m_niveau = niveauVoor(m_gekozenWagens);
+    m_nieuwSpel = true;
+    m_teTekenen = true;
+}
+
+void GameModel::sluitInstellingen()
+{
+    herstel();
+}
+
+bool GameModel::start()
+{
+    Stap stap(*this, "start", m_fase == Fase::Start);
+    if (stap)
+        NieuweOefening();
+    return bool(stap);
 }
 
 void GameModel::NieuweOefening()
 {
-    if (aanDeBeurt("new exercise", m_fase == Fase::Start))
-        deelOefening();
-}
-
-void GameModel::deelOefening()
-{
     m_fase = Fase::Onthouden;
     m_juistZichtbaar = false;
+    m_meldingOpen = false;
     m_controleZichtbaar = false;
     m_antwoordZichtbaar = false;
     m_plaatsUitslag.fill(Uitslag::Geen);
     m_geplaatst.fill(Leeg);
     // The count is taken once here: the whole exercise is played and checked with it.
     m_wagens = m_gekozenWagens;
-    Niveau = qint16(niveauVoor(m_wagens));
-    m_puntenGetoond = Punten;
-    m_oefeningGetoond = Oefening;
+    m_niveau = niveauVoor(m_wagens);
+    m_puntenGetoond = m_punten;
+    m_oefeningGetoond = m_oefening;
     KiesLocomotief();
     KiesWagons();
     SchudWagons();
-    tmrTijd.start(9000);
-    emit oefeningGemaakt();
-    emit changed();
+    zetTijd(OnthoudTijd);
+    m_nieuweOefening = true;
+    m_teTekenen = true;
 }
 
 void GameModel::KiesLocomotief()
@@ -130,35 +210,58 @@ void GameModel::SchudWagons()
         m_pool[i] = m_s.reeks.VolgendGetal();
 }
 
-void GameModel::tmrTijd_Timer()
+void GameModel::zetTijd(qint64 ms)
 {
-    tmrTijd.stop();
-    if (!aanDeBeurt("memorise tick", m_fase == Fase::Onthouden))
+    m_tmrTijd->stop();
+    m_tijdOm = -1;
+    m_rest = -1;
+    if (ms < 0)
         return;
+    if (m_pauzes > 0) {
+        m_rest = ms; // starts when the cover goes
+        return;
+    }
+    m_tijdOm = m_s.klok.nu() + ms;
+    m_tmrTijd->zet(ms);
+}
+
+void GameModel::tijdOm()
+{
+    Stap stap(*this, "memorise time over", m_fase == Fase::Onthouden);
+    if (!stap)
+        return;
+    zetTijd(-1);
     m_fase = Fase::Bouwen;
-    emit changed();
+    m_teTekenen = true;
 }
 
 void GameModel::pauzeer()
 {
-    if (m_resterend >= 0 || !tmrTijd.isActive())
+    if (m_pauzes++ > 0 || m_tijdOm < 0)
         return;
-    m_resterend = std::max(0, tmrTijd.remainingTime());
-    tmrTijd.stop();
+    const qint64 rest = std::max<qint64>(0, m_tijdOm - m_s.klok.nu());
+    zetTijd(-1);
+    m_rest = rest;
 }
 
 void GameModel::hervat()
 {
-    if (m_resterend < 0)
+    if (m_pauzes == 0) {
+        qCWarning(lcSpel, "resumed more often than paused");
+        return;
+    }
+    if (--m_pauzes > 0 || m_rest < 0)
         return;
     if (m_fase == Fase::Onthouden)
-        tmrTijd.start(m_resterend);
-    m_resterend = -1;
+        zetTijd(m_rest);
+    else
+        zetTijd(-1);
 }
 
-void GameModel::imgWagen_MouseDown(int i)
+void GameModel::pakOp(int i)
 {
-    if (i >= 0 && i < PoolGrootte)
+    Stap stap(*this, "pick up", m_fase == Fase::Bouwen && i >= 0 && i < PoolGrootte);
+    if (stap)
         m_gesleept = m_pool[i];
 }
 
@@ -175,32 +278,50 @@ bool GameModel::neemtWagen(int k) const
     return m_fase == Fase::Bouwen && k >= 0 && k < m_wagens;
 }
 
-void GameModel::imgTreintjeB_DragDrop(int j)
+bool GameModel::magOptillen(int k) const
+{
+    return neemtWagen(k) && m_geplaatst[k] != Leeg;
+}
+
+void GameModel::zet(int j)
 {
     // A place outside the exercise is hidden: a drop there lands nowhere.
-    if (!aanDeBeurt("drop", m_fase == Fase::Bouwen) || !neemtWagen(j))
+    Stap stap(*this, "drop", m_fase == Fase::Bouwen && neemtWagen(j));
+    if (!stap)
         return;
     m_geplaatst[j] = m_gesleept;
-    emit changed();
+    m_teTekenen = true;
     treinGevuld();
 }
 
 void GameModel::verplaats(int van, int naar)
 {
-    if (!aanDeBeurt("move", neemtWagen(van) && neemtWagen(naar)) || van == naar
-        || m_geplaatst[van] == Leeg)
+    Stap stap(*this, "move", magOptillen(van) && neemtWagen(naar));
+    if (!stap || van == naar)
         return;
     std::swap(m_geplaatst[van], m_geplaatst[naar]);
-    emit changed();
+    m_teTekenen = true;
 }
 
 void GameModel::haalWeg(int k)
 {
-    if (!aanDeBeurt("take out", neemtWagen(k)) || m_geplaatst[k] == Leeg)
+    Stap stap(*this, "take out", magOptillen(k));
+    if (!stap)
         return;
     m_geplaatst[k] = Leeg;
     m_juistZichtbaar = false;
-    emit changed();
+    m_teTekenen = true;
+}
+
+void GameModel::laatLos(int van, const Landing& landing)
+{
+    if (landing.soort == Landing::Plaats && van < 0)
+        zet(landing.plaats);
+    else if (landing.soort == Landing::Plaats)
+        verplaats(van, landing.plaats);
+    else if (landing.soort == Landing::Pool && van >= 0)
+        haalWeg(van);
+    // Nowhere: a wagon from the pool is gone, one from a place stays in it.
 }
 
 int GameModel::landingsPlaats(const QRect& wagen,
@@ -219,31 +340,61 @@ int GameModel::landingsPlaats(const QRect& wagen,
     return meest > 0 && meest * 3 >= oppervlak(wagen) ? beste : -1;
 }
 
+GameModel::Landing GameModel::waarHeen(int van, const QRect& wagen,
+                                       const std::array<QRect, Plaatsen>& plaatsen,
+                                       const QRect& pool) const
+{
+    const int j = landingsPlaats(wagen, plaatsen);
+    if (j >= 0)
+        return {Landing::Plaats, j};
+    if (magOptillen(van) && !pool.isEmpty() && pool.contains(wagen.center()))
+        return {Landing::Pool, -1};
+    return {};
+}
+
 int GameModel::restTijd() const
 {
-    if (m_fase == Fase::Onthouden && m_resterend >= 0)
-        return m_resterend; // stands still while the quit question is open
-    // A coarse timer may report a little more than its interval just after it starts.
-    return m_fase == Fase::Onthouden && tmrTijd.isActive()
-               ? std::clamp(tmrTijd.remainingTime(), 0, tmrTijd.interval())
-               : 0;
+    if (m_fase != Fase::Onthouden)
+        return 0;
+    if (m_rest >= 0)
+        return int(m_rest); // stands still while covered
+    if (m_tijdOm < 0)
+        return 0;
+    return int(std::clamp<qint64>(m_tijdOm - m_s.klok.nu(), 0, OnthoudTijd));
+}
+
+bool GameModel::tijdLoopt() const
+{
+    return m_tijdOm >= 0;
 }
 
 void GameModel::treinGevuld()
 {
     if (!treinAf())
         return;
-    if (MeldingGetoond == 0) {
-        MeldingGetoond = 1;
-        emit meldingNodig(m_wagens);
+    if (!m_meldingGetoond) {
+        // "Juist ?" comes when the child has seen the hint.
+        m_meldingGetoond = true;
+        m_meldingOpen = true;
+        const int wagens = m_wagens;
+        meld([this, wagens] { emit meldingNodig(wagens); });
     }
     m_juistZichtbaar = true;
-    emit changed();
 }
 
-void GameModel::cmdControleer_Click()
+void GameModel::meldingGezien()
 {
-    if (!aanDeBeurt("check", m_fase == Fase::Bouwen && m_juistZichtbaar && treinAf()))
+    Stap stap(*this, "hint seen", m_meldingOpen);
+    if (!stap)
+        return;
+    m_meldingOpen = false;
+    m_teTekenen = true;
+}
+
+void GameModel::controleer()
+{
+    Stap stap(*this, "check", m_fase == Fase::Bouwen && juistZichtbaar() && treinAf());
+    if (!stap)
         return;
     m_fase = Fase::Gecontroleerd;
     m_juistZichtbaar = false;
@@ -253,46 +404,56 @@ void GameModel::cmdControleer_Click()
         m_plaatsUitslag[k] = goed ? Uitslag::Goed : Uitslag::Fout;
         juist += goed;
     }
-    Punten += juist;
+    m_punten += juist;
     const bool klaar = juist == m_wagens;
     m_uitslag = klaar ? Uitslag::Goed : Uitslag::Fout;
-    emit changed();
-    emit gecontroleerd(m_wagens, juist, Oefening);
-    // Kept before the box opens: a session that ends while it is open loses nothing.
+    m_teTekenen = true;
+    const int wagens = m_wagens;
+    const qint64 oefening = m_oefening;
+    meld([this, wagens, juist, oefening] { emit gecontroleerd(wagens, juist, oefening); });
+    // Kept before the result is told: a session that ends while it is open loses nothing.
     mergeScores();
-
-    if (m_geluidAan)
-        m_s.playSync(klaar ? GeluidGoed : GeluidFout);
-    if (!klaar) {
-        m_antwoordZichtbaar = true;
-        emit changed();
+    if (m_geluidAan) {
+        const QByteArray geluid = klaar ? m_geluidGoed : m_geluidFout;
+        meld([this, geluid] { emit geluidNodig(geluid); });
     }
-    // The window tells the result in whatever box it likes; closing it is the next step.
-    emit uitslagNodig(klaar, juist);
+    // The correct train comes after the effect, with the result; not for a game reset since.
+    const quint64 nr = ++m_checkNr;
+    meld([this, klaar, juist, nr] {
+        if (m_fase != Fase::Gecontroleerd || m_checkNr != nr)
+            return;
+        if (!klaar && !m_antwoordZichtbaar) {
+            m_antwoordZichtbaar = true;
+            emit changed();
+        }
+        emit uitslagNodig(klaar, juist);
+    });
 }
 
 void GameModel::uitslagGezien()
 {
-    if (!aanDeBeurt("result seen", m_fase == Fase::Gecontroleerd))
+    Stap stap(*this, "result seen", m_fase == Fase::Gecontroleerd);
+    if (!stap)
         return;
     m_antwoordZichtbaar = false;
     m_controleZichtbaar = true;
-    m_puntenGetoond = Punten;
-    emit changed();
-    ++Oefening;
+    m_puntenGetoond = m_punten;
+    ++m_oefening;
     if (std::exchange(m_nietBewaardMelden, false))
-        emit scoresNietBewaard();
-    deelOefening();
+        meld([this] { emit scoresNietBewaard(); });
+    NieuweOefening();
 }
 
 void GameModel::mergeScores()
 {
     // The running score, with the level of the exercise that earned it; it takes
     // the place of the line this game holds already.
-    const ScoreStore::Merge merge = m_s.scores.merge(m_s.naam, double(Punten), Niveau, m_topLijn);
+    const ScoreStore::Merge merge =
+        m_s.scores.merge(m_s.naam, double(m_punten), m_niveau, m_topLijn);
     m_topLijn = merge.lijn;
-    Top = merge.table;
-    emit scoresGelezen(Top);
+    m_top = merge.table;
+    const ScoreTable top = m_top;
+    meld([this, top] { emit scoresGelezen(top); });
     // Told after the result, in the order the child met the boxes before.
     m_nietBewaardMelden = merge.memoryOnlyNotice;
 }

@@ -9,36 +9,42 @@
 #include <QObject>
 #include <QRect>
 #include <QString>
-#include <QTimer>
 #include <array>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <optional>
 
+class Klok;
 class RandomGetallen;
 class RandomSource;
 class ScoreStore;
+class Wekker;
 
 /// The game in progress, without a window: score, exercise, the train to remember, the pool,
-/// the wagons placed, the check and the merge into the top ten. A window shows what it holds
-/// (`changed`) and forwards clicks and drops; the boxes the child must see are asked for by
-/// signals. Each step is taken only in its phase; a step out of turn changes nothing. The
-/// check is told in two steps: `cmdControleer_Click` counts, keeps the score and asks for the
-/// result box; `uitslagGezien`, when that box is closed, deals the next exercise. No step
-/// relies on a box being modal.
+/// the wagons placed, the check and the merge into the top ten.
+///
+/// Closed: its state is read through queries and changed only by its verbs, each taken only
+/// in its phase (a verb out of turn, or one called while another runs, changes nothing).
+/// A verb changes the state and returns; `changed` (and `oefeningGemaakt`, `hersteld`) then
+/// tell the window to redraw, and must only read. What the outside must do (a box, a sound,
+/// a record, the top ten) is handed out as an event after the verb has returned, one at a
+/// time, from the event loop: a box that waits for the child never stands inside a verb.
 ///
 /// Wagon codes are 0..27 (picture wagen<code+1>.gif); locomotives 1..6 (trein<n>.gif).
 /// The number of wagons is fixed for each exercise when it is set up: a count chosen in the
-/// settings applies from the next exercise on.
+/// settings applies from the next exercise on. Time comes from the clock it is given.
 class GameModel : public QObject {
     Q_OBJECT
 public:
     static constexpr int Plaatsen = 6;   ///< places behind the locomotive
     static constexpr int PoolGrootte = 28;
     static constexpr int Leeg = -1;       ///< no wagon (code) in a place
+    static constexpr int OnthoudTijd = 9000; ///< ms the train is shown (tmrTijd)
 
     enum class Fase {
         Start,     ///< station picture and "Starten"
-        Onthouden, ///< the train is shown; tmrTijd runs
+        Onthouden, ///< the train is shown; the memorise time runs
         Bouwen,    ///< pool shown, places in play empty until filled
         Gecontroleerd ///< the check is being told (its box is open)
     };
@@ -51,56 +57,70 @@ public:
         ScoreStore& scores;
         QString& naam; ///< the program-wide player name (an empty one becomes "vriendje")
         std::function<QByteArray(const QString& file)> laadGeluid; ///< bytes of Geluid/<file>
-        std::function<void(const QByteArray& sound)> playSync;     ///< plays to its end
+        Klok& klok;
     };
 
     explicit GameModel(Services services, QObject* parent = nullptr);
+    ~GameModel() override;
 
-    // Settings; read when they matter, never change the exercise in progress.
+    // Settings: taken in any phase, read when they matter; never change the exercise in progress.
     /// 4 or 6 wagons from the next exercise (another value counts as 6).
-    void setGekozenWagens(int wagens);
+    void kiesWagens(int wagens);
     int gekozenWagens() const { return m_gekozenWagens; }
-    void setGeluidAan(bool aan) { m_geluidAan = aan; }
+    /// Whether the check plays its effect.
+    void kiesGeluid(bool aan);
     bool geluidAan() const { return m_geluidAan; }
 
-    // The steps of the game, in the order a child meets them.
-    /// The reset: a new game (with a line of its own in the top ten), score 0, exercise 1,
-    /// hint armed, sounds reloaded, Niveau from the chosen count, tmrTijd stopped.
-    void Form_Load();
-    /// "Starten": sets up and shows the first exercise (locomotive, targets, pool; tmrTijd
-    /// started). Only in the start phase.
-    void NieuweOefening();
-    void KiesLocomotief();
-    void KiesWagons();
-    void SchudWagons();
-    /// Memorise time over: the places in play are emptied and the pool is shown.
-    void tmrTijd_Timer();
-    /// A press on pool picture `i` picks up its wagon.
-    void imgWagen_MouseDown(int i);
-    /// The wagon picked up is put in place `j` (0..wagens()-1; another place is refused as
-    /// empty ground is); the completion test runs. Asks for the hint (`meldingNodig`) the
-    /// first time after a reset that the train is complete.
-    void imgTreintjeB_DragDrop(int j);
-    /// The wagon in place `van` is dragged onto place `naar`: the two places swap their
-    /// wagons (an empty one takes it). Only while building, both places in play.
+    // The verbs, in the order a child meets them.
+    /// A new game, from any phase: score 0, exercise 1, hint armed, sounds reloaded, Niveau
+    /// from the chosen count, memorise time stopped; a line of its own in the top ten.
+    void herstel();
+    /// Closing the settings panel starts the game afresh (`herstel`).
+    void sluitInstellingen();
+    /// "Starten": the first exercise is dealt (locomotive, targets, pool) and the memorise
+    /// time starts. Only in the start phase; true when taken.
+    bool start();
+    /// The memorise time is over: the places in play empty and the pool shows. Only while
+    /// memorising; the clock calls it when the time has run (paused time not counted).
+    void tijdOm();
+    /// A press on pool picture `i` picks up its wagon (kept until the next press). Only
+    /// while building.
+    void pakOp(int i);
+    /// The wagon picked up is put in place `j` (one in play; another is refused, as empty
+    /// ground is); the completion test runs: the first time after a reset the hint is told
+    /// and "Juist ?" waits for `meldingGezien`, later it shows at once. Only while building.
+    void zet(int j);
+    /// The wagon in place `van` is dragged onto place `naar`: the two swap (an empty one
+    /// takes it). Only while building, both places in play.
     void verplaats(int van, int naar);
-    /// The wagon in place `k` is dragged back to the pool: the place empties, and "Juist ?"
-    /// hides while the train is not full. Only while building.
+    /// The wagon in place `k` goes back to the pool: the place empties, and "Juist ?" hides
+    /// while the train is not full. Only while building.
     void haalWeg(int k);
-    /// "Juist ?": counts place by place, merges the running score into the top ten, plays the
-    /// effect, shows the correct train after a mistake and asks for the result box
-    /// (`uitslagNodig`). Only while building with a full train.
-    void cmdControleer_Click();
-    /// The result box was closed: the counter shows the new score and the next exercise is
-    /// set up. Only after a check.
+    /// Where a wagon let go ends, as `waarHeen` tells; it is put there.
+    struct Landing {
+        enum Soort { Nergens, Plaats, Pool } soort = Nergens;
+        int plaats = -1;
+        bool operator==(const Landing& o) const { return soort == o.soort && plaats == o.plaats; }
+    };
+    /// Lets go of the wagon picked up from the pool (`van` -1) or lifted from place `van`.
+    void laatLos(int van, const Landing& landing);
+    /// The child closed the completion hint: "Juist ?" shows. Only while the hint is told.
+    void meldingGezien();
+    /// "Juist ?": counts place by place and keeps the running score in the top ten; then, as
+    /// events: the check to record, the top ten, the effect, the result to tell (with the
+    /// correct train after a mistake). Only while building with a full train.
+    void controleer();
+    /// The child closed the result: the counter shows the new score and the next exercise is
+    /// dealt. Only after a check.
     void uitslagGezien();
 
-    /// The game waits (a question stands over it): the memorise time stands still.
+    /// Something covers the game (a box, the about screen, a panel, a help window in front):
+    /// the memorise time stands still. Counted: each `pauzeer` is ended by one `hervat`.
     void pauzeer();
-    /// The game goes on where it was: the memorise time runs on from where it stood.
+    /// One cover less; when none is left the memorise time runs on where it stood.
     void hervat();
 
-    // What the window shows.
+    // Queries.
     Fase fase() const { return m_fase; }
     /// Wagons in play in the exercise in progress (4 or 6).
     int wagens() const { return m_wagens; }
@@ -112,72 +132,102 @@ public:
     int inPlaats(int k) const;
     /// Whether place k shows its dotted outline (empty and in play while building).
     bool leegInSpel(int k) const;
-    bool juistZichtbaar() const { return m_juistZichtbaar; }
-    /// After a wrong answer, while its box is open: the correct train is shown.
+    /// "Juist ?" is shown: the train is full and its hint, if any, was seen.
+    bool juistZichtbaar() const { return m_juistZichtbaar && !m_meldingOpen; }
+    /// After a wrong answer, while its result is told: the correct train is shown.
     bool antwoordZichtbaar() const { return m_antwoordZichtbaar; }
     /// The sign of the last check (shown from the end of the check to the next exercise).
     Uitslag controle() const { return m_controleZichtbaar ? m_uitslag : Uitslag::Geen; }
     /// Right or wrong per place of the last check (Geen outside the check, and for places
     /// not in play).
     Uitslag plaatsUitslag(int k) const { return m_plaatsUitslag[k]; }
+    /// Running score and number of the exercise in progress (counts on past 32767).
+    qint64 punten() const { return m_punten; }
+    qint64 oefening() const { return m_oefening; }
+    /// Level of the exercise in progress (1 = 4 wagons, 2 = 6), stored with its score.
+    int niveau() const { return m_niveau; }
+    /// Whether the completion hint was shown since the last reset.
+    bool meldingGetoond() const { return m_meldingGetoond; }
+    /// This game's copy of the top-ten table, as read after the last merge.
+    const ScoreTable& top() const { return m_top; }
     /// Score and exercise number as the counters show them (updated at their moments).
     qint64 puntenGetoond() const { return m_puntenGetoond; }
     qint64 oefeningGetoond() const { return m_oefeningGetoond; }
     /// The wagon picked up last (code), kept until the next press.
     int gesleept() const { return m_gesleept; }
     /// Milliseconds of the memorise time still to come (0 outside it); the places empty when
-    /// it reaches 0.
+    /// it reaches 0. Stands still while the game is covered.
     int restTijd() const;
+    /// Whether the memorise time is running now (memorising and not covered).
+    bool tijdLoopt() const;
+    /// Whether the game waits under a cover.
+    bool gepauzeerd() const { return m_pauzes > 0; }
     /// Whether place k takes a dragged wagon now (building, in play).
     bool neemtWagen(int k) const;
-    /// Where a wagon dragged to `wagen` lands: among the places that take a wagon, the one
-    /// its picture overlaps most, if that covers at least a third of the picture; else -1.
+    /// Whether the wagon in place k may be lifted and dragged now.
+    bool magOptillen(int k) const;
+    /// Among the places that take a wagon, the one the dragged picture `wagen` overlaps
+    /// most, if that covers at least a third of the picture; else -1. An empty rectangle
+    /// is a place not on screen.
     int landingsPlaats(const QRect& wagen, const std::array<QRect, Plaatsen>& plaatsen) const;
-
-    // Game state.
-    qint64 Punten = 0;
-    qint64 Oefening = 1; // counts on past 32767
-    /// Level of the exercise in progress (1 = 4 wagons, 2 = 6), stored with its score.
-    qint16 Niveau = 1;
-    int MeldingGetoond = 0;
-    QByteArray GeluidGoed;
-    QByteArray GeluidFout;
-    /// This game's copy of the top-ten table, as read after the last merge.
-    ScoreTable Top;
-    /// The memorise time: one shot of 9000 ms per exercise.
-    QTimer tmrTijd;
+    /// Where a wagon let go at `wagen` ends: a place it lands on; else, lifted from place
+    /// `van` (>= 0) and let go over the pool (`pool`, empty when hidden), back in the pool;
+    /// else nowhere (a wagon from a place goes back to it).
+    Landing waarHeen(int van, const QRect& wagen, const std::array<QRect, Plaatsen>& plaatsen,
+                     const QRect& pool) const;
 
 signals:
-    /// Something shown changed; the window redraws from the model.
+    // Redraws, sent at the end of a verb; their handlers only read.
+    /// Something shown changed.
     void changed();
     /// A new exercise is set up (new locomotive, targets and pool).
     void oefeningGemaakt();
-    /// Show the completion hint for `wagens` wagons.
+    /// The game was started afresh (`herstel`).
+    void hersteld();
+
+    // Events: what the outside must do, sent after the verb returned, one at a time.
+    /// Show the completion hint for `wagens` wagons; call `meldingGezien` when it is closed.
     void meldingNodig(int wagens);
-    /// Show the result of the check; call `uitslagGezien` when the child has closed it.
+    /// Play this effect to its end (the sound setting was on; an empty sound is still sent).
+    void geluidNodig(const QByteArray& geluid);
+    /// Tell the result of the check; call `uitslagGezien` when the child has closed it.
     void uitslagNodig(bool goed, int juist);
-    /// A check was counted: `juist` of `wagens` wagons right in exercise `oefening`.
+    /// Record a check: `juist` of `wagens` wagons right in exercise `oefening`.
     void gecontroleerd(int wagens, int juist, qint64 oefening);
     /// The top ten after a merge (read back from the file).
     void scoresGelezen(const ScoreTable& table);
-    /// The scores cannot be kept on disk (told once).
+    /// Tell that the scores cannot be kept on disk (once).
     void scoresNietBewaard();
 
 private:
-    friend struct GameModelTestAccess; // tests choose the train to remember
-    void deelOefening();
+    class Stap;
+    void NieuweOefening();
+    void KiesLocomotief();
+    void KiesWagons();
+    void SchudWagons();
     void mergeScores();
     bool treinAf() const;
     /// The completion test after a drop: the hint the first time, then "Juist ?".
     void treinGevuld();
-    /// Whether step `stap` may be taken now (`mag`); logs it when not.
+    /// Whether verb `stap` may be taken now (`mag`, and no other verb running); logs it when not.
     bool aanDeBeurt(const char* stap, bool mag) const;
+    /// Hands out an event after the verb: `zend` emits it.
+    void meld(std::function<void()> zend);
+    void bezorg();
+    void zetTijd(qint64 ms);
 
     Services m_s;
     int m_gekozenWagens = 4;
     bool m_geluidAan = true;
 
     Fase m_fase = Fase::Start;
+    qint64 m_punten = 0;
+    qint64 m_oefening = 1;
+    int m_niveau = 1;
+    bool m_meldingGetoond = false;
+    QByteArray m_geluidGoed;
+    QByteArray m_geluidFout;
+    ScoreTable m_top;
     int m_wagens = 4;
     int m_locomotief = 0;
     std::array<int, Plaatsen> m_doel;
@@ -186,13 +236,28 @@ private:
     std::array<Uitslag, Plaatsen> m_plaatsUitslag;
     int m_gesleept = 0;
     bool m_juistZichtbaar = false;
+    bool m_meldingOpen = false; ///< the hint is told: "Juist ?" waits for it
     bool m_antwoordZichtbaar = false;
     bool m_controleZichtbaar = false;
     bool m_nietBewaardMelden = false;
     Uitslag m_uitslag = Uitslag::Geen;
-    int m_resterend = -1; // ms of memorise time left while paused; -1 when not paused
+    quint64 m_checkNr = 0; ///< counts checks and resets: a late result knows its own
     /// This game's line in the top ten: replaced as the score grows, forgotten at a reset.
     std::optional<ScoreLijn> m_topLijn;
     qint64 m_puntenGetoond = 0;
     qint64 m_oefeningGetoond = 0;
+
+    // The memorise time (tmrTijd): runs to m_tijdOm on the clock; covered, the rest is kept.
+    std::unique_ptr<Wekker> m_tmrTijd;
+    qint64 m_tijdOm = -1; ///< clock time it runs out; -1: not running
+    qint64 m_rest = 0;    ///< ms left while covered
+    int m_pauzes = 0;
+
+    // One verb at a time; what it changed is drawn when it ends.
+    const char* m_bezig = nullptr;
+    bool m_teTekenen = false;
+    bool m_nieuweOefening = false;
+    bool m_nieuwSpel = false;
+    std::deque<std::function<void()>> m_uit; ///< events waiting for the verb to return
+    bool m_bezorgen = false;                 ///< a delivery is posted or running
 };

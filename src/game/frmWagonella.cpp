@@ -16,9 +16,12 @@
 #include "shell/Taal.h"
 #include "speech/Voorlezer.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QMetaObject>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -42,6 +45,8 @@ struct Keuze {
     int tune;
     int top;
 };
+//: Names of the seven tunes in the music chooser, each one line beside its option (about
+//: 230 px at the smallest screen).
 const Keuze Keuzes[] = {{0, QT_TRANSLATE_NOOP("frmWagonella", "even dansen ?"), 5, 360},
                         {1, QT_TRANSLATE_NOOP("frmWagonella", "Iers deuntje 1"), 1, 720},
                         {2, QT_TRANSLATE_NOOP("frmWagonella", "kleine symfonie"), 2, 1080},
@@ -105,6 +110,18 @@ private:
     std::vector<int> m_delays = std::vector<int>(1, 0); // in step with m_elements
 };
 
+/// The game waits while a box stands over it.
+class Dekking {
+public:
+    explicit Dekking(GameModel& model) : m_model(model) { m_model.pauzeer(); }
+    ~Dekking() { m_model.hervat(); }
+    Dekking(const Dekking&) = delete;
+    Dekking& operator=(const Dekking&) = delete;
+
+private:
+    GameModel& m_model;
+};
+
 QString buttonStyle(quint32 bgr)
 {
     const QColor c = twips::color(bgr);
@@ -138,20 +155,16 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
 
     connect(&m_model, &GameModel::changed, this, &frmWagonella::toon);
     connect(&m_model, &GameModel::oefeningGemaakt, this, &frmWagonella::toonOefening);
+    connect(&m_model, &GameModel::hersteld, this, &frmWagonella::toonStart);
     connect(&m_model, &GameModel::meldingNodig, this, &frmWagonella::toonMelding);
     connect(&m_model, &GameModel::uitslagNodig, this, &frmWagonella::toonUitslag);
-    connect(&m_model, &GameModel::scoresNietBewaard, this, [this] {
-        m_s.dialogs.messageBox(
-            tr("Je punten kunnen op deze computer niet bewaard worden.\r\n"
-               "Geen nood: je kunt gewoon verder spelen!"),
-            Dialogs::Information);
-    });
+    connect(&m_model, &GameModel::scoresNietBewaard, this, &frmWagonella::toonNietBewaard);
     // The settings start as the model holds them; the model has the one default.
     (m_model.gekozenWagens() == 4 ? opt1 : opt2)->setChecked(true);
     chkGeluid->setChecked(m_model.geluidAan());
     connect(opt1, &QRadioButton::toggled, this,
-            [this](bool vier) { m_model.setGekozenWagens(vier ? 4 : 6); });
-    connect(chkGeluid, &QCheckBox::toggled, &m_model, &GameModel::setGeluidAan);
+            [this](bool vier) { m_model.kiesWagens(vier ? 4 : 6); });
+    connect(chkGeluid, &QCheckBox::toggled, &m_model, &GameModel::kiesGeluid);
     if (m_s.voorlezer) {
         connect(m_s.voorlezer, &Voorlezer::veranderd, this, &frmWagonella::toonVoorlezen);
         connect(chkVoorlezen, &QCheckBox::clicked, m_s.voorlezer, &Voorlezer::setAan);
@@ -321,6 +334,7 @@ void frmWagonella::buildToolbar()
     connect(imgMuziek, &PictureBox::clicked, this, &frmWagonella::imgMuziek_Click);
     connect(imgMuziek2, &PictureBox::clicked, this, &frmWagonella::imgMuziek2_Click);
     connect(imgHelp, &PictureBox::clicked, this, &frmWagonella::imgHelp_Click);
+    imgHelp->installEventFilter(this);
     connect(imgInstellen, &PictureBox::clicked, this, &frmWagonella::imgInstellen_Click);
     connect(imgSluiten, &PictureBox::clicked, this, &frmWagonella::imgSluiten_Click);
 
@@ -434,40 +448,67 @@ void frmWagonella::stil()
 void frmWagonella::toonOpgave2()
 {
     lblOpgave2->setText(m_model.antwoordZichtbaar()
-                            ? tr("Zo zag het gevraagde treintje uit :")
-                            : tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
+                            ? //: Line above the right train after a wrong answer; read aloud.
+                              //: One line, at most about 60 characters.
+                              tr("Zo zag het gevraagde treintje uit :")
+                            : //: Line above the pool of wagons; read aloud. One line, at most
+                              //: about 65 characters.
+                              tr("Sleep deze wagentjes met de muis om het treintje na te maken :"));
     lblOpgave2->adjustSize();
 }
 
 void frmWagonella::retranslate()
 {
+    //: Line above the train to remember; read aloud. One line, at most about 75 characters.
     lblOpgave1->setText(tr("Kijk goed naar dit treintje en onthoud de wagons in de juiste volgorde :"));
     lblOpgave1->adjustSize();
     toonOpgave2();
+    //: Button that starts the game (121 px). The help names it.
     cmdStarten->setText(tr("Starten"));
+    //: Button that checks the train (121 px). The help, the message that names it and the
+    //: man page use the same words.
     cmdControleer->setText(tr("Juist ?"));
+    //: Tooltip of the info picture, not read aloud. The splash window names it.
     imgInfo->setToolTip(tr("INFO DUKAVO"));
     lblInfo->setText(imgInfo->toolTip());
+    //: Tooltip of the toolbar's music picture, which turns the music on or off.
     imgMuziek->setToolTip(tr("MUZIEK : aan / uit"));
+    //: Tooltip of the toolbar's picture that opens the tune chooser.
     imgMuziek2->setToolTip(tr("ACHTERGRONDMUZIEK : maak je keuze"));
+    //: Tooltip of the toolbar's help picture.
     imgHelp->setToolTip(tr("HELP : Uitleg"));
+    //: Tooltip of the toolbar's settings picture.
     imgInstellen->setToolTip(tr("INSTELLINGEN"));
+    //: Tooltip of the toolbar's quit picture. The help names it.
     imgSluiten->setToolTip(tr("AFSLUITEN"));
+    //: Label before the score (113 px). The help quotes it.
     lbl1->setText(tr("je punten :"));
+    //: Label before the number of the round (113 px). The help quotes it; the progress page
+    //: counts the same rounds.
     lbl2->setText(tr("oefening :"));
+    //: Caption of a small frame of the settings panel, one short line. The help quotes
+    //: the captions of the settings.
     fraInstellen2->setCaption(tr("hoeveel ?"));
+    //: Option of the settings panel (133 px).
     opt1->setText(tr("4 wagens"));
     opt2->setText(tr("6 wagens"));
+    //: Caption of the settings frame that turns the sound effects on or off.
     fraInstellen3->setCaption(tr("geluiden ?"));
+    //: Check box of the settings panel (105 px).
     chkGeluid->setText(tr("aan / uit"));
+    //: Caption of the settings frame that turns reading aloud on or off. The help quotes it.
     fraVoorlezen->setCaption(tr("voorlezen ?"));
+    //: Caption of the settings frame with the language list. The help quotes it.
     fraTaal->setCaption(tr("taal ?"));
     cboTaal->setCurrentIndex(taal::codes().indexOf(taal::huidig()));
     chkVoorlezen->setText(chkGeluid->text());
+    //: Button that closes the settings panel.
     cmdInstellen->setText(tr("Sluiten"));
+    //: Caption of the tune chooser; keep the leading space.
     fraMuziek->setCaption(tr(" Kies de muziek :"));
     for (const Keuze& k : Keuzes)
         optMuziek[k.index]->setText(tr(k.text));
+    //: Button of the tune chooser. The help quotes it.
     cmdMuziekKeuze->setText(tr("O.K."));
     toonVoorlezen();
     m_layout.apply(); // a text longer than its control is drawn smaller
@@ -485,10 +526,16 @@ void frmWagonella::toonVoorlezen()
     const bool kan = m_s.voorlezer && m_s.voorlezer->beschikbaar();
     chkVoorlezen->setEnabled(kan);
     chkVoorlezen->setChecked(kan && m_s.voorlezer->aan());
+    //: Tooltip of "voorlezen" when no voice speaks this language: name the language.
     chkVoorlezen->setToolTip(kan ? QString() : tr("Op deze computer is geen Nederlandse stem."));
 }
 
 void frmWagonella::Form_Load()
+{
+    m_model.herstel();
+}
+
+void frmWagonella::toonStart()
 {
     Titel = QString(30, QLatin1Char(' ')) + windowTitle();
     img01->setPicture(m_s.beeld(QStringLiteral("station.jpg")));
@@ -498,7 +545,6 @@ void frmWagonella::Form_Load()
     m_animFrames->unloadExtra();
     imgAnimGif[0]->setPicture(QImage());
     imgAnimGif[0]->show();
-    m_model.Form_Load();
     // The focus goes back to "Starten", as at start-up (a hidden panel passes it elsewhere).
     cmdStarten->setFocus();
 }
@@ -595,32 +641,48 @@ void frmWagonella::mousePressEvent(QMouseEvent* event)
 
 void frmWagonella::cmdStarten_Click()
 {
-    if (m_model.fase() != GameModel::Fase::Start)
+    if (!m_model.start())
         return;
-    img01->hide();
-    cmdStarten->setEnabled(false);
-    cmdStarten->hide();
     txtAnimGif = AnimPlayer::treintjePad(m_s.paths);
     m_animPlayer->start(txtAnimGif);
-    m_model.NieuweOefening();
+}
+
+void frmWagonella::tmrTijd_Timer()
+{
+    m_model.tijdOm();
 }
 
 void frmWagonella::imgWagen_MouseDown(int i)
 {
-    m_model.imgWagen_MouseDown(i);
+    m_model.pakOp(i);
 }
 
 void frmWagonella::imgTreintjeB_DragDrop(int j)
 {
-    m_model.imgTreintjeB_DragDrop(j);
+    m_model.zet(j);
 }
 
 void frmWagonella::toonMelding(int wagens)
 {
     zeg(Controle::meldingTekst(wagens));
-    m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
-                           tr("HET TREINTJE IS AF."));
+    {
+        const Dekking dekking(m_model);
+        m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
+                               //: Title of the message box when every place is filled; read aloud before its text.
+                               tr("HET TREINTJE IS AF."));
+    }
     stil();
+    m_model.meldingGezien();
+}
+
+void frmWagonella::toonNietBewaard()
+{
+    const Dekking dekking(m_model);
+    m_s.dialogs.messageBox(
+        //: Message box when the score table cannot be written; not read aloud.
+        tr("Je punten kunnen op deze computer niet bewaard worden.\n"
+           "Geen zorgen: je kan gewoon verder spelen!"),
+        Dialogs::Information);
 }
 
 QRect frmWagonella::slotRect(int j) const
@@ -630,6 +692,11 @@ QRect frmWagonella::slotRect(int j) const
 
 bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == imgHelp && event->type() == QEvent::MouseButtonDblClick) {
+        // The second click of a double click opens no second help window.
+        m_helpDubbel = true;
+        return false;
+    }
     const QVariant pool = watched->property("poolIndex");
     const QVariant plaats = watched->property("plaatsIndex");
     if (!pool.isValid() && !plaats.isValid())
@@ -644,7 +711,7 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
             m_vanPlaats = -1;
         } else {
             const int k = plaats.toInt();
-            if (!m_model.neemtWagen(k) || m_model.geplaatst(k) == GameModel::Leeg)
+            if (!m_model.magOptillen(k))
                 return QWidget::eventFilter(watched, event);
             m_vanPlaats = k;
         }
@@ -691,12 +758,17 @@ void frmWagonella::startDrag(int code, const QPoint& grab, const QPoint& globalP
     showDragImage(globalPos);
 }
 
-int frmWagonella::landingsPlaats() const
+std::array<QRect, GameModel::Plaatsen> frmWagonella::plaatsRects() const
 {
     std::array<QRect, GameModel::Plaatsen> plaatsen;
     for (int k = 0; k < GameModel::Plaatsen; ++k)
         plaatsen[k] = imgTreintjeB[k]->isVisibleTo(this) ? slotRect(k) : QRect();
-    return m_model.landingsPlaats(m_dragImage->geometry(), plaatsen);
+    return plaatsen;
+}
+
+int frmWagonella::landingsPlaats() const
+{
+    return m_model.landingsPlaats(m_dragImage->geometry(), plaatsRects());
 }
 
 void frmWagonella::showDragImage(const QPoint& globalPos)
@@ -719,16 +791,10 @@ void frmWagonella::endDrag(const QPoint& globalPos)
     m_dragImage->hide();
     doelLicht->hide();
     // The wagon lands where it is seen: on the place its picture covers most.
-    const int j = landingsPlaats();
-    if (m_vanPlaats < 0) {
-        if (j >= 0)
-            imgTreintjeB_DragDrop(j);
-    } else if (j >= 0) {
-        m_model.verplaats(m_vanPlaats, j);
-    } else if (fraWagens->isVisibleTo(this)
-               && fraWagens->geometry().contains(m_dragImage->geometry().center())) {
-        m_model.haalWeg(m_vanPlaats);
-    }
+    const GameModel::Landing landing = m_model.waarHeen(
+        m_vanPlaats, m_dragImage->geometry(), plaatsRects(),
+        fraWagens->isVisibleTo(this) ? fraWagens->geometry() : QRect());
+    m_model.laatLos(m_vanPlaats, landing);
     if (std::exchange(m_vanPlaats, -1) >= 0)
         toon(); // a wagon dropped nowhere goes back to its place
 
@@ -737,7 +803,7 @@ void frmWagonella::endDrag(const QPoint& globalPos)
 void frmWagonella::toonAftellen()
 {
     const bool onthouden = m_model.fase() == GameModel::Fase::Onthouden;
-    aftellen->setRest(m_model.restTijd(), m_model.tmrTijd.interval());
+    aftellen->setRest(m_model.restTijd(), GameModel::OnthoudTijd);
     aftellen->setVisible(onthouden);
     if (onthouden && !m_aftelTimer.isActive())
         m_aftelTimer.start();
@@ -747,19 +813,24 @@ void frmWagonella::toonAftellen()
 
 void frmWagonella::cmdControleer_Click()
 {
-    m_model.cmdControleer_Click();
+    m_model.controleer();
 }
 
 void frmWagonella::toonUitslag(bool goed, int juist)
 {
     Dialogs::Result uitslag;
     uitslag.text = goed ? Controle::goedTekst() : Controle::foutTekst(juist);
+    //: Title of the message after a right train (and the next, after a wrong one); read
+    //: aloud.
     uitslag.title = goed ? tr("PRIMA !") : tr("OEPS !");
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
     uitslag.font = lblOpgave1->font();
     zeg(uitslag.title + QStringLiteral("\r\n\r\n") + uitslag.text);
-    m_s.dialogs.resultBox(uitslag);
+    {
+        const Dekking dekking(m_model);
+        m_s.dialogs.resultBox(uitslag);
+    }
     stil();
     m_model.uitslagGezien();
 }
@@ -777,7 +848,7 @@ void frmWagonella::cmdInstellen_Click()
     for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal})
         frame->hide();
     stil();
-    Form_Load();
+    m_model.sluitInstellingen();
 }
 
 void frmWagonella::tmrTitel_Timer()
@@ -794,8 +865,18 @@ void frmWagonella::tmrAnimGif_Timer()
 
 void frmWagonella::imgInfo_Click()
 {
+    // The game waits under the about screen until it is shown again.
+    if (!std::exchange(m_infoOpen, true))
+        m_model.pauzeer();
     emit aboutRequested();
     hide();
+}
+
+void frmWagonella::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (std::exchange(m_infoOpen, false))
+        m_model.hervat();
 }
 
 void frmWagonella::imgMuziek_Click()
@@ -805,6 +886,9 @@ void frmWagonella::imgMuziek_Click()
 
 void frmWagonella::imgMuziek2_Click()
 {
+    // The game waits while the chooser stands over it.
+    if (fraMuziek->isHidden())
+        m_model.pauzeer();
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
@@ -818,6 +902,8 @@ void frmWagonella::optMuziek_Click(int index)
 
 void frmWagonella::cmdMuziekKeuze_Click()
 {
+    if (!fraMuziek->isHidden())
+        m_model.hervat();
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     emit musicChosen();
@@ -825,26 +911,47 @@ void frmWagonella::cmdMuziekKeuze_Click()
 
 void frmWagonella::imgHelp_Click()
 {
+    if (std::exchange(m_helpDubbel, false))
+        return;
     emit helpRequested();
 }
 
 void frmWagonella::imgSluiten_Click()
 {
     enum { Ja, Nee, VerderSpelen };
-    stil();
-    // A stray click must not end the game: the default answer goes back to it.
-    m_model.pauzeer();
-    const int answer = m_s.dialogs.question(
-        tr("Wil je de 10 hoogste scores zien ?"), tr("EINDE VAN 'WAGONELLA'."),
-        {tr("&Ja"), tr("&Nee"), tr("&Verder spelen")},
-        VerderSpelen, Dialogs::Information);
-    if (answer != Ja && answer != Nee) {
-        m_model.hervat();
+    if (m_vraagOpen || m_sluiten)
         return;
+    stil();
+    int answer = VerderSpelen;
+    {
+        // A stray click must not end the game: the default answer goes back to it.
+        const Dekking dekking(m_model);
+        m_vraagOpen = true;
+        answer = m_s.dialogs.question(
+            //: The quit question and its title, then its three buttons (& marks the access key).
+            tr("Wil je de 10 hoogste scores zien ?"), tr("EINDE VAN 'WAGONELLA'."),
+                                      {tr("&Ja"), tr("&Nee"), tr("&Verder spelen")},
+                                      VerderSpelen, Dialogs::Information);
+        m_vraagOpen = false;
     }
+    if (answer != Ja && answer != Nee)
+        return;
     emit quitRequested(answer == Ja);
     emit closeHelpRequested();
+    m_sluiten = true;
     close();
+}
+
+void frmWagonella::closeEvent(QCloseEvent* event)
+{
+    // The answered question closes it; a logout ends the game without asking.
+    if (m_sluiten || qApp->isSavingSession()) {
+        QWidget::closeEvent(event);
+        return;
+    }
+    // Closed from outside: asked as the door asks, once the close has returned.
+    event->ignore();
+    QMetaObject::invokeMethod(this, &frmWagonella::imgSluiten_Click, Qt::QueuedConnection);
 }
 
 void frmWagonella::resizeEvent(QResizeEvent* event)

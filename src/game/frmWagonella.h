@@ -138,7 +138,7 @@ public:
     /// margin of 120 all round: scaled to fill the window and centred.
     static constexpr QRect Content{0, 0, 11160 + CounterWidth + 120, 8295 + 120};
 
-    /// The reset: the model's start state, the station picture, Titel lengthened.
+    /// The reset: the model starts afresh; the window shows its start screen (`toonStart`).
     void Form_Load();
     void Form_Click();
     void img01_Click();
@@ -146,6 +146,8 @@ public:
     /// Loads the 28 pool pictures in the dealt order and tags each with its code.
     void VulWagens();
 
+    /// The memorise time is over (the model's clock calls this itself).
+    void tmrTijd_Timer();
     void imgWagen_MouseDown(int i);
     void imgTreintjeB_DragDrop(int j);
     void cmdControleer_Click();
@@ -184,6 +186,9 @@ signals:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
+    /// A close from outside (Alt+F4, the window manager) asks the quit question instead.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -207,7 +212,11 @@ private:
     void toonOefening();
     /// Shows and hides every control as the model says.
     void toon();
+    /// The start screen after a reset: Titel lengthened, the station picture, the little
+    /// train put away, the focus on "Starten".
+    void toonStart();
     void toonMelding(int wagens);
+    void toonNietBewaard();
     void toonUitslag(bool goed, int juist);
     void fitCounters();
     void fitIndicators();
@@ -215,6 +224,8 @@ private:
     void endDrag(const QPoint& globalPos);
     /// Starts dragging wagon `code`, held at `grab` of its picture (window pixels).
     void startDrag(int code, const QPoint& grab, const QPoint& globalPos);
+    /// The places as the drag sees them (an empty rectangle: hidden).
+    std::array<QRect, GameModel::Plaatsen> plaatsRects() const;
     /// The place the dragged picture lands in now (-1: none).
     int landingsPlaats() const;
     void toonAftellen();
@@ -235,4 +246,8 @@ private:
     int m_vanPlaats = -1;              // the place a dragged wagon came from; -1: the pool
     QTimer m_aftelTimer;               // redraws the countdown while memorising
     GameModel::Fase m_getoond = GameModel::Fase::Start; // the phase last drawn
+    bool m_sluiten = false;     // the quit question was answered: the close is ours
+    bool m_vraagOpen = false;   // the quit question is open
+    bool m_infoOpen = false;    // hidden under the about screen, the game waiting
+    bool m_helpDubbel = false;  // the "?" press was the second of a double click
 };

@@ -67,6 +67,7 @@ frmHelp::frmHelp(const AppPaths& paths, double scale, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_paths(paths)
 {
     m_layout.setScale(scale);
+    //: Title of the help window; keep the spaces.
     setWindowTitle(tr("   UITLEG  BIJ    WAGONELLA"));
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -78,6 +79,7 @@ frmHelp::frmHelp(const AppPaths& paths, double scale, QWidget* parent)
     m_layout.place(picEinde, 0, 0, DesignWidth, SurfaceHeight);
     m_layout.setFont(picEinde, "Arial", 11.25, true);
 
+    //: Button of the help window (81 px).
     cmdEinde = new QPushButton(tr("Sluiten"), this);
     m_layout.place(cmdEinde, 3720, 4320, 1215, 495);
     m_layout.setFont(cmdEinde, "Arial", 15.75);

@@ -129,6 +129,7 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
         case Treinen: return QString::number(r.treinen);
         case Week: return percentText(r.procentWeek);
         case Totaal: return percentText(r.procentTotaal);
+        //: Column "Meest gespeeld" of the class table: the trains of 4 or of 6 wagons.
         case MeesteWagens: return tr("%1 wagens").arg(r.meesteWagens);
         default: return {};
         }
@@ -150,7 +151,7 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
     if (role == Qt::TextAlignmentRole)
         return int(column == Naam ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
     if (role == Qt::ToolTipRole && column == Verloop && !r.perDag.isEmpty())
-        return tr("Wagens juist op de laatste %1 speeldagen").arg(r.perDag.size());
+        return tr("Juiste wagens op de laatste %1 speeldagen").arg(r.perDag.size());
     return {};
 }
 
@@ -158,9 +159,21 @@ QVariant KlasModel::headerData(int section, Qt::Orientation orientation, int rol
 {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
+    // Column titles of the class table, for parents and teachers; the columns are as wide as
+    // their titles.
     static const char* const titles[ColumnCount] = {
-        QT_TR_NOOP("Kind"),           QT_TR_NOOP("Laatst gespeeld"), QT_TR_NOOP("Treinen"),
-        QT_TR_NOOP("Juist (7 dagen)"), QT_TR_NOOP("Juist (altijd)"),  QT_TR_NOOP("Meest gespeeld"),
+        QT_TR_NOOP("Kind"),
+        //: Column: the last day the child played.
+        QT_TR_NOOP("Laatst gespeeld"),
+        //: Column: the rounds played, one per checked train (as "oefening :" in the game).
+        QT_TR_NOOP("Oefeningen"),
+        //: Column: the percentage of wagons placed right over the last 7 days.
+        QT_TR_NOOP("Juist (7 dagen)"),
+        //: Column: the percentage of wagons placed right over all days.
+        QT_TR_NOOP("Juist (altijd)"),
+        //: Column: the kind of train played most ("4 wagens" or "6 wagens").
+        QT_TR_NOOP("Meest gespeeld"),
+        //: Column: a small line of the percentage right per day.
         QT_TR_NOOP("Verloop")};
     return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();
 }

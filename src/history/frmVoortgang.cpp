@@ -180,6 +180,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     : QWidget(parent), m_history(history), m_dialogs(dialogs)
 {
     setObjectName("frmVoortgang");
+    //: Title of the progress page, for parents and teachers; the desktop entry's action has
+    //: the same name.
     setWindowTitle(tr("Voortgang"));
     setMinimumSize(960, 600);
     m_chooseFile = [this](const QString& suggested, const QString& filter) {
@@ -196,6 +198,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     cboKind->setFont(pageFont(16, true));
     cboKind->setMinimumContentsLength(14);
     cboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    //: Shown in the list of children until one is chosen.
     cboKind->setPlaceholderText(tr("kies een kind"));
     lblKind->setBuddy(cboKind);
     cmdBewaren = new QPushButton(tr("Bewaren als CSV ..."), this);
@@ -233,7 +236,11 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     lblSpellen->setFont(pageFont(16, true));
     tblSpellen = new QTableWidget(0, 4, this);
     tblSpellen->setHorizontalHeaderLabels(
-        {tr("Begonnen"), tr("Wagens"), tr("Oefeningen"), tr("Juist")});
+        //: Columns of a child's last games: when the game began, the wagons of its trains (4
+        //: or 6), the rounds played and the wagons placed right.
+        {tr("Begonnen"), tr("Wagens"), tr("Oefeningen"),
+         //: Column of a child's last games: the wagons placed right.
+         tr("Juist")});
     tblSpellen->setFont(pageFont(13));
     tblSpellen->horizontalHeader()->setFont(pageFont(13, true));
     tblSpellen->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -301,8 +308,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     auto* lblKlas = new QLabel(tr("De klas"), this);
     lblKlas->setFont(pageFont(16, true));
     cmdKlasBewaren = pageButton(
-        tr("Alle controles als CSV ..."),
-        tr("Elke controle van elk kind, één per regel, om te openen in een rekenblad"), this);
+        tr("Alle oefeningen als CSV ..."),
+        tr("Elke oefening van elk kind, één per regel, om te openen in een rekenblad"), this);
     cmdOverzichtBewaren = pageButton(tr("Overzicht als CSV ..."),
                                      tr("Deze tabel, om te openen in een rekenblad"), this);
     auto* klasTop = new QHBoxLayout;
@@ -371,7 +378,7 @@ QString frmVoortgang::setAsideSentence() const
     const QStringList aside = m_history.setAsideFiles();
     if (aside.isEmpty())
         return {};
-    return tr("Een beschadigde geschiedenis werd opzij gezet; ze staat nog in %1.")
+    return tr("Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.")
         .arg(QDir::toNativeSeparators(aside.first()));
 }
 
@@ -384,7 +391,7 @@ void frmVoortgang::toonLeeg()
         lblLeeg->setText(trouble);
     else if (aside)
         lblLeeg->setText(
-            tr("Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld."));
+            tr("Sinds de beschadigde geschiedenis opzijgezet werd, is er nog niet gespeeld."));
     else
         lblLeeg->setText(tr(kNogNietGespeeld));
     for (QWidget* w : {static_cast<QWidget*>(lblKind), static_cast<QWidget*>(cboKind),
@@ -470,7 +477,7 @@ void frmVoortgang::toonGrafieken()
         days.remove(0, days.size() - MaxDays);
     days = progress::withGaps(days);
 
-    QChart* juist = newChart(tr("Wagens juist per dag"));
+    QChart* juist = newChart(tr("Juiste wagens per dag"));
     QBarCategoryAxis* x = dayAxis(days);
     auto* y = new QValueAxis;
     // A little room beyond 0 and 100 so points there show whole.
@@ -486,6 +493,7 @@ void frmVoortgang::toonGrafieken()
     for (int c = 0; c < counts.size(); ++c) {
         // The lines, broken where the count was not played, and over them the points in a
         // shape of their own that carry the numbers.
+        //: A line of the chart of wagons right: the trains of %1 wagons (4 or 6).
         const QString name = tr("%1 wagens").arg(counts[c]);
         QList<QLineSeries*> lines;
         for (int i = 0; i < days.size(); ++i) {
@@ -575,8 +583,10 @@ void frmVoortgang::toonSpellen()
             taal::locale().toString(g.begin, g.begin.date().year() == thisYear
                                          ? QStringLiteral("ddd d MMM  HH:mm")
                                          : QStringLiteral("ddd d MMM yyyy  HH:mm")),
+            //: Joins the last two kinds of train on the progress page ("4 en 6 wagens").
             wagens.join(tr(" en ")),
             QString::number(g.oefeningen),
+            //: Progress page: %1 wagons right of %2 placed, %3 their percentage.
             tr("%1 van %2  (%3 %)")
                 .arg(g.share.juist)
                 .arg(g.share.wagens)
@@ -611,6 +621,7 @@ void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const 
     m_lastFolder = QFileInfo(path).absolutePath();
     QString error;
     if (saveFileAtomically(path, csv, &error))
+        //: %1 what was saved ("De geschiedenis van Anna"), %2 the file.
         lblMelding->setText(tr("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
     else
         lblMelding->setText(tr("Bewaren is niet gelukt (%1). Kies een andere plaats.")
@@ -621,8 +632,10 @@ void frmVoortgang::cmdBewaren_Click()
 {
     if (m_rows.isEmpty())
         return;
+    //: File name offered when saving; %1 the child's name.
     bewaar(tr("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
            progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
+           //: What was saved, in "%1 staat in %2."; %1 the child's name.
            tr("De geschiedenis van %1").arg(m_naam));
 }
 
@@ -630,7 +643,7 @@ void frmVoortgang::cmdKlasBewaren_Click()
 {
     bewaar(tr("Wagonella - klas.csv"),
            progress::toCsv(m_history.allRows(), progress::csvSeparator(QLocale())),
-           tr("Elke controle van de klas"));
+           tr("Elke oefening van de klas"));
 }
 
 void frmVoortgang::cmdOverzichtBewaren_Click()
@@ -646,10 +659,12 @@ void frmVoortgang::cmdOverzichtBewaren_Click()
 bool frmVoortgang::confirmed(const QString& what, int icon, const QString& title)
 {
     // "Nee" is the default: Enter, Escape or the close box change nothing.
-    return m_dialogs.question(what + tr("\nDe top tien blijft zoals hij is.\n\nDoorgaan?"), title,
-                              {QCoreApplication::translate("RealDialogs", "&Ja"),
-                               QCoreApplication::translate("RealDialogs", "&Nee")},
-                              1, icon)
+    return m_dialogs.question(
+               //: Ends each question before renaming, merging or removing a child.
+               what + tr("\nDe top tien blijft zoals hij is.\n\nDoorgaan?"), title,
+               {QCoreApplication::translate("RealDialogs", "&Ja"),
+                QCoreApplication::translate("RealDialogs", "&Nee")},
+               1, icon)
            == 0;
 }
 
@@ -661,6 +676,7 @@ void frmVoortgang::afterChange(bool done, const QString& said, const QString& sh
     if (done)
         lblMelding->setText(said);
     else
+        //: %1: why, or "Probeer het zo meteen opnieuw."
         lblMelding->setText(tr("Dat is niet gelukt. %1")
                                 .arg(m_history.trouble() == HistoryStore::Trouble::None
                                          ? tr("Probeer het zo meteen opnieuw.")
@@ -683,7 +699,7 @@ void frmVoortgang::cmdHernoemen_Click()
             return;
         }
     const QString naam = m_naam;
-    if (!confirmed(tr("%1 heet voortaan %2: alle %n controles van %1 krijgen die naam.", nullptr,
+    if (!confirmed(tr("%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.", nullptr,
                       int(m_count))
                        .arg(naam, nieuw),
                    Dialogs::Information, tr("Naam wijzigen")))
@@ -717,8 +733,8 @@ void frmVoortgang::cmdSamenvoegen_Click()
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
     const qint64 moved = m_history.checkCount(from);
-    if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n controles van %1 komen bij die van %2, "
-                      "in volgorde van tijd.",
+    if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, "
+                      "in chronologische volgorde.",
                       nullptr, int(moved))
                        .arg(from, into),
                    Dialogs::Information, tr("Samenvoegen")))
@@ -732,7 +748,7 @@ void frmVoortgang::cmdVerwijderen_Click()
     if (m_rows.isEmpty())
         return;
     const QString naam = m_naam;
-    if (!confirmed(tr("%1 verdwijnt uit de voortgang: alle %n controles van %1 worden gewist, voorgoed.",
+    if (!confirmed(tr("%1 verdwijnt uit de voortgang: alle %n oefeningen van %1 worden gewist, voorgoed.",
                       nullptr, int(m_count))
                        .arg(naam),
                    Dialogs::Warning, tr("Verwijderen")))

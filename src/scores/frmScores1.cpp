@@ -19,6 +19,7 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
 {
     setObjectName("frmScores1");
     setModal(false);
+    //: Title of the top ten; keep the spaces.
     setWindowTitle(tr("  WAGONELLA  -  DE  TOP  10"));
     setBackColor(this, 0x00E0E0E0);
     m_layout.setScale(scale);
@@ -41,6 +42,7 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     m_layout.setFont(lstScores, QStringLiteral("Courier New"), 12, true);
     m_layout.place(lstScores, 0, 0, 5895, 2760);
 
+    //: Heading of the names' column of the top ten.
     Label3 = plainLabel(this, tr("Gebruikers :"), 0x00800000);
     m_layout.setFont(Label3, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label3, 600, 120, 1935, 375);
@@ -50,9 +52,13 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     Label6 = plainLabel(this, tr("N", "the column of the levels: the first letter of \"N = Niveau\""), 0x00800000);
     m_layout.setFont(Label6, QStringLiteral("Arial"), 15.75, false, true);
     m_layout.place(Label6, 5520, 120, 495, 375);
+    //: Key under the top ten: the column letter, then what it stands for. Start with the
+    //: letter given to the column.
     Label2 = plainLabel(this, tr("S = Score"), 0x00000000);
     m_layout.setFont(Label2, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label2, 360, 3480, 2055, 375);
+    //: Key under the top ten: the column letter, then what it stands for (the help calls
+    //: it the same).
     Label4 = plainLabel(this, tr("N = Niveau"), 0x00000000);
     m_layout.setFont(Label4, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label4, 360, 3840, 2775, 375);

@@ -28,12 +28,14 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         QStringLiteral("taal"),
         QCoreApplication::translate("CommandLine",
                                     "De taal van het spel: nl, fr, de of en (anders die van de computer)."),
+        //: The value of --taal as --help shows it: --taal <taal>. One word, lower case.
         QCoreApplication::translate("CommandLine", "taal"));
     parser.addOptions({help, version, voortgang, taalOptie});
 
     const QString program = QStringLiteral("wagonella");
     const auto error = [&](const QString& what) {
         return CommandLine{Action::Error,
+                           //: On the terminal after a wrong option: %1 the program, %2 what was wrong.
                            QCoreApplication::translate("CommandLine", "%1: %2\nZie '%1 --help' voor de opties.\n").arg(program, what)};
     };
     if (!parser.parse(arguments))

@@ -12,10 +12,11 @@
 class RandomSource {
 public:
     explicit RandomSource(std::optional<std::uint64_t> fixedSeed = std::nullopt);
+    virtual ~RandomSource() = default;
     /// Next fraction, uniform in [0, 1).
-    double fraction();
+    virtual double fraction();
     /// Reseed from the clock (ignored with a fixed seed).
-    void reseed();
+    virtual void reseed();
 
 private:
     std::mt19937_64 m_engine;

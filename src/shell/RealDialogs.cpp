@@ -219,6 +219,7 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     dialog.setCancelButtonText(QCoreApplication::translate("RealDialogs", "Annuleren"));
     if (help) {
         if (auto* knoppen = dialog.findChild<QDialogButtonBox*>()) {
+            //: Button of the name question; its prompt names it.
             knoppen->addButton(QCoreApplication::translate("RealDialogs", "Help"), QDialogButtonBox::HelpRole);
             QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, [&dialog, help] {
                 const QWidgetList voor = QApplication::topLevelWidgets();

@@ -10,6 +10,8 @@ namespace SpelerNaam {
 QString schoon(const QString& getypt)
 {
     const QString naam = getypt.trimmed();
+    //: The name of a child who typed none: in the farewell ("Bedankt, vriendje.") and the
+    //: top ten. A word for girls and boys alike, at most 15 characters.
     return naam.isEmpty() ? QCoreApplication::translate("SpelerNaam", "vriendje") : naam;
 }
 

@@ -28,6 +28,7 @@ frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
     m_layout.place(imgEinde, 1920, -120, 8535, 7155);
 
     Label2 = plainLabel(this, QString(), 0x00C00000);
+    //: Farewell screen: the child's name follows on the same line. Read aloud.
     Label2->setText(tr("Bedankt,"));
     Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_layout.setFont(Label2, QStringLiteral("Arial"), 20.25, true);
@@ -59,6 +60,7 @@ QString frmEinde::gesproken() const
 
 QString frmEinde::afscheidTekst()
 {
+    //: The farewell screen's four lines, scrolling by and read aloud.
     return tr("Vond je het de moeite waard ?") + QString(18, ' ') +
            tr("Fijn zo !") + QString(16, ' ') +
            tr("Bedankt voor je moeite en ...") + QString(10, ' ') +

@@ -32,6 +32,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
 {
     setObjectName("frmGebruik");
     setAttribute(Qt::WA_DeleteOnClose);
+    //: Title of the about window; keep the three leading spaces.
     setWindowTitle(tr("   DUKAVO - Uw partner in educatieve software"));
     setBackColor(this, 0x00E0E0E0);
     m_layout.setContent(this, QRect(240, 120, 11775, 8055)); // the controls, with a margin
@@ -42,10 +43,12 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
     imgDukavo->setPicture(QImage(QStringLiteral(":/logo.gif")));
     m_layout.place(imgDukavo, 360, 240, 3240, 2220);
 
+    //: Label before the maker's address (73 px); keep the space at the end.
     lblEmail = label(this, tr("E-mail : "), 0x00FF0000, 12, m_layout);
     m_layout.place(lblEmail, 3840, 240, 1095, 375);
     lblMail = label(this, m_settings.email, 0x00FF0000, 12, m_layout);
     m_layout.place(lblMail, 5760, 240, 3255, 375);
+    //: Label before the maker's website (97 px); keep the space at the end.
     lblWebsite = label(this, tr("Website : "), 0x00FF0000, 12, m_layout);
     m_layout.place(lblWebsite, 3840, 1680, 1455, 375);
     lblURL = label(this, m_settings.shownWebsite(), 0x00FF0000, 12, m_layout);
@@ -54,6 +57,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
         link->adjustSize(); // a long address stays readable
         link->installEventFilter(this);
     }
+    //: Heading above the terms of use (297 px). Use the name the terms' own first line uses.
     lblGebruik = label(this, tr("GEBRUIKSOVEREENKOMST"), 0x000000FF, 14.25, m_layout,
                        true);
     m_layout.place(lblGebruik, 360, 2760, 4455, 495);
@@ -67,6 +71,7 @@ frmGebruik::frmGebruik(AboutSettings settings, OpenUrl openUrl, QWidget* parent)
     m_layout.setFont(Text2, QStringLiteral("Arial"), 9.75);
     m_layout.place(Text2, 360, 3360, 11535, 3735);
 
+    //: The about window's only button (225 px, one line); & marks the access key.
     cmdSluit = new QPushButton(tr("Ik heb de overeenkomst gelezen en ga &akkoord"), this);
     m_layout.setFont(cmdSluit, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(cmdSluit, 4680, 7440, 3375, 615);

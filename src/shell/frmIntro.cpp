@@ -42,12 +42,15 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(Label1, QStringLiteral("Arial"), 32.25, true);
     m_layout.place(Label1, 3600, 240, 2490, 1365);
+    //: Splash window; %1 is the version number.
     lblVersion = plainLabel(FrameIntro, tr("Versie %1").arg(buildinfo::versie()), 0x00FF0000);
     lblVersion->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     m_layout.setFont(lblVersion, QStringLiteral("Arial"), 12, true);
     lblVersion->resize(0, 0); // sized to its text in finishContent(), not by showing
 
     lblIntro3 = plainLabel(FrameIntro,
+                      //: Splash window hint, at most three lines of 337 px. "INFO DUKAVO" is the tooltip
+                      //: of the info picture of the game window.
                       tr("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO "
                          "DUKAVO\" VOOR MEER UITLEG."),
                       0x00FF0000);
@@ -56,6 +59,7 @@ frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
     m_layout.setFont(lblIntro3, QStringLiteral("Arial"), 9.75, true);
     m_layout.place(lblIntro3, 600, 3480, 5055, 615);
 
+    //: Splash window, one line of 281 px.
     lblDank = plainLabel(FrameIntro, tr("Met dank aan : All Internet Community - ..."),
                     0x000000FF);
     m_layout.setFont(lblDank, QStringLiteral("Arial"), 9.75, true);
@@ -103,9 +107,12 @@ void frmIntro::finishContent()
 
 QString frmIntro::naamVraag()
 {
-    return tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\n"
-              "Gebruik in dit scherm even de knop 'HELP'\r\n"
-              "voor iets meer uitleg bij dit programma.");
+    //: The name question's prompt, also read aloud. 'HELP' is the name box's own help
+    //: button ("Help" of RealDialogs), which opens the help. Keep the line breaks.
+    return tr("Vul even je naam in. (maximum 15 tekens a.u.b.)\n\n"
+              "Gebruik in dit scherm even de knop 'HELP'\n"
+              "voor iets meer uitleg bij dit programma.")
+        .replace(QLatin1Char('\n'), QLatin1String("\r\n"));
 }
 
 void frmIntro::Timer1_Timer()
@@ -114,6 +121,7 @@ void frmIntro::Timer1_Timer()
     emit startMusicRequested();
     emit gameRequested();
     const QStringList known = m_knownNames ? m_knownNames() : QStringList();
+    //: Title of the name question.
     QString naam = SpelerNaam::schoon(m_dialogs.inputBox(naamVraag(), tr("JE NAAM IS ..."),
                                                          known, [this] { emit helpRequested(); }));
     for (const QString& k : known)

@@ -4,6 +4,8 @@
 
 #include "speech/QtSpeech.h"
 
+#include "shell/Draden.h"
+
 #include <QLoggingCategory>
 #include <QTextToSpeech>
 #include <QVoice>
@@ -103,6 +105,8 @@ QtSpeech::~QtSpeech()
     // seconds to come up) or hangs: the thread then ends with the process.
     if (m_thread->wait(100))
         delete m_thread;
+    else
+        draden::losgelaten(); // the process ends before anything it uses is destroyed
 }
 
 void QtSpeech::say(const QString& text)

@@ -33,7 +33,9 @@ public:
     void stil();
 
     /// A screen text as it is said: line breaks end a sentence, the spaces before punctuation
-    /// and quotes go, words in capitals are said as words, runs of spaces become one.
+    /// and quote marks of every kind go (an apostrophe inside a word stays), a quoted name
+    /// ending on "?" or "!" leaves its sentence a statement, words in capitals of any alphabet
+    /// are said as words, abbreviations as the words they stand for, runs of spaces become one.
     static QString spreekbaar(const QString& schermTekst);
 
 signals:

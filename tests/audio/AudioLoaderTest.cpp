@@ -74,7 +74,7 @@ TEST(AudioLoader, LooksWhereTheProgramWasInstalledFirst)
 TEST(AudioLoader, ProgramWithoutTheLibraryIsSilent)
 {
     TestProgram t;
-    t.program->loadAudio = [] { return AudioLoader::load({QStringLiteral("/nergens/wagonella-audio.so")}); };
+    t.omgeving.audio = [] { return AudioLoader::load({QStringLiteral("/nergens/wagonella-audio.so")}); };
     WarningCatcher catcher;
     t.program->startMuziek();
     ASSERT_NE(t.program->muziek(), nullptr);

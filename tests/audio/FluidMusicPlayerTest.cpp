@@ -9,10 +9,10 @@
 #include "audio/frmMuziek.h"
 #include "shell/AppPaths.h"
 
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <gtest/gtest.h>
 #include <memory>
 #include <future>
@@ -253,13 +253,15 @@ TEST(AudioPlayer, PlayBeforeTheSoundfontIsLoadedWaitsWithoutBlocking)
         std::promise<void> release;
         std::shared_future<void> released = release.get_future().share();
         // The load is held until the test lets it go (or 5 s have passed, so nothing hangs).
-        FluidMusicPlayer player(audio, [released] { released.wait_for(std::chrono::seconds(5)); });
+        auto held = std::make_shared<std::atomic<bool>>(true);
+        FluidMusicPlayer player(audio, [released, held] {
+            released.wait_for(std::chrono::seconds(5));
+            *held = false;
+        });
         player.setFileName(song);
-        QElapsedTimer clock;
-        clock.start();
         player.Play();
         player.Play();
-        EXPECT_LT(clock.elapsed(), 1000);
+        EXPECT_TRUE(held->load()); // both returned while the load was still held
         EXPECT_EQ(player.PlayState(), MusicPlayer::Waiting);
         release.set_value();
         EXPECT_EQ(player.waitUntilReady(), c.after == MusicPlayer::Playing);
@@ -282,7 +284,6 @@ TEST(AudioPlayer, GoesAtOnceWhileItsSoundfontStillLoads)
     std::future<void> wentOn = goesOn->get_future();
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    QElapsedTimer clock;
     {
         FluidMusicPlayer player(audio, [released, goesOn] {
             released.wait_for(std::chrono::seconds(10));
@@ -291,9 +292,9 @@ TEST(AudioPlayer, GoesAtOnceWhileItsSoundfontStillLoads)
         player.setFileName(AppPaths(WAGONELLA_SOURCE_DATA).geluid(frmMuziek::tuneFile(5)));
         player.Play();
         EXPECT_EQ(player.PlayState(), MusicPlayer::Waiting);
-        clock.start();
     }
-    EXPECT_LT(clock.elapsed(), 1000);
+    // The player is gone while its load is still held.
+    EXPECT_EQ(wentOn.wait_for(std::chrono::seconds(0)), std::future_status::timeout);
     release.set_value();
     EXPECT_EQ(wentOn.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     QTest::qWait(200); // the load ends meanwhile; no note of it may reach the player that is gone

@@ -95,5 +95,5 @@ kill $page_pid; wait $page_pid 2>/dev/null || true
   exec "$work/app/wagonella" --taal fr) >"$work/fr.log" 2>&1 &
 fr_pid=$!
 app_pid="$app_pid $fr_pid"
-wait_window "TU T'APPELLES" 15 || fail "--taal fr does not ask the name in French"
+wait_window "COMMENT T'APPELLES-TU" 15 || fail "--taal fr does not ask the name in French"
 echo "E2E OK: the language chosen in the settings, and --taal over it"

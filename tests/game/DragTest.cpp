@@ -21,7 +21,7 @@ frmWagonella* bouwen(TestProgram& t)
     g->resize(1366, 768);
     ui(*g).opt1->setChecked(true);
     g->cmdStarten_Click();
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     return g;
 }
 

@@ -24,7 +24,7 @@ namespace {
 frmWagonella* startGame(TestProgram& t, int wagons = 4)
 {
     frmWagonella* g = t.program->createGame();
-    t.program->Naam = "Mila";
+    t.program->setNaam("Mila");
     (wagons == 4 ? ui(*g).opt1 : ui(*g).opt2)->setChecked(true);
     g->cmdStarten_Click();
     return g;
@@ -97,7 +97,7 @@ TEST(Exercise, MemorizeTimeOverShowsThePoolAndEmptyPlacesWithOutlines)
 {
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     EXPECT_EQ(ui(*g).lblOpgave2->text(),
         "Sleep deze wagentjes met de muis om het treintje na te maken :");
     EXPECT_TRUE(ui(*g).lblOpgave1->isVisibleTo(g));
@@ -128,7 +128,7 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
         SCOPED_TRACE(c.wagons * 10 + c.right);
         TestProgram t;
         frmWagonella* g = startGame(t, c.wagons);
-        g->model().tmrTijd_Timer();
+        g->tmrTijd_Timer();
         buildTrain(*g, c.right);
         ASSERT_TRUE(ui(*g).cmdControleer->isVisibleTo(g));
         bool boxSeen = false;
@@ -165,7 +165,7 @@ TEST(Exercise, CheckShowsItsBoxWithTheCorrectTrainThenTheNextExercise)
         EXPECT_FALSE(ui(*g).fraAntwoord->isVisibleTo(g));
         EXPECT_FALSE(ui(*g).imgControle->isVisibleTo(g));
         EXPECT_FALSE(ui(*g).cmdControleer->isVisibleTo(g));
-        EXPECT_TRUE(g->model().tmrTijd.isActive());
+        EXPECT_TRUE(g->model().tijdLoopt());
     }
 }
 
@@ -173,7 +173,7 @@ TEST(Exercise, EachWagonCarriesItsMarkWhileTheResultIsTold)
 {
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     buildTrain(*g, 2); // two right, two wrong
     QVector<Teken::Soort> seen;
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
@@ -203,7 +203,7 @@ TEST(Exercise, HintBoxComesBeforeTheButton)
 {
     TestProgram t;
     frmWagonella* g = startGame(t, 6);
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     bool buttonDuringHint = true;
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown&) {
         buttonDuringHint = ui(*g).cmdControleer->isVisibleTo(g);
@@ -224,7 +224,7 @@ TEST(Exercise, DropsReplaceRepeatAndMissTheSlots)
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
     GameModel& m = g->model();
-    m.tmrTijd_Timer();
+    g->tmrTijd_Timer();
     const int a = poolIndexOf(*g, "5");
     const int b = poolIndexOf(*g, "9");
 
@@ -261,14 +261,14 @@ TEST(Exercise, PanelSettingsReachTheModel)
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
     int plays = 0;
-    t.program->onPlay = [&](const QByteArray&) { ++plays; };
+    QObject::connect(&g->model(), &GameModel::geluidNodig, [&] { ++plays; });
     click(ui(*g).imgInstellen);
     click(ui(*g).chkGeluid); // without "Sluiten"
     click(ui(*g).opt2);
     EXPECT_FALSE(g->model().geluidAan());
     EXPECT_EQ(g->model().gekozenWagens(), 6);
     EXPECT_EQ(g->model().wagens(), 4); // the exercise in progress keeps its count
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     buildTrain(*g, 4);
     click(ui(*g).cmdControleer);
     EXPECT_EQ(plays, 0);
@@ -285,10 +285,10 @@ TEST(Exercise, MissingPicturesLeaveEmptyBoxesAndTheGameGoesOn)
     QFile::remove(t.path("Beeld/station.jpg"));
     frmWagonella* g = startGame(t, 4);
     EXPECT_FALSE(ui(*g).imgTreintje0->hasPicture());
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     buildTrain(*g, 4);
     click(ui(*g).cmdControleer);
-    EXPECT_EQ(g->model().Punten, 4);
+    EXPECT_EQ(g->model().punten(), 4);
 }
 
 TEST(Exercise, PicturesDecodeOnceHoweverLongWePlay)
@@ -296,7 +296,7 @@ TEST(Exercise, PicturesDecodeOnceHoweverLongWePlay)
     TestProgram t;
     frmWagonella* g = startGame(t, 6);
     for (int round = 0; round < 5; ++round) {
-        g->model().tmrTijd_Timer();
+        g->tmrTijd_Timer();
         buildTrain(*g, 6);
         click(ui(*g).cmdControleer);
     }
@@ -311,9 +311,10 @@ TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
     for (int right : {4, 0, 2}) {
-        g->model().tmrTijd_Timer();
+        g->tmrTijd_Timer();
         buildTrain(*g, right);
         g->cmdControleer_Click();
+        settle(); // the result, then the next exercise
     }
     QFile file(t.path("Data/scores1.dat"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -323,7 +324,7 @@ TEST(Exercise, EveryCheckMergesTheScoreAndTheTopTenListsIt)
     EXPECT_TRUE(top->isHidden());
     ASSERT_EQ(ui(*top).lstScores->count(), 10);
     EXPECT_EQ(ui(*top).lstScores->item(0)->text(), "1. Mila" + QString(21, u' ') + "  6    1");
-    EXPECT_EQ(g->model().Top.rijen().at(0), ui(*top).lstScores->item(0)->text());
+    EXPECT_EQ(g->model().top().rijen().at(0), ui(*top).lstScores->item(0)->text());
 }
 
 // The result boxes speak to a child: the large sign, the text at least as large as the
@@ -340,7 +341,7 @@ TEST(Exercise, ResultBoxesShowTheLargeSignInTheLabelsFont)
         TestProgram t;
         frmWagonella* g = startGame(t, 4);
         g->resize(c.window);
-        g->model().tmrTijd_Timer();
+        g->tmrTijd_Timer();
         buildTrain(*g, c.right);
         click(ui(*g).cmdControleer);
         const ScriptedDialogs::Shown& box = t.dialogs.shown.back();
@@ -360,7 +361,7 @@ TEST(Exercise, TheCountdownShowsWhileMemorisingAndEndsAsThePlacesEmpty)
     TestProgram t;
     frmWagonella* g = startGame(t, 4);
     EXPECT_TRUE(ui(*g).aftellen->isVisibleTo(g));
-    EXPECT_GT(ui(*g).aftellen->rest(), 8000);
+    EXPECT_EQ(ui(*g).aftellen->rest(), 9000);
     EXPECT_FALSE(ui(*g).aftellen->grab().toImage().allGray()); // drawn in colour
     bool togetherWithThePlaces = false;
     QObject::connect(&g->model(), &GameModel::changed, g, [&] {
@@ -368,7 +369,7 @@ TEST(Exercise, TheCountdownShowsWhileMemorisingAndEndsAsThePlacesEmpty)
             togetherWithThePlaces
                 = !ui(*g).aftellen->isVisibleTo(g) && ui(*g).aftellen->rest() == 0;
     });
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     EXPECT_TRUE(togetherWithThePlaces);
     EXPECT_FALSE(ui(*g).aftellen->isVisibleTo(g));
 }

@@ -5,13 +5,14 @@
 #include "game/GameModel.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
-#include "shell/RandomSource.h"
-#include "support/GameModelTestAccess.h"
+#include "support/GekozenTrein.h"
+#include "support/StapKlok.h"
 
+#include <QCoreApplication>
 #include <QDir>
-#include <QRect>
 #include <QFile>
 #include <QLoggingCategory>
+#include <QRect>
 #include <QSet>
 #include <QTemporaryDir>
 #include <array>
@@ -21,22 +22,28 @@
 namespace {
 using Fase = GameModel::Fase;
 using Uitslag = GameModel::Uitslag;
+using Landing = GameModel::Landing;
 
-/// A game without a window: fixed seed, a score file of its own, sounds and boxes recorded.
+/// A game without a window: a stepped clock, a chosen or seeded train, a score file of its
+/// own, and what it hands out recorded.
 struct Spel {
     QTemporaryDir dir;
-    RandomSource random{20261216};
+    StapKlok klok;
+    GekozenTrein random{20261216};
     RandomGetallen reeks{random};
     std::unique_ptr<ScoreStore> scores;
     QString naam = QStringLiteral("Mila");
+    QSet<QString> ontbrekendeGeluiden;        // sound files that fail to load
+    QStringList gebeurd;                      // every event, in the order handed out
     QVector<QByteArray> gespeeld;
-    QVector<int> meldingen;                 // wagon count of each completion hint
-    QVector<std::pair<bool, int>> uitslagen; // (goed, juist) of each result box
-    std::function<void()> tijdensUitslag;     // runs while the result box is "open"
-    bool sluitUitslag = true;                 // the result box is closed at once
+    QVector<int> meldingen;                   // wagon count of each completion hint
+    QVector<std::pair<bool, int>> uitslagen;  // (goed, juist) of each result
+    std::function<void()> tijdensUitslag;     // runs while the result is "open"
+    bool sluitUitslag = true;                 // the result is closed at once
+    int gedeeld = 0;                          // exercises dealt
     std::unique_ptr<GameModel> m;
 
-    Spel()
+    explicit Spel(bool schrijfbaar = true)
     {
         QDir(dir.path()).mkpath(QStringLiteral("Data"));
         QFile empty(dir.filePath(QStringLiteral("Data/scores1.dat")));
@@ -44,22 +51,50 @@ struct Spel {
         for (int i = 0; i < 10; ++i)
             empty.write("\"\",0,0\r\n");
         empty.close();
-        scores = std::make_unique<ScoreStore>(dir.path(), dir.filePath(QStringLiteral("user")));
+        scores = schrijfbaar
+                     ? std::make_unique<ScoreStore>(dir.path(), dir.filePath(QStringLiteral("user")))
+                     : std::make_unique<ScoreStore>(dir.path(), dir.filePath(QStringLiteral("user")),
+                                                    [](const QString&, const QByteArray&) { return false; });
         m = std::make_unique<GameModel>(GameModel::Services{
             random, reeks, *scores, naam,
-            [](const QString& file) { return file.toLatin1(); }, // a "sound" naming its file
-            [this](const QByteArray& s) { gespeeld.append(s); }});
-        QObject::connect(m.get(), &GameModel::meldingNodig, [this](int n) { meldingen.append(n); });
+            [this](const QString& file) { // a "sound" naming its file
+                return ontbrekendeGeluiden.contains(file) ? QByteArray() : file.toLatin1();
+            },
+            klok});
+        QObject::connect(m.get(), &GameModel::oefeningGemaakt, [this] { ++gedeeld; });
+        QObject::connect(m.get(), &GameModel::meldingNodig, [this](int n) {
+            gebeurd << "hint";
+            meldingen.append(n);
+            m->meldingGezien();
+        });
+        QObject::connect(m.get(), &GameModel::geluidNodig, [this](const QByteArray& s) {
+            gebeurd << "sound";
+            gespeeld.append(s);
+        });
+        QObject::connect(m.get(), &GameModel::gecontroleerd,
+                         [this](int, int, qint64) { gebeurd << "record"; });
+        QObject::connect(m.get(), &GameModel::scoresGelezen,
+                         [this](const ScoreTable&) { gebeurd << "top ten"; });
+        QObject::connect(m.get(), &GameModel::scoresNietBewaard, [this] { gebeurd << "not kept"; });
         QObject::connect(m.get(), &GameModel::uitslagNodig, [this](bool goed, int juist) {
+            gebeurd << "result";
             uitslagen.append({goed, juist});
             if (tijdensUitslag)
                 tijdensUitslag();
             if (sluitUitslag)
                 m->uitslagGezien();
         });
-        m->Form_Load();
+        m->herstel();
     }
 
+    /// Lets the event loop hand out what the last verbs left.
+    void bezorg() { QCoreApplication::sendPostedEvents(m.get(), QEvent::MetaCall); }
+    /// "Starten" and the whole memorise time.
+    void startEnWacht()
+    {
+        m->start();
+        klok.stap(GameModel::OnthoudTijd);
+    }
     int poolIndex(int code) const
     {
         for (int i = 0; i < GameModel::PoolGrootte; ++i)
@@ -69,14 +104,20 @@ struct Spel {
     }
     void zet(int plaats, int code)
     {
-        m->imgWagen_MouseDown(poolIndex(code));
-        m->imgTreintjeB_DragDrop(plaats);
+        m->pakOp(poolIndex(code));
+        m->zet(plaats);
+        bezorg();
     }
     /// Fills the places in play: the first `juist` right, the others with a wrong wagon.
     void bouw(int juist)
     {
         for (int k = 0; k < m->wagens(); ++k)
             zet(k, k < juist ? m->doel(k) : (m->doel(k) + 1) % GameModel::PoolGrootte);
+    }
+    void controleer()
+    {
+        m->controleer();
+        bezorg();
     }
     /// The first entry of the score file (name, score, level).
     QByteArray eersteScore() const
@@ -102,14 +143,15 @@ TEST(GameModel, WholeExercisesAtFourAndSixWagons)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Spel s;
-        s.m->setGekozenWagens(c.wagens);
+        s.m->kiesWagens(c.wagens);
         EXPECT_EQ(s.m->fase(), Fase::Start);
-        s.m->NieuweOefening();
+        EXPECT_TRUE(s.m->start());
 
         EXPECT_EQ(s.m->fase(), Fase::Onthouden);
         EXPECT_EQ(s.m->wagens(), c.wagens);
-        EXPECT_TRUE(s.m->tmrTijd.isActive());
-        EXPECT_EQ(s.m->tmrTijd.interval(), 9000);
+        EXPECT_EQ(s.m->niveau(), c.wagens == 4 ? 1 : 2);
+        EXPECT_TRUE(s.m->tijdLoopt());
+        EXPECT_EQ(s.m->restTijd(), 9000);
         EXPECT_GE(s.m->locomotief(), 1);
         EXPECT_LE(s.m->locomotief(), 6);
         QSet<int> pool;
@@ -123,9 +165,13 @@ TEST(GameModel, WholeExercisesAtFourAndSixWagons)
             EXPECT_EQ(s.m->inPlaats(k), s.m->doel(k)) << k; // the train to remember
         }
 
-        s.m->tmrTijd_Timer();
+        // The places empty exactly when the memorise time has run.
+        s.klok.stap(8999);
+        EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+        EXPECT_EQ(s.m->restTijd(), 1);
+        s.klok.stap(1);
         EXPECT_EQ(s.m->fase(), Fase::Bouwen);
-        EXPECT_FALSE(s.m->tmrTijd.isActive());
+        EXPECT_FALSE(s.m->tijdLoopt());
         for (int k = 0; k < GameModel::Plaatsen; ++k) {
             EXPECT_EQ(s.m->inPlaats(k), GameModel::Leeg) << k;
             EXPECT_EQ(s.m->leegInSpel(k), k < c.wagens) << k;
@@ -142,16 +188,19 @@ TEST(GameModel, WholeExercisesAtFourAndSixWagons)
                           k >= c.wagens ? Uitslag::Geen : k < c.juist ? Uitslag::Goed : Uitslag::Fout)
                     << k;
         };
-        s.m->cmdControleer_Click();
+        s.gebeurd.clear();
+        s.controleer();
 
         const bool goed = c.juist == c.wagens;
         ASSERT_EQ(s.uitslagen.size(), 1);
         EXPECT_EQ(s.uitslagen[0], std::make_pair(goed, c.juist));
+        EXPECT_EQ(s.gebeurd, QStringList({"record", "top ten", "sound", "result"}));
         EXPECT_EQ(s.gespeeld, QVector<QByteArray>{goed ? "goed.wav" : "fout.wav"});
-        EXPECT_EQ(s.m->Punten, c.juist);
-        EXPECT_EQ(s.m->Oefening, 2);
+        EXPECT_EQ(s.m->punten(), c.juist);
+        EXPECT_EQ(s.m->oefening(), 2);
         // The next exercise is set up at once, its marks and answer gone.
         EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+        EXPECT_EQ(s.m->restTijd(), 9000);
         EXPECT_EQ(s.m->puntenGetoond(), c.juist);
         EXPECT_EQ(s.m->oefeningGetoond(), 2);
         EXPECT_FALSE(s.m->antwoordZichtbaar());
@@ -176,27 +225,27 @@ TEST(GameModel, CountChosenMidExerciseWaitsForTheNextOne)
     for (const Case& c : {Case{"while memorising", Fase::Onthouden}, Case{"while building", Fase::Bouwen}}) {
         SCOPED_TRACE(c.what);
         Spel s;
-        s.m->NieuweOefening();
+        s.m->start();
         if (c.wanneer == Fase::Onthouden)
-            s.m->setGekozenWagens(6);
-        s.m->tmrTijd_Timer();
+            s.m->kiesWagens(6);
+        s.klok.stap(9000);
         for (int k = 0; k < GameModel::Plaatsen; ++k)
             EXPECT_EQ(s.m->leegInSpel(k), k < 4) << k; // four places, as remembered
         s.bouw(4);
         EXPECT_EQ(s.meldingen, QVector<int>{4});
         if (c.wanneer == Fase::Bouwen)
-            s.m->setGekozenWagens(6);
-        s.m->cmdControleer_Click();
+            s.m->kiesWagens(6);
+        s.controleer();
         EXPECT_EQ(s.uitslagen[0], std::make_pair(true, 4));
-        EXPECT_EQ(s.m->Punten, 4);
+        EXPECT_EQ(s.m->punten(), 4);
         EXPECT_EQ(s.eersteScore(), "\"Mila\",4,1");
         // From the next exercise on: six wagons, and its score carries level 2.
         EXPECT_EQ(s.m->wagens(), 6);
         EXPECT_NE(s.m->doel(5), GameModel::Leeg);
-        s.m->tmrTijd_Timer();
+        s.klok.stap(9000);
         s.bouw(6);
-        s.m->cmdControleer_Click();
-        EXPECT_EQ(s.m->Punten, 10);
+        s.controleer();
+        EXPECT_EQ(s.m->punten(), 10);
         EXPECT_EQ(s.eersteScore(), "\"Mila\",10,2");
     }
 }
@@ -204,8 +253,7 @@ TEST(GameModel, CountChosenMidExerciseWaitsForTheNextOne)
 TEST(GameModel, HintOnceBetweenResetsAndOnlyForAFullTrain)
 {
     Spel s;
-    s.m->NieuweOefening();
-    s.m->tmrTijd_Timer();
+    s.startEnWacht();
     // Places 4 and 5 are hidden at four wagons: they take nothing and complete nothing.
     s.zet(4, 3);
     s.zet(5, 3);
@@ -217,25 +265,25 @@ TEST(GameModel, HintOnceBetweenResetsAndOnlyForAFullTrain)
     EXPECT_FALSE(s.m->juistZichtbaar());
     s.zet(3, 7);
     EXPECT_EQ(s.meldingen, QVector<int>{4});
-    EXPECT_EQ(s.m->MeldingGetoond, 1);
+    EXPECT_TRUE(s.m->meldingGetoond());
     EXPECT_TRUE(s.m->juistZichtbaar());
     s.zet(3, 8); // replacing a wagon of a full train: no second hint
     EXPECT_EQ(s.m->geplaatst(3), 8);
     EXPECT_EQ(s.meldingen.size(), 1);
 
-    s.m->cmdControleer_Click();
-    s.m->tmrTijd_Timer();
+    s.controleer();
+    s.klok.stap(9000);
     s.bouw(0);
     EXPECT_EQ(s.meldingen.size(), 1); // not again before a reset
 
-    s.m->setGekozenWagens(6);
-    s.m->Form_Load();
+    s.m->kiesWagens(6);
+    s.m->herstel();
     EXPECT_EQ(s.m->fase(), Fase::Start);
-    EXPECT_EQ(s.m->Punten, 0);
-    EXPECT_EQ(s.m->Oefening, 1);
-    EXPECT_EQ(s.m->Niveau, 2);
-    s.m->NieuweOefening();
-    s.m->tmrTijd_Timer();
+    EXPECT_EQ(s.m->punten(), 0);
+    EXPECT_EQ(s.m->oefening(), 1);
+    EXPECT_EQ(s.m->niveau(), 2);
+    EXPECT_FALSE(s.m->meldingGetoond());
+    s.startEnWacht();
     s.bouw(2);
     EXPECT_EQ(s.meldingen, (QVector<int>{4, 6}));
 }
@@ -243,15 +291,15 @@ TEST(GameModel, HintOnceBetweenResetsAndOnlyForAFullTrain)
 TEST(GameModel, OnlyTheSameWagonInTheSamePlaceCounts)
 {
     Spel s;
-    s.m->NieuweOefening();
-    GameModelTestAccess::setDoel(*s.m, {12, 12, 3, 12}); // one wagon three times
-    s.m->tmrTijd_Timer();
+    s.random.kies({12, 12, 3, 12}); // one wagon three times
+    s.startEnWacht();
+    ASSERT_EQ(s.m->doel(2), 3);
     for (int k : {0, 1, 3})
         s.zet(k, 12); // one pool picture, dragged three times
     s.zet(2, 12);     // the right wagons, but 3 stands in the wrong place
-    s.m->cmdControleer_Click();
+    s.controleer();
     EXPECT_EQ(s.uitslagen.back(), std::make_pair(false, 3));
-    EXPECT_EQ(s.m->Punten, 3);
+    EXPECT_EQ(s.m->punten(), 3);
 }
 
 namespace {
@@ -280,46 +328,110 @@ TEST(GameModel, StepsOutOfTurnChangeNothing)
 {
     SpelLog log;
     Spel s;
-    s.m->imgTreintjeB_DragDrop(0); // before "Starten"
-    s.m->cmdControleer_Click();
-    s.m->tmrTijd_Timer();
+    s.m->zet(0); // before "Starten"
+    s.m->controleer();
+    s.m->tijdOm();
+    s.m->uitslagGezien();
     EXPECT_EQ(s.m->fase(), Fase::Start);
-    s.m->NieuweOefening();
-    s.m->imgWagen_MouseDown(0);
-    s.m->imgTreintjeB_DragDrop(0); // while memorising
+    s.m->start();
+    s.m->pakOp(0); // while memorising
+    s.m->zet(0);
     EXPECT_EQ(s.m->geplaatst(0), GameModel::Leeg);
-    s.m->tmrTijd_Timer();
-    s.m->cmdControleer_Click(); // "Juist ?" is not shown yet
+    s.m->tijdOm();
+    s.m->controleer(); // "Juist ?" is not shown yet
     EXPECT_EQ(s.m->fase(), Fase::Bouwen);
-    EXPECT_TRUE(s.uitslagen.isEmpty());
-    s.m->tmrTijd_Timer(); // a late tick does not empty the places again
+    s.m->tijdOm(); // a late tick does not empty the places again
     const int doel0 = s.m->doel(0);
-    s.m->NieuweOefening(); // "Starten" again (from a nested event) deals no new train
+    EXPECT_FALSE(s.m->start()); // "Starten" again deals no new train
     EXPECT_EQ(s.m->doel(0), doel0);
     EXPECT_EQ(s.m->fase(), Fase::Bouwen);
     s.zet(0, 5);
-    s.m->tmrTijd_Timer();
+    s.m->tijdOm();
     EXPECT_EQ(s.m->geplaatst(0), 5);
     // The reset while building stops the game; a late memorise tick cannot bring back the pool.
-    s.m->Form_Load();
-    s.m->tmrTijd_Timer();
+    s.m->herstel();
+    s.m->tijdOm();
+    s.klok.stap(20000);
     EXPECT_EQ(s.m->fase(), Fase::Start);
-    EXPECT_FALSE(s.m->tmrTijd.isActive());
+    EXPECT_FALSE(s.m->tijdLoopt());
+    EXPECT_TRUE(s.uitslagen.isEmpty());
     // Each step out of turn is told apart in the log, with the phase it came in.
     for (const char* line : {"drop out of turn (phase start)", "check out of turn (phase start)",
-                             "check out of turn (phase build)", "new exercise out of turn (phase build)",
-                             "memorise tick out of turn (phase start)"})
+                             "result seen out of turn (phase start)", "pick up out of turn (phase memorise)",
+                             "check out of turn (phase build)", "start out of turn (phase build)",
+                             "memorise time over out of turn (phase start)"})
         EXPECT_TRUE(log.lines.contains(QString::fromLatin1(line) + ": ignored")) << line;
 }
 
-TEST(GameModel, TheResultBoxMayStayOpenAndTheScoreIsKeptBeforeIt)
+// A verb hands out its events only after it has returned; and a verb tried from a redraw,
+// while another verb runs, is refused.
+TEST(GameModel, EventsComeAfterTheStepAndNoStepRunsInsideAnother)
+{
+    SpelLog log;
+    Spel s;
+    s.startEnWacht();
+    for (int k = 0; k < 3; ++k)
+        s.zet(k, s.m->doel(k));
+    s.m->pakOp(s.poolIndex(s.m->doel(3)));
+    s.m->zet(3);
+    EXPECT_TRUE(s.meldingen.isEmpty()); // not inside the drop
+    EXPECT_FALSE(s.m->juistZichtbaar()); // "Juist ?" waits for the hint to be seen
+    s.m->controleer();
+    EXPECT_EQ(s.m->fase(), Fase::Bouwen);
+    s.bezorg();
+    EXPECT_EQ(s.meldingen, QVector<int>{4});
+    EXPECT_TRUE(s.m->juistZichtbaar());
+    s.m->meldingGezien(); // once only
+    EXPECT_TRUE(log.lines.contains("hint seen out of turn (phase build): ignored"));
+
+    int inRedraw = 0;
+    QObject::connect(s.m.get(), &GameModel::changed, [&] {
+        if (s.m->fase() == Fase::Gecontroleerd && inRedraw++ == 0)
+            s.m->uitslagGezien(); // would deal the next exercise inside the check
+    });
+    s.m->controleer();
+    EXPECT_EQ(inRedraw, 1);
+    EXPECT_TRUE(s.uitslagen.isEmpty());
+    EXPECT_EQ(s.gebeurd, QStringList{"hint"}); // nothing of the check yet
+    EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
+    EXPECT_EQ(s.m->oefening(), 1);
+    EXPECT_TRUE(log.lines.contains("result seen while check runs: ignored"));
+    s.bezorg();
+    EXPECT_EQ(s.uitslagen.size(), 1);
+    EXPECT_EQ(s.m->oefening(), 2);
+}
+
+// The child closes the result box and presses "Juist ?" in the same moment: one next exercise.
+TEST(GameModel, ClosingTheResultAndASecondCheckTogetherDealOneExercise)
+{
+    Spel s;
+    s.sluitUitslag = false;
+    s.startEnWacht();
+    s.bouw(4);
+    s.tijdensUitslag = [&] {
+        // Both arrive while the box is still on the stack: the second "Juist ?" and the close,
+        // and the close once more as the click goes through.
+        s.m->controleer();
+        s.m->uitslagGezien();
+        s.m->controleer();
+        s.m->uitslagGezien();
+    };
+    s.controleer();
+    s.bezorg();
+    EXPECT_EQ(s.uitslagen.size(), 1);
+    EXPECT_EQ(s.gedeeld, 2); // "Starten", and one after the check
+    EXPECT_EQ(s.m->oefening(), 2);
+    EXPECT_EQ(s.m->punten(), 4);
+    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+}
+
+TEST(GameModel, TheResultMayStayOpenAndTheScoreIsKeptBeforeIt)
 {
     Spel s;
     s.sluitUitslag = false; // a box that is not modal, or a session that ends with it open
-    s.m->NieuweOefening();
-    s.m->tmrTijd_Timer();
+    s.startEnWacht();
     s.bouw(3);
-    s.m->cmdControleer_Click();
+    s.controleer();
     ASSERT_EQ(s.uitslagen.size(), 1);
     EXPECT_EQ(s.eersteScore(), "\"Mila\",3,1"); // on disk while the box is open
     EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
@@ -328,43 +440,147 @@ TEST(GameModel, TheResultBoxMayStayOpenAndTheScoreIsKeptBeforeIt)
 
     // Nothing the child can reach meanwhile starts, checks or changes an exercise.
     const int doel0 = s.m->doel(0);
-    s.m->NieuweOefening();
-    s.m->cmdControleer_Click();
-    s.m->tmrTijd_Timer();
+    s.m->start();
+    s.controleer();
+    s.m->tijdOm();
     s.zet(0, doel0);
     EXPECT_EQ(s.uitslagen.size(), 1);
-    EXPECT_EQ(s.m->Punten, 3);
-    EXPECT_EQ(s.m->Oefening, 1);
+    EXPECT_EQ(s.m->punten(), 3);
+    EXPECT_EQ(s.m->oefening(), 1);
     EXPECT_EQ(s.m->doel(0), doel0);
     EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
 
     s.m->uitslagGezien();
     EXPECT_EQ(s.m->fase(), Fase::Onthouden);
     EXPECT_EQ(s.m->puntenGetoond(), 3);
-    EXPECT_EQ(s.m->Oefening, 2);
+    EXPECT_EQ(s.m->oefening(), 2);
     EXPECT_FALSE(s.m->antwoordZichtbaar());
     s.m->uitslagGezien(); // closed twice: still one next exercise
-    EXPECT_EQ(s.m->Oefening, 2);
-    EXPECT_TRUE(s.m->tmrTijd.isActive());
+    EXPECT_EQ(s.m->oefening(), 2);
+    EXPECT_EQ(s.m->restTijd(), 9000);
+}
+
+// A reset between the check and the telling of its result (the settings closed while the
+// effect plays): the result of the old game is not told, its record is still kept.
+TEST(GameModel, AResultLeftFromBeforeAResetIsNotTold)
+{
+    Spel s;
+    s.startEnWacht();
+    s.bouw(2);
+    s.m->controleer();
+    s.m->sluitInstellingen();
+    s.bezorg();
+    EXPECT_TRUE(s.uitslagen.isEmpty());
+    EXPECT_TRUE(s.gebeurd.contains("record"));
+    EXPECT_EQ(s.m->fase(), Fase::Start);
+    EXPECT_FALSE(s.m->antwoordZichtbaar());
+}
+
+TEST(GameModel, ClosingTheSettingsStartsAfreshFromEveryPhase)
+{
+    struct Case {
+        const char* what;
+        std::function<void(Spel&)> naar;
+    };
+    const Case cases[] = {
+        {"start", [](Spel&) {}},
+        {"memorising", [](Spel& s) { s.m->start(); s.klok.stap(4000); }},
+        {"building", [](Spel& s) { s.startEnWacht(); s.bouw(4); }},
+        {"result open", [](Spel& s) { s.sluitUitslag = false; s.startEnWacht(); s.bouw(4); s.controleer(); }},
+        {"second exercise", [](Spel& s) { s.startEnWacht(); s.bouw(4); s.controleer(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spel s;
+        c.naar(s);
+        s.m->kiesWagens(6);
+        s.m->sluitInstellingen();
+        EXPECT_EQ(s.m->fase(), Fase::Start);
+        EXPECT_EQ(s.m->punten(), 0);
+        EXPECT_EQ(s.m->oefening(), 1);
+        EXPECT_EQ(s.m->niveau(), 2);
+        EXPECT_FALSE(s.m->meldingGetoond());
+        EXPECT_FALSE(s.m->tijdLoopt());
+        EXPECT_FALSE(s.m->juistZichtbaar());
+        EXPECT_FALSE(s.m->antwoordZichtbaar());
+        s.klok.stap(20000);
+        EXPECT_EQ(s.m->fase(), Fase::Start); // no memorise time left over
+    }
+}
+
+// Covered by a box, a panel or another window, the game waits: the memorise time stands
+// still, covers may overlap, and it goes on where it stood when the last one goes.
+TEST(GameModel, TheMemoriseTimeStandsStillWhileTheGameIsCovered)
+{
+    Spel s;
+    s.m->start();
+    s.klok.stap(3000);
+    s.m->pauzeer(); // the about screen
+    EXPECT_TRUE(s.m->gepauzeerd());
+    EXPECT_FALSE(s.m->tijdLoopt());
+    s.klok.stap(60000);
+    EXPECT_EQ(s.m->restTijd(), 6000);
+    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+    s.m->pauzeer(); // and a box over it
+    s.m->hervat();
+    s.klok.stap(60000);
+    EXPECT_EQ(s.m->restTijd(), 6000);
+    s.m->hervat();
+    EXPECT_FALSE(s.m->gepauzeerd());
+    EXPECT_TRUE(s.m->tijdLoopt());
+    s.klok.stap(5999);
+    EXPECT_EQ(s.m->restTijd(), 1);
+    s.klok.stap(1);
+    EXPECT_EQ(s.m->fase(), Fase::Bouwen);
+
+    // An exercise dealt under a cover (the result box closed while a window stands over the
+    // game) waits with its whole time.
+    s.bouw(4);
+    s.sluitUitslag = false;
+    s.controleer();
+    s.m->pauzeer();
+    s.m->uitslagGezien();
+    s.klok.stap(30000);
+    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+    EXPECT_EQ(s.m->restTijd(), 9000);
+    s.m->hervat();
+    s.klok.stap(9000);
+    EXPECT_EQ(s.m->fase(), Fase::Bouwen);
+
+    // Resumed more often than paused: the next cover still stops the time.
+    s.m->hervat();
+    s.m->herstel();
+    s.m->start();
+    s.m->pauzeer();
+    s.klok.stap(10000);
+    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
 }
 
 TEST(GameModel, SoundsFollowTheSettingAtTheCheckAndReloadAtTheReset)
 {
     Spel s;
-    s.m->NieuweOefening();
-    s.m->tmrTijd_Timer();
+    s.startEnWacht();
     s.bouw(4);
-    s.m->setGeluidAan(false);
-    s.m->cmdControleer_Click();
+    s.m->kiesGeluid(false);
+    s.controleer();
     EXPECT_TRUE(s.gespeeld.isEmpty());
-    s.m->setGeluidAan(true);
-    s.m->GeluidFout.clear(); // a sound that failed to load is still "played"
-    s.m->tmrTijd_Timer();
+    EXPECT_FALSE(s.gebeurd.contains("sound"));
+
+    // A sound that failed to load is still "played".
+    s.ontbrekendeGeluiden.insert(QStringLiteral("fout.wav"));
+    s.m->herstel();
+    s.m->kiesGeluid(true);
+    s.startEnWacht();
     s.bouw(0);
-    s.m->cmdControleer_Click();
+    s.controleer();
     EXPECT_EQ(s.gespeeld, QVector<QByteArray>{QByteArray()});
-    s.m->Form_Load();
-    EXPECT_EQ(s.m->GeluidFout, "fout.wav");
+    // Loaded anew at every reset.
+    s.ontbrekendeGeluiden.clear();
+    s.m->herstel();
+    s.startEnWacht();
+    s.bouw(1);
+    s.controleer();
+    EXPECT_EQ(s.gespeeld.last(), "fout.wav");
 }
 
 TEST(GameModel, OneGameHoldsOneLineOfTheTopTenAndAnEmptyNameBecomesVriendje)
@@ -377,39 +593,53 @@ TEST(GameModel, OneGameHoldsOneLineOfTheTopTenAndAnEmptyNameBecomesVriendje)
         EXPECT_EQ(t.rijen().size(), 10);
     });
     const auto speel = [&s](std::initializer_list<int> checks) {
-        s.m->NieuweOefening();
+        s.m->start();
         for (int juist : checks) {
-            s.m->tmrTijd_Timer();
+            s.klok.stap(9000);
             s.bouw(juist);
-            s.m->cmdControleer_Click();
+            s.controleer();
         }
     };
     speel({2, 0, 3, 4});
     EXPECT_EQ(lijsten, 4);
     EXPECT_EQ(s.naam, "vriendje");
     // Its line grew with the score: 2, 2, 5, 9.
-    EXPECT_EQ(s.m->Top.TopScores[1], 9);
-    EXPECT_EQ(s.m->Top.TopScores[2], 0);
-    s.m->Form_Load(); // a new game gets a line of its own
+    EXPECT_EQ(s.m->top().TopScores[1], 9);
+    EXPECT_EQ(s.m->top().TopScores[2], 0);
+    s.m->herstel(); // a new game gets a line of its own
     speel({1, 1});
-    EXPECT_EQ(s.m->Top.TopScores[1], 9);
-    EXPECT_EQ(s.m->Top.TopScores[2], 2);
-    EXPECT_EQ(s.m->Top.TopScores[3], 0);
+    EXPECT_EQ(s.m->top().TopScores[1], 9);
+    EXPECT_EQ(s.m->top().TopScores[2], 2);
+    EXPECT_EQ(s.m->top().TopScores[3], 0);
+}
+
+TEST(GameModel, ScoresThatCannotBeKeptAreToldOnceAfterTheResult)
+{
+    Spel s(false);
+    s.startEnWacht();
+    s.bouw(4);
+    s.controleer();
+    s.klok.stap(9000);
+    s.bouw(4);
+    s.controleer();
+    EXPECT_EQ(s.gebeurd.count("not kept"), 1);
+    EXPECT_GT(s.gebeurd.indexOf("not kept"), s.gebeurd.indexOf("result"));
+    EXPECT_EQ(s.m->punten(), 8);
 }
 
 TEST(GameModel, ExerciseNumberCountsPast32767)
 {
-    Spel s;
-    s.m->setGekozenWagens(6);
-    s.m->NieuweOefening();
-    s.m->Oefening = 32767;
-    for (int round = 0; round < 3; ++round) {
-        s.m->tmrTijd_Timer();
-        s.bouw(6);
-        s.m->cmdControleer_Click();
+    Spel s(false); // the table in memory: quick
+    s.m->kiesGeluid(false);
+    s.m->start();
+    for (int round = 1; round <= 32769; ++round) {
+        s.klok.stap(9000);
+        s.bouw(4);
+        s.controleer();
     }
-    EXPECT_EQ(s.m->Oefening, 32770);
+    EXPECT_EQ(s.m->oefening(), 32770);
     EXPECT_EQ(s.m->oefeningGetoond(), 32770);
+    EXPECT_EQ(s.m->punten(), 4 * 32769);
 }
 
 TEST(GameModel, PlacedWagonsMoveSwapAndGoBackOnlyInPlacesInPlay)
@@ -438,12 +668,23 @@ TEST(GameModel, PlacedWagonsMoveSwapAndGoBackOnlyInPlacesInPlay)
          [](Spel& s) { s.m->verplaats(0, 5); s.m->verplaats(5, 0); }, {0, 1, 2, 3, L, L}, true},
         {"an empty place has nothing to move or take", {0, L, 2, 3, L, L},
          [](Spel& s) { s.m->verplaats(1, 0); s.m->haalWeg(1); }, {0, L, 2, 3, L, L}, false},
+        {"let go on a place: the pool wagon is put there", {0, 1, L, L, L, L},
+         [](Spel& s) { s.m->pakOp(s.poolIndex(9)); s.m->laatLos(-1, {Landing::Plaats, 2}); },
+         {0, 1, 9, L, L, L}, false},
+        {"a pool wagon let go over the pool is gone", {0, 1, L, L, L, L},
+         [](Spel& s) { s.m->pakOp(s.poolIndex(9)); s.m->laatLos(-1, {Landing::Pool, -1}); },
+         {0, 1, L, L, L, L}, false},
+        {"a lifted wagon let go on a place moves", {0, 1, 2, 3, L, L},
+         [](Spel& s) { s.m->laatLos(3, {Landing::Plaats, 0}); }, {3, 1, 2, 0, L, L}, true},
+        {"a lifted wagon let go over the pool goes back", {0, 1, 2, 3, L, L},
+         [](Spel& s) { s.m->laatLos(3, {Landing::Pool, -1}); }, {0, 1, 2, L, L, L}, false},
+        {"a lifted wagon let go nowhere stays", {0, 1, 2, 3, L, L},
+         [](Spel& s) { s.m->laatLos(3, {}); }, {0, 1, 2, 3, L, L}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Spel s;
-        s.m->NieuweOefening();
-        s.m->tmrTijd_Timer();
+        s.startEnWacht();
         for (int k = 0; k < GameModel::Plaatsen; ++k)
             if (c.vooraf[k] != L)
                 s.zet(k, c.vooraf[k]);
@@ -451,39 +692,79 @@ TEST(GameModel, PlacedWagonsMoveSwapAndGoBackOnlyInPlacesInPlay)
         for (int k = 0; k < GameModel::Plaatsen; ++k)
             EXPECT_EQ(s.m->geplaatst(k), c.daarna[k]) << k;
         EXPECT_EQ(s.m->juistZichtbaar(), c.juist);
+        s.bezorg();
         EXPECT_LE(s.meldingen.size(), 1); // the hint comes once
     }
 }
 
+TEST(GameModel, OnlyAPlacedWagonWhileBuildingMayBeLifted)
+{
+    Spel s;
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        EXPECT_FALSE(s.m->magOptillen(k)) << "start " << k;
+    s.m->start();
+    s.m->pakOp(0);
+    s.m->zet(0);
+    EXPECT_FALSE(s.m->magOptillen(0)); // memorising: the targets are not the child's
+    s.klok.stap(9000);
+    s.zet(0, 5);
+    s.zet(2, 6);
+    s.m->pakOp(s.poolIndex(7));
+    s.m->zet(4); // hidden at four wagons: refused
+    const bool verwacht[GameModel::Plaatsen] = {true, false, true, false, false, false};
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        EXPECT_EQ(s.m->magOptillen(k), verwacht[k]) << k;
+    EXPECT_FALSE(s.m->magOptillen(-1));
+    s.bouw(4);
+    s.sluitUitslag = false;
+    s.controleer();
+    EXPECT_FALSE(s.m->magOptillen(0)); // the result is being told
+}
+
 TEST(GameModel, AWagonLandsWhereItsPictureCoversAThirdOfAPlace)
 {
-    // Places of 100 x 60 side by side, as the window lays them out; four in play.
+    // Places of 100 x 60 side by side, as the window lays them out; four in play; the pool
+    // below them.
     std::array<QRect, GameModel::Plaatsen> plaatsen;
     for (int k = 0; k < GameModel::Plaatsen; ++k)
         plaatsen[k] = QRect(100 * k, 0, 100, 60);
+    const QRect pool(0, 200, 700, 400);
     struct Case {
         const char* what;
         QPoint wagen; // top-left of a 100 x 60 picture
         int plaats;
+        Landing vanPool;  // let go after a press on the pool
+        Landing vanPlaats; // let go after lifting it from place 0
     };
+    const Landing nergens{}, inPool{Landing::Pool, -1};
+    const auto op = [](int k) { return Landing{Landing::Plaats, k}; };
     const Case cases[] = {
-        {"right on place 1", {100, 0}, 1},
-        {"shifted 40 % right stays on place 1", {140, 0}, 1},
-        {"shifted 60 % right lands on place 2", {160, 0}, 2},
-        {"centre below the place, half on it", {100, 30}, 1},
-        {"exactly a third on it", {100, 40}, 1},
-        {"less than a third on it", {100, 41}, -1},
-        {"on a hidden place", {500, 0}, -1},
-        {"half on the last place in play, half on a hidden one", {350, 0}, 3},
-        {"beside the train", {700, 0}, -1},
+        {"right on place 1", {100, 0}, 1, op(1), op(1)},
+        {"shifted 40 % right stays on place 1", {140, 0}, 1, op(1), op(1)},
+        {"shifted 60 % right lands on place 2", {160, 0}, 2, op(2), op(2)},
+        {"centre below the place, half on it", {100, 30}, 1, op(1), op(1)},
+        {"exactly a third on it", {100, 40}, 1, op(1), op(1)},
+        {"less than a third on it", {100, 41}, -1, nergens, nergens},
+        {"on a hidden place", {500, 0}, -1, nergens, nergens},
+        {"half on the last place in play, half on a hidden one", {350, 0}, 3, op(3), op(3)},
+        {"beside the train", {700, 0}, -1, nergens, nergens},
+        {"over the pool", {300, 300}, -1, nergens, inPool},
+        {"its centre just off the pool", {-51, 300}, -1, nergens, nergens},
     };
     Spel s;
-    s.m->NieuweOefening();
+    s.m->start();
     EXPECT_EQ(s.m->landingsPlaats(QRect(100, 0, 100, 60), plaatsen), -1); // while memorising
-    s.m->tmrTijd_Timer();
+    EXPECT_EQ(s.m->waarHeen(-1, QRect(100, 0, 100, 60), plaatsen, pool), nergens);
+    s.klok.stap(9000);
+    s.zet(0, 4);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(s.m->landingsPlaats(QRect(c.wagen, QSize(100, 60)), plaatsen), c.plaats);
+        const QRect wagen(c.wagen, QSize(100, 60));
+        EXPECT_EQ(s.m->landingsPlaats(wagen, plaatsen), c.plaats);
+        EXPECT_EQ(s.m->waarHeen(-1, wagen, plaatsen, pool), c.vanPool);
+        EXPECT_EQ(s.m->waarHeen(0, wagen, plaatsen, pool), c.vanPlaats);
+        EXPECT_EQ(s.m->waarHeen(0, wagen, plaatsen, QRect()), c.vanPlaats == inPool ? nergens : c.vanPlaats)
+            << "pool hidden";
     }
 }
 
@@ -491,10 +772,11 @@ TEST(GameModel, TheCountdownRunsOnlyWhileTheTrainIsShown)
 {
     Spel s;
     EXPECT_EQ(s.m->restTijd(), 0);
-    s.m->NieuweOefening();
-    EXPECT_GT(s.m->restTijd(), 8000);
-    EXPECT_LE(s.m->restTijd(), 9000);
-    s.m->tmrTijd_Timer();
+    s.m->start();
+    EXPECT_EQ(s.m->restTijd(), 9000);
+    s.klok.stap(2500);
+    EXPECT_EQ(s.m->restTijd(), 6500);
+    s.klok.stap(6500);
     EXPECT_EQ(s.m->restTijd(), 0);
     EXPECT_TRUE(s.m->leegInSpel(0)); // it reaches 0 as the places empty
 }

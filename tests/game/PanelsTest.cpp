@@ -28,16 +28,16 @@ TEST(Settings, PanelOpensOverThePlayAndSluitenStartsAfresh)
     click(ui(*g).opt2);
     EXPECT_TRUE(ui(*g).opt2->isChecked());
     EXPECT_FALSE(ui(*g).opt1->isChecked());
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     EXPECT_FALSE(ui(*g).shpTreintjeB[5]->isVisibleTo(g)); // this train keeps its four places
     buildTrain(*g, 4);
     click(ui(*g).cmdControleer);
-    EXPECT_EQ(g->model().Punten, 4);
+    EXPECT_EQ(g->model().punten(), 4);
     EXPECT_TRUE(ui(*g).imgTreintjeB[5]->hasPicture()); // the next train has six wagons
     click(ui(*g).cmdInstellen);
     EXPECT_FALSE(ui(*g).fraInstellen2->isVisibleTo(g));
-    EXPECT_EQ(g->model().Niveau, 2);
-    EXPECT_EQ(g->model().Punten, 0);
+    EXPECT_EQ(g->model().niveau(), 2);
+    EXPECT_EQ(g->model().punten(), 0);
     EXPECT_TRUE(ui(*g).cmdStarten->isVisibleTo(g));
 }
 
@@ -45,12 +45,19 @@ TEST(Settings, TitleRunsLeftAndComesBackAfterItsLength)
 {
     TestProgram t;
     frmWagonella* g = t.program->createGame();
+    const QString titel = ui(*g).Titel;
+    ASSERT_EQ(titel, QString(32, ' ') + "WAGONELLA");
     g->tmrTitel_Timer();
     EXPECT_EQ(g->windowTitle(), QString(31, ' ') + "WAGONELLA ");
-    const QString start = g->windowTitle();
-    for (int i = 0; i < ui(*g).Titel.size(); ++i)
+    // Every tick moves it one character to the left; after its length it stands as at first.
+    const int n = int(titel.size());
+    for (int k = 2; k <= n; ++k) {
         g->tmrTitel_Timer();
-    EXPECT_EQ(g->windowTitle(), start);
+        ASSERT_EQ(g->windowTitle(), titel.mid(k % n) + titel.left(k % n)) << k;
+        if (k < n)
+            EXPECT_NE(g->windowTitle(), titel) << k;
+    }
+    EXPECT_EQ(g->windowTitle(), titel);
 }
 
 TEST(Music, ChooserPanelPassesTheTagAndOkStartsTheChoice)

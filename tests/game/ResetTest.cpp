@@ -5,6 +5,7 @@
 #include "game/frmWagonella.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "support/GameDriver.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
@@ -46,12 +47,12 @@ void expectStartState(frmWagonella& g)
     }
     EXPECT_TRUE(ui(g).cmdStarten->isEnabled());
     EXPECT_FALSE(ui(g).cmdControleer->isEnabled());
-    EXPECT_FALSE(g.model().tmrTijd.isActive());
+    EXPECT_FALSE(g.model().tijdLoopt());
     EXPECT_FALSE(ui(g).tmrAnimGif.isActive());
     EXPECT_TRUE(ui(g).tmrTitel.isActive());
-    EXPECT_EQ(g.model().Punten, 0);
-    EXPECT_EQ(g.model().Oefening, 1);
-    EXPECT_EQ(g.model().MeldingGetoond, 0);
+    EXPECT_EQ(g.model().punten(), 0);
+    EXPECT_EQ(g.model().oefening(), 1);
+    EXPECT_EQ(g.model().meldingGetoond(), false);
     EXPECT_TRUE(ui(g).img01->hasPicture());
 }
 }
@@ -62,7 +63,7 @@ TEST(Reset, CreationShowsTheStartState)
     frmWagonella* g = t.program->createGame();
     expectStartState(*g);
     EXPECT_EQ(ui(*g).Titel, QString(32, ' ') + "WAGONELLA");
-    EXPECT_EQ(g->model().Niveau, 1);
+    EXPECT_EQ(g->model().niveau(), 1);
     EXPECT_EQ(g->windowTitle(), "  WAGONELLA");
     EXPECT_EQ(ui(*g).tmrTitel.interval(), 600);
 }
@@ -72,20 +73,23 @@ TEST(Reset, EveryResetAddsThirtySpacesAndReturnsToStartFromAnyPhase)
     TestProgram t;
     frmWagonella* g = t.program->createGame();
     g->cmdStarten_Click();
-    EXPECT_TRUE(g->model().tmrTijd.isActive());
+    EXPECT_TRUE(g->model().tijdLoopt());
     g->tmrTitel_Timer(); // the caption now holds the rotated text
     const QString caption = g->windowTitle();
     ui(*g).opt2->setChecked(true);
     g->cmdInstellen_Click(); // reset during the memorize phase
     expectStartState(*g);
     EXPECT_EQ(ui(*g).Titel, QString(30, ' ') + caption);
-    EXPECT_EQ(g->model().Niveau, 2);
+    EXPECT_EQ(g->model().niveau(), 2);
     EXPECT_TRUE(ui(*g).opt2->isChecked()); // settings survive a reset
 
     g->cmdStarten_Click();
-    g->model().tmrTijd_Timer(); // build phase: pool and outlines shown
-    g->model().Punten = 7;
-    g->model().MeldingGetoond = 1;
+    g->tmrTijd_Timer();
+    driver::buildTrain(*g, 4); // points, and the hint shown
+    driver::click(ui(*g).cmdControleer);
+    ASSERT_EQ(g->model().punten(), 4);
+    ASSERT_TRUE(g->model().meldingGetoond());
+    g->tmrTijd_Timer(); // build phase: pool and outlines shown
     g->tmrTitel_Timer();
     const int before = ui(*g).Titel.size();
     g->Form_Load();

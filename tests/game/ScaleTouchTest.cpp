@@ -14,6 +14,7 @@
 #include <QPointingDevice>
 #include <QPushButton>
 #include <QTest>
+#include <QResizeEvent>
 #include <gtest/gtest.h>
 
 using namespace driver;
@@ -60,7 +61,7 @@ TEST(Layout, ContentFillsTheWindowCentredAndDropsLandWhereTheWagonIsSeen)
         // The wagon is taken near its right end and let go with the pointer over slot 3,
         // while the wagon itself, seen under the pointer, covers slot 2 for the most part.
         g->cmdStarten_Click();
-        g->model().tmrTijd_Timer();
+        g->tmrTijd_Timer();
         const int i = poolIndexOf(*g, "11");
         const QPoint grip(ui(*g).imgWagen[i]->width() - 5, ui(*g).imgWagen[i]->height() / 2);
         const QRect slot2 = g->slotRect(2);
@@ -102,22 +103,24 @@ TEST(Layout, CountersShowSixDigitsWhole)
     g->showNormal();
     g->resize(1366, 768);
     g->cmdStarten_Click();
+    // Numbers that long take days of play: the counters are given them as the window shows a
+    // score, and the window fits them as it does on every redraw and resize.
+    const auto toon = [g](qint64 punten, qint64 oefening) {
+        ui(*g).lblScore->setText(QString::number(punten));
+        ui(*g).lblAantalOef->setText(QString::number(oefening));
+        QResizeEvent resize(g->size(), g->size());
+        QApplication::sendEvent(g, &resize);
+    };
     for (qint64 n : {100, 4567, 999999}) {
         SCOPED_TRACE(n);
-        g->model().Form_Load();
-        g->model().Punten = n;
-        g->model().Oefening = n;
-        g->model().NieuweOefening();
+        toon(n, n);
         for (QLabel* counter : {ui(*g).lblScore, ui(*g).lblAantalOef}) {
-            EXPECT_EQ(counter->text(), QString::number(n));
             EXPECT_LE(counter->fontMetrics().horizontalAdvance(counter->text()), counter->width());
             EXPECT_LE(counter->geometry().right(), g->width());
         }
     }
     // Seen on screen: the three digits of 100 stand whole in the counter's box.
-    g->model().Form_Load();
-    g->model().Punten = 100;
-    g->model().NieuweOefening();
+    toon(100, 1);
     const QImage shot = ui(*g).lblScore->grab().toImage();
     const QColor ink = ui(*g).lblScore->palette().color(QPalette::WindowText);
     int lastInkColumn = -1;
@@ -137,7 +140,7 @@ TEST(Layout, AFingerDragsLikeTheMouse)
     g->showNormal();
     g->resize(1272, 916);
     g->cmdStarten_Click();
-    g->model().tmrTijd_Timer();
+    g->tmrTijd_Timer();
     static QPointingDevice* screen = QTest::createTouchDevice();
     const int i = poolIndexOf(*g, "20");
     const QPoint from = ui(*g).imgWagen[i]->mapTo(g, ui(*g).imgWagen[i]->rect().center());

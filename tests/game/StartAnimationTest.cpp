@@ -55,7 +55,7 @@ TEST(StartAnimation, TheWindowShowsTheLoadErrorInABox)
         EXPECT_EQ(t.dialogs.shown[0].flags, Dialogs::Error);
         EXPECT_TRUE(t.dialogs.shown[0].title.isEmpty());
         EXPECT_FALSE(ui(*g).tmrAnimGif.isActive());
-        EXPECT_TRUE(g->model().tmrTijd.isActive()); // the exercise runs
+        EXPECT_TRUE(g->model().tijdLoopt()); // the exercise runs
     }
 }
 
@@ -105,7 +105,7 @@ TEST(StartAnimation, ClicksDuringASlowLoadWaitForIt)
 
     QCoreApplication::processEvents();
     EXPECT_EQ(g->model().fase(), GameModel::Fase::Start);
-    EXPECT_FALSE(g->model().tmrTijd.isActive());
+    EXPECT_FALSE(g->model().tijdLoopt());
     EXPECT_FALSE(ui(*g).tmrAnimGif.isActive());
     EXPECT_TRUE(ui(*g).cmdStarten->isVisible());
     EXPECT_FALSE(ui(*g).fraInstellen3->isVisible());

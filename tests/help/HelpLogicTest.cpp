@@ -10,6 +10,9 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <functional>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -130,6 +133,122 @@ TEST(HelpText, ReadsCp1252AndFailsOnMissingOrUnreadable)
     EXPECT_FALSE(help::leesHelpTekst(dir.filePath("Ontbreekt.txt")));
     QDir(dir.path()).mkdir("Map.txt");
     EXPECT_FALSE(help::leesHelpTekst(dir.filePath("Map.txt")));
+}
+
+namespace {
+// The warnings of the program while it lives.
+struct Waarschuwingen {
+    static inline QStringList lines;
+    QtMessageHandler previous;
+    Waarschuwingen()
+    {
+        lines.clear();
+        previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+            if (QByteArray(c.category) == "wagonella")
+                lines << m;
+        });
+    }
+    ~Waarschuwingen() { qInstallMessageHandler(previous); }
+};
+
+QString helpIn(const char* taal)
+{
+    QFile f(QStringLiteral(WAGONELLA_SOURCE_DATA "/Data/Help%1.txt").arg(taal));
+    f.open(QIODevice::ReadOnly);
+    return help::decodeCp1252(f.readAll());
+}
+}
+
+// The shipped help of each language, saved as a teacher's editor may save it: each reads as
+// the same lines; bytes in neither encoding are shown all the same, with a warning.
+TEST(HelpText, ReadsTheSameHelpInEitherEncoding)
+{
+    using help::Codering;
+    const QByteArray bom("\xEF\xBB\xBF");
+    const auto utf8 = [](const QString& t) { return t.toUtf8(); };
+    const auto cp1252 = [](const QString& t) {
+        QStringEncoder enc("windows-1252");
+        return QByteArray(enc.encode(t));
+    };
+    const auto lf = [](QString t) { return t.replace("\r\n", "\n"); };
+    const struct {
+        const char* what;
+        const char* taal;
+        std::function<QByteArray(const QString&)> bewaar;
+        Codering codering;
+    } rows[] = {
+        {"nl, all ASCII", "", utf8, Codering::Utf8},
+        {"fr Windows-1252", ".fr", cp1252, Codering::Windows1252},
+        {"fr UTF-8", ".fr", utf8, Codering::Utf8},
+        {"fr UTF-8 with BOM", ".fr", [&](const QString& t) { return bom + utf8(t); }, Codering::Utf8},
+        {"fr UTF-8, LF only", ".fr", [&](const QString& t) { return utf8(lf(t)); }, Codering::Utf8},
+        {"de Windows-1252", ".de", cp1252, Codering::Windows1252},
+        {"de UTF-8 with BOM", ".de", [&](const QString& t) { return bom + utf8(t); }, Codering::Utf8},
+        {"de Windows-1252, LF only", ".de", [&](const QString& t) { return cp1252(lf(t)); },
+         Codering::Windows1252},
+        {"en with a byte order mark", ".en", [&](const QString& t) { return bom + utf8(t); },
+         Codering::Utf8},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        const QString tekst = helpIn(row.taal);
+        ASSERT_GT(tekst.size(), 500);
+        QStringList verwacht = tekst.split("\r\n");
+        verwacht.removeLast(); // the last line end
+        const QByteArray bytes = row.bewaar(tekst);
+        const help::Tekst gelezen = help::lees(bytes);
+        EXPECT_EQ(gelezen.codering, row.codering);
+        EXPECT_EQ(gelezen.regels, verwacht);
+
+        Waarschuwingen log;
+        QTemporaryDir dir;
+        const auto regels = help::leesHelpTekst(writeFile(dir, bytes));
+        ASSERT_TRUE(regels);
+        EXPECT_EQ(*regels, verwacht);
+        EXPECT_EQ(log.lines, QStringList{});
+    }
+    // The German help holds letters outside ASCII in both encodings, or the rows prove nothing.
+    EXPECT_NE(utf8(helpIn(".de")), cp1252(helpIn(".de")));
+}
+
+TEST(HelpText, BytesInNeitherEncodingAreShownWithAWarning)
+{
+    using help::Codering;
+    QStringEncoder utf16("UTF-16LE");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QStringList regels;
+    } rows[] = {
+        {"UTF-16 with its byte order mark",
+         QByteArray("\xFF\xFE") + QByteArray(utf16.encode(u"Hallo\r\nj\u00E9")),
+         {QString::fromUtf16(u"\u00FF\u00FEH\0a\0l\0l\0o\0\r\0", 14), QString::fromUtf16(u"\0j\0\u00E9\0", 5)}},
+        {"an unassigned byte beside a broken UTF-8 sequence", "Caf\xC3\r\n\x81x\r\n",
+         {QString::fromUtf16(u"Caf\u00C3"), QString::fromUtf16(u"\u0081x")}},
+        {"a byte order mark, then Windows-1252", "\xEF\xBB\xBF" "Caf\xE9\r\n",
+         {QString::fromUtf16(u"Caf\uFFFD")}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(help::lees(row.bytes).codering, Codering::Geen);
+        Waarschuwingen log;
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, row.bytes);
+        const auto regels = help::leesHelpTekst(path);
+        ASSERT_TRUE(regels);
+        EXPECT_EQ(*regels, row.regels);
+        ASSERT_EQ(log.lines.size(), 1);
+        EXPECT_TRUE(log.lines.first().contains(path));
+        EXPECT_TRUE(log.lines.first().contains("neither UTF-8 nor Windows-1252"));
+    }
+}
+
+TEST(HelpText, CutsAUtf8LineAfterItsCharactersNotItsBytes)
+{
+    const QString lang(help::MaxTekens + 5, QChar(0x00E9));
+    const help::Tekst t = help::lees(lang.toUtf8() + "\r\nb\r\n");
+    EXPECT_EQ(t.codering, help::Codering::Utf8);
+    EXPECT_EQ(t.regels, (QStringList{lang.left(help::MaxTekens), "b"}));
 }
 
 TEST(HelpDrawing, LineColourByHeight)

@@ -24,15 +24,15 @@ namespace {
 /// Drags a train with `right` wagons right and clicks "Juist ?".
 void playExercise(frmWagonella& g, int right)
 {
-    g.model().tmrTijd_Timer();
+    g.tmrTijd_Timer();
     buildTrain(g, right);
     click(ui(g).cmdControleer);
 }
 
 frmWagonella* startGame(TestProgram& t, const QString& naam, int wagons)
 {
-    t.program->onPlay = [](const QByteArray&) {};
-    t.program->Naam = naam;
+    t.omgeving.audio = nullptr; // silent
+    t.program->setNaam(naam);
     frmWagonella* g = t.program->createGame();
     (wagons == 4 ? ui(*g).opt1 : ui(*g).opt2)->setChecked(true);
     g->cmdInstellen_Click();
@@ -99,16 +99,16 @@ TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
             ASSERT_TRUE(audiotest::writeFile(t.userFolder(), "geen map"));
         }
         audiotest::WarningCatcher warnings;
-        g->model().tmrTijd_Timer();
+        g->tmrTijd_Timer();
         buildTrain(*g, 3);
         QElapsedTimer clock;
         clock.start();
         click(ui(*g).cmdControleer);
         EXPECT_LT(clock.elapsed(), 1500); // the wait is at most 200 ms
-        EXPECT_EQ(g->model().Oefening, 3);
-        EXPECT_EQ(g->model().Punten, 7);
+        EXPECT_EQ(g->model().oefening(), 3);
+        EXPECT_EQ(g->model().punten(), 7);
         EXPECT_EQ(ui(*g).lblAantalOef->text(), "3");
-        EXPECT_TRUE(g->model().tmrTijd.isActive());
+        EXPECT_TRUE(g->model().tijdLoopt());
         EXPECT_EQ(t.dialogs.shown.back().title, "OEPS !");
         EXPECT_EQ(warnings.warnings().size(), 1);
         if (busy) {

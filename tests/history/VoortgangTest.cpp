@@ -381,7 +381,7 @@ TEST(Voortgang, TidyingTheListAsksFirst)
         f.dialogs.questionAnswers.push_back(answer);
         ui(page).cmdHernoemen->click();
         EXPECT_EQ(f.dialogs.shown.last().buttons, QStringList({"&Ja", "&Nee"}));
-        EXPECT_EQ(lastText(), "Mila heet voortaan Milaatje: alle 9 controles van Mila krijgen die "
+        EXPECT_EQ(lastText(), "Mila heet voortaan Milaatje: alle 9 oefeningen van Mila krijgen die "
                               "naam.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
     }
     EXPECT_EQ(f.store.rows("Mila").size(), 0);
@@ -397,8 +397,9 @@ TEST(Voortgang, TidyingTheListAsksFirst)
     ui(page).cmdSamenvoegen->click();
     ASSERT_GE(f.dialogs.shown.size(), 2);
     EXPECT_EQ(f.dialogs.shown[f.dialogs.shown.size() - 2].completions, QStringList({kMaelle, "Noor"}));
-    EXPECT_EQ(lastText(), "Milaatje en Noor worden één kind, Noor: alle 9 controles van Milaatje "
-                          "komen bij die van Noor, in volgorde van tijd.\nDe top tien blijft zoals "
+    EXPECT_EQ(lastText(), "Milaatje en Noor worden één kind, Noor: alle 9 oefeningen van Milaatje "
+                          "komen bij die van Noor, in chronologische volgorde.\nDe top tien blijft "
+                          "zoals "
                           "hij is.\n\nDoorgaan?");
     EXPECT_EQ(f.store.names(), QStringList({"Noor", kMaelle}));
     EXPECT_EQ(f.store.rows("Noor").size(), 25);
@@ -416,7 +417,7 @@ TEST(Voortgang, TidyingTheListAsksFirst)
     EXPECT_EQ(f.store.names().size(), 2);
     f.dialogs.questionAnswers.push_back(ja);
     ui(page).cmdVerwijderen->click();
-    EXPECT_EQ(lastText(), kMaelle + " verdwijnt uit de voortgang: de enige controle van " + kMaelle
+    EXPECT_EQ(lastText(), kMaelle + " verdwijnt uit de voortgang: de enige oefening van " + kMaelle
                               + " wordt gewist, voorgoed.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
     EXPECT_EQ(f.store.names(), QStringList({"Noor"}));
     EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKind);
@@ -465,7 +466,7 @@ TEST(Voortgang, SaysWhatWentWrongInsteadOfNobodyPlayed)
         HistoryStore store(dir.path());
         frmVoortgang page(store, dialogs);
         EXPECT_EQ(ui(page).lblLeeg->text(),
-            "Sinds de beschadigde geschiedenis opzij gezet werd, is er nog niet gespeeld.");
+            "Sinds de beschadigde geschiedenis opzijgezet werd, is er nog niet gespeeld.");
         ASSERT_EQ(store.setAsideFiles().size(), 1);
         EXPECT_TRUE(ui(page).lblMelding->text().contains(store.setAsideFiles().first()))
             << ui(page).lblMelding->text().toStdString();

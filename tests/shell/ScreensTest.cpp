@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QUrlQuery>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
@@ -28,7 +29,7 @@ TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
     } cases[] = {{"", "vriendje"}, {"Mila", "Mila"}, {"<i>Bram</i> & co", "<i>Bram</i> & co"}};
     for (const auto& c : cases) {
         TestProgram t;
-        t.program->Naam = c.naam;
+        t.program->setNaam(c.naam);
         frmEinde* einde = t.program->showEinde();
         EXPECT_EQ(ui(*einde).lblNaam->text(), c.shown);
         EXPECT_EQ(ui(*einde).lblNaam->textFormat(), Qt::PlainText);
@@ -55,7 +56,7 @@ TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
             SCOPED_TRACE((naam.left(20) + QString(" %1x%2").arg(client.width()).arg(client.height()))
                              .toStdString());
             TestProgram t;
-            t.program->Naam = naam;
+            t.program->setNaam(naam);
             frmEinde* einde = t.program->showEinde();
             einde->showNormal();
             einde->resize(client);
@@ -88,8 +89,9 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     const QList<int> before = train();
     driver::click(ui(*g).imgInfo);
     EXPECT_FALSE(g->isVisible());
-    EXPECT_TRUE(g->model().tmrTijd.isActive()); // its timers run on while hidden
-    g->model().tmrTijd_Timer();                 // the memorize time runs out meanwhile
+    // The game waits under the about screen: the child comes back to the train it was shown.
+    EXPECT_FALSE(g->model().tijdLoopt());
+    t.klok.stap(60000);
     frmGebruik* about = nullptr;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (auto* a = qobject_cast<frmGebruik*>(w); a && a->isVisible())
@@ -98,8 +100,12 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
     about->cmdSluit_Click();
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(t.program->game(), g);
-    EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
     EXPECT_EQ(train(), before);
+    EXPECT_FALSE(ui(*g).fraWagens->isVisibleTo(g));
+    EXPECT_TRUE(ui(*g).imgTreintjeB[0]->hasPicture());
+    EXPECT_EQ(g->model().restTijd(), 9000); // and goes on where it stood
+    t.klok.stap(9000);
+    EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
 }
 
 TEST(About, LinksCarryAddressAndSubjectAndTheAgreementIsReadOnly)
@@ -159,7 +165,7 @@ T* visibleWindow()
 TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
 {
     TestProgram t;
-    t.program->Naam = "Mila";
+    t.program->setNaam("Mila");
     frmWagonella* g = t.program->createGame();
     driver::click(ui(*g).imgHelp);
     driver::click(ui(*g).imgHelp);
@@ -219,7 +225,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     const int doel0 = m.doel(0);
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
         EXPECT_EQ(box.buttons.value(2), "&Verder spelen");
-        EXPECT_FALSE(m.tmrTijd.isActive());
+        EXPECT_FALSE(m.tijdLoopt());
     };
     bool quit = false;
     QObject::connect(g, &frmWagonella::quitRequested, [&] { quit = true; });
@@ -230,8 +236,7 @@ TEST(Quit, VerderSpelenReturnsToTheGameWhereItWas)
     EXPECT_EQ(t.program->help().count(), 1);
     EXPECT_EQ(m.fase(), GameModel::Fase::Onthouden);
     EXPECT_EQ(m.doel(0), doel0);
-    EXPECT_TRUE(m.tmrTijd.isActive());
-    EXPECT_GT(m.tmrTijd.remainingTime(), 8000);
+    EXPECT_EQ(m.restTijd(), 9000);
     EXPECT_TRUE(ui(*g).imgTreintje0->isVisible());
     EXPECT_EQ(visibleWindow<frmEinde>(), nullptr);
     EXPECT_EQ(visibleWindow<frmScores1>(), nullptr);
@@ -283,4 +288,93 @@ TEST(Help, APressOnTheGameBringsItInFrontAndTheHelpScrollsOn)
     EXPECT_TRUE(QTest::qWaitFor(
         [&] { return qobject_cast<frmHelp*>(QApplication::activeWindow()) && QApplication::activeWindow() != help; },
         1000));
+}
+
+// Alt+F4 or the window manager's close on the game asks as the door does; the game waits
+// under the question and goes on when the child stays.
+TEST(Quit, AWindowManagerCloseAsksTheQuitQuestion)
+{
+    for (int answer : {2, 1}) { // Verder spelen, Nee
+        SCOPED_TRACE(answer);
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->cmdStarten_Click();
+        t.klok.stap(4000);
+        bool waited = false;
+        t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown&) { waited = !g->model().tijdLoopt(); };
+        t.dialogs.questionAnswers.push_back(answer);
+        QWindowSystemInterface::handleCloseEvent<QWindowSystemInterface::SynchronousDelivery>(
+            g->windowHandle());
+        driver::settle();
+        ASSERT_EQ(t.dialogs.shown.size(), 1);
+        EXPECT_EQ(t.dialogs.shown[0].text, "Wil je de 10 hoogste scores zien ?");
+        EXPECT_TRUE(waited);
+        if (answer == 2) {
+            EXPECT_TRUE(g->isVisible());
+            EXPECT_EQ(g->model().restTijd(), 5000);
+            EXPECT_TRUE(g->model().tijdLoopt());
+        } else {
+            EXPECT_FALSE(g->isVisible());
+            EXPECT_NE(visibleWindow<frmEinde>(), nullptr);
+        }
+    }
+}
+
+// The memorise time stands still while something covers the game, and runs on after.
+TEST(Cover, TheGameWaitsUnderTheMusicChooserAndAHelpWindowInFront)
+{
+    struct Case {
+        const char* what;
+        std::function<void(TestProgram&, frmWagonella&)> open;
+        std::function<void(TestProgram&, frmWagonella&)> close;
+    };
+    const Case cases[] = {
+        {"music chooser",
+         [](TestProgram&, frmWagonella& g) { driver::click(ui(g).imgMuziek2); },
+         [](TestProgram&, frmWagonella& g) { driver::click(ui(g).cmdMuziekKeuze); }},
+        {"help window in front",
+         [](TestProgram& t, frmWagonella& g) {
+             driver::click(ui(g).imgHelp);
+             ASSERT_TRUE(QTest::qWaitFor(
+                 [] { return qobject_cast<frmHelp*>(QApplication::activeWindow()); }, 1000));
+         },
+         [](TestProgram& t, frmWagonella& g) {
+             QTest::mousePress(ui(g).imgTreintje0, Qt::LeftButton); // the game comes in front
+             ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &g; }, 1000));
+             QTest::mouseRelease(ui(g).imgTreintje0, Qt::LeftButton);
+             EXPECT_EQ(t.program->help().count(), 1); // it scrolls on behind
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == g; }, 1000));
+        g->cmdStarten_Click();
+        t.klok.stap(2000);
+        c.open(t, *g);
+        EXPECT_FALSE(g->model().tijdLoopt());
+        t.klok.stap(60000);
+        EXPECT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
+        EXPECT_TRUE(ui(*g).imgTreintjeB[0]->hasPicture());
+        c.close(t, *g);
+        EXPECT_TRUE(g->model().tijdLoopt());
+        EXPECT_EQ(g->model().restTijd(), 7000);
+        t.klok.stap(7000);
+        EXPECT_TRUE(ui(*g).fraWagens->isVisibleTo(g));
+    }
+}
+
+// However fast the child clicks "?", each click opens one help window, not a double click two.
+TEST(Help, ADoubleClickOnTheHelpPictureOpensOneWindow)
+{
+    TestProgram t;
+    frmWagonella* g = t.program->createGame();
+    const QPoint at = ui(*g).imgHelp->mapTo(g, ui(*g).imgHelp->rect().center());
+    QTest::mouseDClick(g->windowHandle(), Qt::LeftButton, {}, at);
+    driver::settle();
+    EXPECT_EQ(t.program->help().count(), 1);
+    driver::click(ui(*g).imgHelp); // a later click opens the next
+    EXPECT_EQ(t.program->help().count(), 2);
 }

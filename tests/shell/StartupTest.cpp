@@ -6,11 +6,11 @@
 #include "game/frmWagonella.h"
 #include "shell/PictureBox.h"
 #include "shell/frmIntro.h"
+#include "shell/Draden.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -54,7 +54,7 @@ TEST(Startup, NameAnswersGiveNaam)
         t.dialogs.inputAnswers.push_back(c.answer);
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
-        EXPECT_EQ(t.program->Naam, c.naam);
+        EXPECT_EQ(t.program->naam(), c.naam);
     }
 }
 
@@ -72,7 +72,7 @@ TEST(Startup, NameQuestionOffersTheNamesOfTheHistory)
         t.dialogs.inputAnswers.push_back(c.answer);
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
-        EXPECT_EQ(t.program->Naam, c.naam);
+        EXPECT_EQ(t.program->naam(), c.naam);
         ASSERT_EQ(t.dialogs.shown.size(), 1);
         EXPECT_EQ(t.dialogs.shown[0].completions, QStringList({QString::fromUtf8("Zoë"), "Emma"}));
         EXPECT_EQ(t.dialogs.shown[0].title, "JE NAAM IS ...");
@@ -126,7 +126,7 @@ TEST(Startup, NameQuestionHelpOpensTheHelpAndTheQuestionStays)
     };
     t.dialogs.inputAnswers.push_back(QString("Mila"));
     intro->Timer1_Timer();
-    EXPECT_EQ(t.program->Naam, "Mila");
+    EXPECT_EQ(t.program->naam(), "Mila");
     EXPECT_EQ(t.program->help().count(), 1);
 }
 
@@ -197,7 +197,7 @@ TEST(Startup, SoundLibraryAndGameWindowAreMadeOnceTheSplashIsPainted)
     qApp->installEventFilter(&counter);
     std::atomic<int> loads{0}, paintsBeforeLoad{-1};
     TestProgram t;
-    t.program->loadAudio = [&] {
+    t.omgeving.audio = [&] {
         paintsBeforeLoad = counter.paints.load();
         ++loads;
         return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)});
@@ -226,19 +226,38 @@ TEST(Startup, QuitDoesNotWaitForTheSoundLibraryToLoad)
 {
     std::promise<void> release;
     std::shared_future<void> released = release.get_future().share();
-    std::atomic<bool> loading{false};
-    QElapsedTimer clock;
+    auto loading = std::make_shared<std::atomic<bool>>(false);
+    auto loaded = std::make_shared<std::atomic<bool>>(false);
+    int losgelatenVooraf = -1;
     {
         TestProgram t;
-        t.program->loadAudio = [released, &loading]() -> std::unique_ptr<AudioBackend> {
-            loading = true;
+        // It holds what it needs itself: the load outlives the program.
+        t.omgeving.audio = [released, loading, loaded]() -> std::unique_ptr<AudioBackend> {
+            *loading = true;
             released.wait_for(std::chrono::seconds(10));
+            *loaded = true;
             return nullptr;
         };
         t.program->startIntro();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return loading.load(); }, 5000));
-        clock.start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return loading->load(); }, 5000));
+        losgelatenVooraf = draden::losgelatenAantal();
     }
-    EXPECT_LT(clock.elapsed(), 1000);
+    // The program is gone while its load still waits to be released, and says it let it go.
+    EXPECT_FALSE(loaded->load());
+    EXPECT_EQ(draden::losgelatenAantal(), losgelatenVooraf + 1);
     release.set_value();
+}
+
+// A thread let go at the quit ends the process with the program's own status, before anything
+// it may still use is destroyed.
+TEST(StartupDeathTest, ALetGoThreadEndsTheProcessWithTheProgramsStatus)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            draden::losgelaten();
+            draden::eindigAlsLosgelaten(5);
+            std::exit(9); // not reached
+        },
+        testing::ExitedWithCode(5), "");
 }

@@ -64,7 +64,7 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             SCOPED_TRACE(QStringLiteral("%1 %2x%3").arg(code).arg(size.width()).arg(size.height()).toStdString());
             Walk walk{size, {}};
             TestProgram t;
-            t.program->Naam = QStringLiteral("Maximiliaan");
+            t.program->setNaam(QStringLiteral("Maximiliaan"));
 
             frmIntro* intro = t.program->startIntro();
             intro->finishContent();
@@ -83,7 +83,7 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             g->cmdMuziekKeuze_Click();
             g->cmdStarten_Click();
             walk.look(g, QStringLiteral("memorise"));
-            g->model().tmrTijd_Timer();
+            g->tmrTijd_Timer();
             walk.look(g, QStringLiteral("build"));
             driver::buildTrain(*g, 1);
             walk.look(g, QStringLiteral("built"));
@@ -161,7 +161,7 @@ TEST(Languages, ChosenInTheSettingsTheGameFollowsAtOnceAndKeepsIt)
 {
     TestProgram t;
     RecordingSpeech* speech = nullptr;
-    t.program->loadSpeech = [&speech] {
+    t.omgeving.spraak = [&speech] {
         auto s = std::make_unique<RecordingSpeech>();
         speech = s.get();
         return s;

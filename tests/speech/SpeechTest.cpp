@@ -26,7 +26,7 @@ struct SprekendProgramma : TestProgram {
     RecordingSpeech* speech = nullptr;
     explicit SprekendProgramma(bool available = true)
     {
-        program->loadSpeech = [this, available] {
+        omgeving.spraak = [this, available] {
             auto s = std::make_unique<RecordingSpeech>(available);
             speech = s.get();
             return s;
@@ -87,15 +87,15 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
                 g = t.program->game();
                 ui(*g).opt1->setChecked(true);
             },
-            {"Vul even je naam in. (maximum 15 tekens a.u.b.) Gebruik in dit scherm even de knop "
-             "help voor iets meer uitleg bij dit programma.",
+            {"Vul even je naam in. (maximum 15 tekens alstublieft). Gebruik in dit scherm even de "
+             "knop help voor iets meer uitleg bij dit programma.",
                 "<stop>"}},
         {"Starten: the train to remember", [&] { g->cmdStarten_Click(); }, {Opgave1}},
-        {"memorise time over: the pool", [&] { g->model().tmrTijd_Timer(); },
+        {"memorise time over: the pool", [&] { g->tmrTijd_Timer(); },
             {"Sleep deze wagentjes met de muis om het treintje na te maken."}},
         {"the train is full: the hint, stopped when its box closes", [&] { buildTrain(*g, 4); },
             {"Je hebt vier wagons achter het treintje geplaatst. Als je denkt dat het treintje OK "
-             "is, klik dan op de knop Juist?",
+             "is, klik dan op de knop Juist.",
                 "<stop>"}},
         {"a right train: the result, stopped when its box closes, then the next train",
             [&] { click(ui(*g).cmdControleer); },
@@ -104,7 +104,7 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
                 "<stop>", Opgave1}},
         {"a wrong train: how many wagons were right",
             [&] {
-                g->model().tmrTijd_Timer();
+                g->tmrTijd_Timer();
                 t.nieuw();
                 buildTrain(*g, 1);
                 click(ui(*g).cmdControleer);
@@ -159,7 +159,7 @@ TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
 {
     SprekendProgramma t;
     QVector<double> volumes;
-    t.program->loadAudio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
+    t.omgeving.audio = [&volumes] { return std::make_unique<VolumeBackend>(&volumes); };
     t.program->startMuziek();
     emit t.speech->speakingChanged(true);
     ASSERT_EQ(volumes.size(), 1);
@@ -169,21 +169,50 @@ TEST(Speech, TheMusicStepsBackWhileTheGameSpeaks)
     EXPECT_EQ(volumes.back(), 1.0);
 }
 
-// What is read aloud in each language: quotes around a button's name go, an apostrophe inside
-// a word stays (the voice says "c'est", not "c est"), capitals are read as words.
+// What is read aloud in each language: quote marks of every kind go, an apostrophe inside a
+// word stays (the voice says "c'est", not "c est"), a button's name that ends on "?" leaves
+// the sentence a statement, capitals of any alphabet are read as words, abbreviations as the
+// words they stand for.
 TEST(Speech, ScreenTextsReadNaturallyInEveryLanguage)
 {
     const struct {
+        const char* what;
         const char* screen;
         const char* spoken;
     } cases[] = {
-        {"klik dan op de knop 'Juist ?'.", "klik dan op de knop Juist?"},
-        {"Tu n'as PAS BIEN refait le petit train.", "Tu n'as pas bien refait le petit train."},
-        {"clique sur le bouton 'C'est bon ?'.", "clique sur le bouton C'est bon?"},
-        {"Don't forget 'Right ?' OK", "Don't forget Right? OK"},
-        {"Drück auf „Richtig ?“.", "Drück auf „Richtig?“."},
+        {"nl quoted button ends a statement", "\r\n\r\nAls je denkt dat het treintje OK is,\r\nklik dan op de knop 'Juist ?'.",
+         "Als je denkt dat het treintje OK is, klik dan op de knop Juist."},
+        {"nl capitals inside a sentence", "Je hebt het treintje NIET JUIST nagemaakt.",
+         "Je hebt het treintje niet juist nagemaakt."},
+        {"nl abbreviation and quoted capitals",
+         "Vul even je naam in. (maximum 15 tekens a.u.b.)\r\n\r\nGebruik in dit scherm even de knop 'HELP'\r\nvoor iets meer uitleg bij dit programma.",
+         "Vul even je naam in. (maximum 15 tekens alstublieft). Gebruik in dit scherm even de knop help voor iets meer uitleg bij dit programma."},
+        {"nl a question stays a question", "Vond je het de moeite waard ?", "Vond je het de moeite waard?"},
+        {"nl closing colon", "Zo zag het gevraagde treintje uit :", "Zo zag het gevraagde treintje uit."},
+        {"nl number sign", "Fout nr. 3 bij het lezen van het bestand", "Fout nummer 3 bij het lezen van het bestand"},
+        {"nl plural apostrophe", "De auto's en 'O.K.'", "De auto's en OK"},
+        {"fr guillemets and no-break spaces",
+         "Si tu penses que le petit train est bon,\r\nappuie sur le bouton «\u202FC'est bon\u202F?\u202F».",
+         "Si tu penses que le petit train est bon, appuie sur le bouton C'est bon."},
+        {"fr accented capitals", "DANS L'ÉCRAN SUIVANT, CLIQUE SUR «\u00A0INFO\u00A0»",
+         "Dans l'écran suivant, clique sur info"},
+        {"fr typographic apostrophe inside a word", "Tu n\u2019as PAS BIEN refait le petit train.",
+         "Tu n\u2019as pas bien refait le petit train."},
+        {"fr question with a narrow space", "Ça t'a plu\u202F?", "Ça t'a plu?"},
+        {"fr number sign", "Erreur n° 3 à la lecture", "Erreur numéro 3 à la lecture"},
+        {"de low-high quotes", "Dann klick auf den Knopf „Richtig?“.", "Dann klick auf den Knopf Richtig."},
+        {"de umlaut capitals", "ÜBUNG FÜR KINDER", "Übung für kinder"},
+        {"de capital word before a colon", "HINTERGRUNDMUSIK: Such dir ein Lied aus",
+         "Hintergrundmusik: Such dir ein Lied aus"},
+        {"de number sign", "Fehler Nr. 3 beim Lesen", "Fehler Nummer 3 beim Lesen"},
+        {"en single quotes around a name mid-sentence", "then click on the 'Right?' button.",
+         "then click on the Right button."},
+        {"en curly quotes, apostrophe kept", "Don\u2019t forget \u201CRight!\u201D, OK",
+         "Don\u2019t forget Right, OK"},
+        {"en exclamation stays", "WELL DONE!", "Well done!"},
+        {"other alphabets lower too", "\u039A\u0391\u039B\u0397 \u041F\u0420\u0418\u0412\u0415\u0422",
+         "\u039A\u03B1\u03BB\u03B7 \u043F\u0440\u0438\u0432\u0435\u0442"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Voorlezer::spreekbaar(QString::fromUtf8(c.screen)), QString::fromUtf8(c.spoken))
-            << c.screen;
+        EXPECT_EQ(Voorlezer::spreekbaar(QString::fromUtf8(c.screen)).toStdString(), c.spoken) << c.what;
 }

@@ -7,6 +7,7 @@
 #include "shell/PictureBox.h"
 #include "support/Ui.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
@@ -14,6 +15,13 @@
 
 /// Plays the game window as a child does: real mouse events from pool pictures to slots.
 namespace driver {
+/// Lets the event loop take one turn over what is posted: what the game hands out after a
+/// step (its boxes, sounds, records) comes now, as it would between two clicks.
+inline void settle()
+{
+    QCoreApplication::sendPostedEvents();
+}
+
 /// Index of the pool picture showing wagon `code`.
 inline int poolIndexOf(frmWagonella& g, const QString& code)
 {
@@ -38,6 +46,7 @@ inline void dragFrom(frmWagonella& g, QWidget* source, QPoint windowPos,
     if (whileHeld)
         whileHeld();
     QTest::mouseRelease(source, button, {}, local);
+    settle();
 }
 
 /// Presses on pool picture `i` (at `grip`, its centre by default), moves over the window and
@@ -66,5 +75,6 @@ inline void buildTrain(frmWagonella& g, int right)
 inline void click(QWidget* w)
 {
     QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    settle();
 }
 }

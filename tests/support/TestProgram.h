@@ -7,6 +7,7 @@
 #include "audio/AudioLoader.h"
 #include "shell/AppPaths.h"
 #include "support/ScriptedDialogs.h"
+#include "support/StapKlok.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -16,27 +17,44 @@
 #include <QUrl>
 #include <memory>
 
+/// The world around a program under test: a stepped clock, this build's sound library (or
+/// what a test puts in its place), no voice unless a test brings one, links and the end recorded.
+struct TestOmgeving : Omgeving {
+    StapKlok stapKlok;
+    /// Read when the program starts loading its sound (null: silent).
+    AudioLader audio = [] { return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)}); };
+    /// Read when the program starts its voice.
+    std::function<std::unique_ptr<Speech>()> spraak = [] { return nullptr; };
+    int ends = 0;
+    QList<QUrl> urls;
+
+    Klok& klok() override { return stapKlok; }
+    AudioLader audioLader() override { return audio; }
+    std::unique_ptr<Speech> laadSpraak() override { return spraak ? spraak() : nullptr; }
+    bool openUrl(const QUrl& url) override
+    {
+        urls.append(url);
+        return true;
+    }
+    void einde() override { ++ends; }
+};
+
 /// A program on a private copy of the shipped data, with scripted boxes and a fixed seed.
 struct TestProgram {
     QTemporaryDir dir;
     ScriptedDialogs dialogs;
+    TestOmgeving omgeving;
+    StapKlok& klok = omgeving.stapKlok; ///< the game's time: moves only when stepped
+    int& ends = omgeving.ends;
+    QList<QUrl>& urls = omgeving.urls;
     std::unique_ptr<Program> program;
-    int ends = 0;
-    QList<QUrl> urls;
 
     explicit TestProgram(bool copyData = true, quint64 seed = 20261215)
     {
         if (copyData)
             copyTree(QStringLiteral(WAGONELLA_SOURCE_DATA), dir.path());
-        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed, userFolder());
-        // The sound library of this build (the test program does not sit beside it).
-        program->loadAudio = [] { return AudioLoader::load({QStringLiteral(WAGONELLA_AUDIO_MODULE)}); };
-        program->onEnd = [this] { ++ends; };
-        program->loadSpeech = [] { return nullptr; }; // silent; speech tests bring a double
-        program->openUrl = [this](const QUrl& url) {
-            urls.append(url);
-            return true;
-        };
+        program = std::make_unique<Program>(AppPaths(dir.path()), dialogs, seed, userFolder(),
+                                            &omgeving);
     }
 
     QString path(const QString& relative) const { return dir.filePath(relative); }

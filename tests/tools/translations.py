@@ -4,7 +4,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The translations are complete and up to date with the texts in src/: every text of the code
 is in each language's file, finished, with the same placeholders, line breaks, accelerator and
-outer spaces as its Dutch source; no entry is left over. The Dutch file gives every plural.
+outer spaces as its Dutch source (a singular may write out its %n); no entry is left over.
+Each names the files it is used in, and no text holds a carriage return. The Dutch file gives every plural.
 Usage: translations.py <source tree> [lupdate]"""
 import pathlib
 import re
@@ -33,9 +34,12 @@ def texts(message):
     return translation, [f.text or "" for f in forms] if forms else [translation.text or ""]
 
 
-def shape(text):
-    """What a translation must keep of its source."""
-    return (sorted(re.findall(r"%(?:\d|n)", text)), text.count("\r"), text.count("\n"),
+def shape(text, singular=False):
+    """What a translation must keep of its source. A singular may say "one" for its %n."""
+    marks = re.findall(r"%(?:\d|n)", text)
+    if singular:
+        marks = [m for m in marks if m != "%n"]
+    return (sorted(marks), text.count("\r"), text.count("\n"),
             text.count("&"), len(text) - len(text.lstrip(" ")), len(text) - len(text.rstrip(" ")))
 
 
@@ -61,6 +65,12 @@ for lang in ("fr", "de", "en"):
         where = f"{lang}: {context}: {source[:60]!r}"
         translation, forms = texts(message)
         state = translation.get("type")
+        places = [loc.get("filename") for loc in message.findall("location")]
+        if not places or None in places:
+            problems.append(f"{where}: does not name the files it is used in")
+        if "\r" in source:
+            problems.append(f"{where}: a carriage return, which translators see as a code, "
+                            "not a line break: write \\n and add the \\r in the code")
         if key not in in_code:
             problems.append(f"{where}: no longer in the code")
         elif state in ("unfinished", "vanished", "obsolete"):
@@ -68,10 +78,11 @@ for lang in ("fr", "de", "en"):
         elif in_code[key] and len(forms) != 2:
             problems.append(f"{where}: {len(forms)} plural forms, not 2")
         else:
-            for form in forms:
+            for i, form in enumerate(forms):
+                singular = len(forms) == 2 and i == 0
                 if not form.strip():
                     problems.append(f"{where}: empty")
-                elif shape(form) != shape(source):
+                elif shape(form, singular) != shape(source, singular):
                     problems.append(f"{where}: keeps not the placeholders, line breaks, & or "
                                     f"outer spaces of its source: {form[:60]!r}")
     for key in in_code.keys() - seen:

@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "app/Omgeving.h"
+
+#include "audio/AudioLoader.h"
+#include "shell/Taal.h"
+#include "speech/QtSpeech.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+
+Omgeving::AudioLader EchteOmgeving::audioLader()
+{
+    return [candidates = AudioLoader::candidates()] { return AudioLoader::load(candidates); };
+}
+
+std::unique_ptr<Speech> EchteOmgeving::laadSpraak()
+{
+    return std::make_unique<QtSpeech>(taal::locale());
+}
+
+bool EchteOmgeving::openUrl(const QUrl& url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
+void EchteOmgeving::einde()
+{
+    QApplication::exit(0);
+}
