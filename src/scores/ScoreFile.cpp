@@ -210,7 +210,13 @@ bool rewrite(const QString& path, const QByteArray& bytes)
 bool read(const QString& path, QByteArray& bytes)
 {
     Fd fd(openFile(path, O_RDONLY));
-    return fd.ok() && readWhole(fd.get(), bytes);
+    if (!fd.ok())
+        return false;
+    const bool ok = readWhole(fd.get(), bytes);
+    const int error = errno;
+    fd.close();
+    errno = error; // why it failed, for the caller
+    return ok;
 }
 
 bool recover(const QString& path)

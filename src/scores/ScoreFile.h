@@ -26,7 +26,8 @@ bool rewrite(const QString& path, const QByteArray& bytes);
 bool recover(const QString& path);
 
 /// Reads the whole file, its size asked afresh (a FUSE mount keeps the size it saw last for a
-/// while, and would cut a file another computer made longer). False when it cannot be read.
+/// while, and would cut a file another computer made longer). False when it cannot be read,
+/// with errno saying why.
 bool read(const QString& path, QByteArray& bytes);
 
 /// Makes the size of the open file `fd` be asked anew from its file system.

@@ -248,7 +248,14 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
     };
     if (m_writable && !takeLock(lockWaitMs))
         return skip();
-    readFile(m_table);
+    // A file that is there but cannot be read now is not merged over: its entries would go.
+    // (No file, or a folder in its place, is left to the write.)
+    if (!readFile(m_table) && m_writable && errno != ENOENT && errno != EISDIR) {
+        qCWarning(lcWagonella, "Cannot read %s (%s): %d scores wait for the next check",
+                  qPrintable(m_path), std::strerror(errno), int(m_pending.size()));
+        lock().unlock();
+        return skip();
+    }
     if (!m_takeOverFrom.isEmpty()) {
         takeOverMissing(m_table, m_takeOverFrom);
         m_takeOverFrom.clear();

@@ -115,6 +115,8 @@ play() {
       && [ "$(wc -l < "$served/$r/Data/scores1.dat")" = 10 ] || torn=$((torn + 1))
   done
   echo "$label: $rounds rounds, $entries entries, $lost lost, $torn torn files, $bad_exit failed computers"
+  # What the programs said besides a busy lock.
+  grep -v " is busy: " "$served.log" | sed "s|$work||; s/[0-9]\+ scores/N scores/" | sort | uniq -c
   [ "$lost" = 0 ] && [ "$torn" = 0 ] && [ "$bad_exit" = 0 ] && return 0
   tail -5 "$served.log"
   return 1
