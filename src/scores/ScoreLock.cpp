@@ -81,6 +81,11 @@ bool readLock(const QString& path, QByteArray& content, qint64& ageMs)
     return ok;
 }
 
+QByteArray newToken()
+{
+    return QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+}
+
 QByteArray programName()
 {
     return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
@@ -92,8 +97,7 @@ QByteArray programName()
 using namespace scorelock;
 
 ScoreLock::ScoreLock(const QString& path)
-    : m_path(path),
-      m_token(QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0'))
+    : m_path(path), m_token(newToken())
 {
 }
 
@@ -145,6 +149,9 @@ bool ScoreLock::isStale(const QByteArray& content, qint64 ageMs)
 ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
 {
     const QByteArray name = QFile::encodeName(m_path);
+    // A token of its own for every lock made: a later lock of this object must not look like
+    // an earlier one that never changed.
+    m_token = newToken();
     const int fd = openLock(m_path, O_RDWR | O_CREAT | O_EXCL);
     if (fd >= 0) {
         sharedfile::shareLikeFolder(fd, m_path);
@@ -157,6 +164,8 @@ ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
         qint64 age = 0;
         if (written && closed && readLock(m_path, back, age) && back == content) {
             m_held = true;
+            m_seen.clear();
+            m_seenSince.invalidate();
             return State::Held;
         }
         m_error = written ? (closed ? EIO : errno) : saved;
@@ -169,6 +178,7 @@ ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
     qint64 age = 0;
     if (!readLock(m_path, content, age)) {
         // No lock file to be seen: it went meanwhile, or none can be made here.
+        m_seenSince.invalidate();
         m_error = createError == EEXIST ? EAGAIN : createError;
         return createError == EEXIST ? State::Busy : State::Failed;
     }

@@ -9,6 +9,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -82,6 +83,43 @@ TEST(ScoreLock, AHolderTakenOverStopsAndLeavesTheNewLock)
     traag.unlock();
     EXPECT_TRUE(QFileInfo::exists(pad));
     EXPECT_TRUE(ander.beat());
+}
+
+// A holder that locks again and again, briefly each time, is alive: a watcher that sees a lock
+// of the same holder again after the stale time must not take it over.
+TEST(ScoreLock, AHolderThatLocksAgainAndAgainIsNeverTakenOver)
+{
+    QTemporaryDir dir;
+    const QString pad = dir.filePath("scores1.dat.lock");
+    std::atomic<bool> binnen{false}, klaar{false};
+    std::thread houder([&] {
+        ScoreLock lock(pad);
+        while (!klaar) {
+            if (lock.lock(0) == ScoreLock::State::Held) {
+                binnen = true;
+                QThread::msleep(60);
+                binnen = false;
+                lock.unlock();
+            }
+            QThread::msleep(5);
+        }
+    });
+    ScoreLock watcher(pad);
+    watcher.setStaleMs(100);
+    int samen = 0, gekregen = 0;
+    for (QElapsedTimer t; !t.isValid() || t.elapsed() < 1500;) {
+        if (!t.isValid())
+            t.start();
+        if (watcher.lock(0) == ScoreLock::State::Held) {
+            ++gekregen;
+            samen += binnen;
+            watcher.unlock();
+        }
+        QThread::msleep(7);
+    }
+    klaar = true;
+    houder.join();
+    EXPECT_EQ(samen, 0) << "taken over while held, " << gekregen << " locks had";
 }
 
 // Whether a lock of another holder is taken over, judged from what it says and how it changes.
