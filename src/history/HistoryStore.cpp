@@ -17,6 +17,7 @@
 #include <QUrl>
 #include <QStandardPaths>
 #include <QVariant>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -319,6 +320,15 @@ bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int o
 }
 
 namespace {
+// Rows in the order of their times (rows of one time in the order recorded): the order of
+// recording differs after rows from elsewhere came in.
+void inTimeOrder(QVector<HistoryRow>& rows)
+{
+    std::stable_sort(rows.begin(), rows.end(), [](const HistoryRow& a, const HistoryRow& b) {
+        return a.tijdstip < b.tijdstip;
+    });
+}
+
 HistoryRow rowAt(const QSqlQuery& q)
 {
     return {q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
@@ -368,6 +378,7 @@ QVector<HistoryRow> HistoryStore::rows(const QString& naam)
             result.append(rowAt(q));
             result.last().naam = result.first().naam;
         }
+        inTimeOrder(result);
         return {};
     });
     return result;
@@ -404,6 +415,7 @@ QVector<HistoryRow> HistoryStore::recentRows(const QString& naam, int days)
             result.append(rowAt(q));
             result.last().naam = shown.value(0).toString();
         }
+        inTimeOrder(result);
         return {};
     });
     return result;

@@ -80,8 +80,8 @@ public:
     /// The children in the history, each with its first row's name, the one who played last
     /// first.
     QStringList names();
-    /// One child's checks (any spelling of its name) in the order they were recorded, each
-    /// carrying the child's name as shown.
+    /// One child's checks (any spelling of its name) in the order of their times (of one time,
+    /// as recorded), each carrying the child's name as shown.
     QVector<HistoryRow> rows(const QString& naam);
     /// The checks of the child's last `days` days played, as rows() gives them.
     QVector<HistoryRow> recentRows(const QString& naam, int days);

@@ -120,11 +120,13 @@ QByteArray csvField(const QString& text, char separator)
 QByteArray toCsv(const QVector<HistoryRow>& rows, char separator)
 {
     const char s = separator;
-    QByteArray csv = QByteArray("naam,tijdstip,wagens,juist,oefening\r\n").replace(',', s);
+    // The local time comes last, so readers of the first five columns read on as before.
+    QByteArray csv = QByteArray("naam,tijdstip,wagens,juist,oefening,lokale tijd\r\n").replace(',', s);
     for (const HistoryRow& r : rows) {
-        csv += csvField(r.naam, s) + s + HistoryStore::timeText(r.tijdstip).toUtf8() + s
+        csv += csvField(r.naam, s) + s + r.tijdstip.toUTC().toString(Qt::ISODate).toUtf8() + s
                + QByteArray::number(r.wagens) + s + QByteArray::number(r.juist) + s
-               + QByteArray::number(r.oefening) + "\r\n";
+               + QByteArray::number(r.oefening) + s
+               + HistoryStore::timeText(r.tijdstip.toLocalTime()).toUtf8() + "\r\n";
     }
     return csv;
 }

@@ -66,7 +66,8 @@ char csvSeparator(const QLocale& locale);
 /// blanks; text that a spreadsheet would take for a formula (starting with =, +, -, @, a tab
 /// or a carriage return) gets a leading apostrophe.
 QByteArray csvField(const QString& text, char separator);
-/// The rows as CSV (RFC 4180, UTF-8, CRLF) with the header naam,tijdstip,wagens,juist,oefening;
-/// tijdstip as stored (ISO 8601 with the UTC offset).
+/// The rows as CSV (RFC 4180, UTF-8, CRLF) with the header
+/// naam,tijdstip,wagens,juist,oefening,lokale tijd: tijdstip in UTC (ISO 8601, "Z"), lokale tijd
+/// the same moment in this computer's time zone (ISO 8601 with its offset).
 QByteArray toCsv(const QVector<HistoryRow>& rows, char separator = ',');
 }

@@ -19,6 +19,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -609,11 +610,18 @@ void frmVoortgang::toonSpellen()
 void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const QString& what)
 {
     const char separator = progress::csvSeparator(QLocale());
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // The folder chosen last; at first the user's documents (the home folder without one),
+    // never the folder the program happened to start in.
+    QString folder = m_lastFolder;
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(fileName);
     const QString path = m_chooseFile ? m_chooseFile(suggested, csvFilter(separator)) : QString();
     if (path.isEmpty())
         return;
+    m_lastFolder = QFileInfo(path).absolutePath();
     QString error;
     if (saveFileAtomically(path, csv, &error))
         //: %1 what was saved ("De geschiedenis van Anna"), %2 the file.
@@ -653,10 +661,14 @@ void frmVoortgang::cmdOverzichtBewaren_Click()
 
 bool frmVoortgang::confirmed(const QString& what, int icon, const QString& title)
 {
-    //: Ends each question before renaming, merging or removing a child.
-    return m_dialogs.messageBox(what + tr("\nDe top tien blijft zoals hij is.\n\nDoorgaan?"),
-                                Dialogs::YesNo + icon, title)
-           == Dialogs::AnswerYes;
+    // "Nee" is the default: Enter, Escape or the close box change nothing.
+    return m_dialogs.question(
+               //: Ends each question before renaming, merging or removing a child.
+               what + tr("\nDe top tien blijft zoals hij is.\n\nDoorgaan?"), title,
+               {QCoreApplication::translate("RealDialogs", "&Ja"),
+                QCoreApplication::translate("RealDialogs", "&Nee")},
+               1, icon)
+           == 0;
 }
 
 void frmVoortgang::afterChange(bool done, const QString& said, const QString& show)

@@ -116,6 +116,7 @@ private:
     HistoryStore& m_history;
     Dialogs& m_dialogs;
     ChooseFile m_chooseFile;
+    QString m_lastFolder; // where the last file was saved
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
     QStringList m_names;
     QString m_naam;

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "scores/ScoreStore.h"
+#include "scores/ScoreFile.h"
+#include "scores/ScoreLock.h"
 #include "shell/SpelerNaam.h"
 
 #include "shell/Log.h"
@@ -12,14 +14,12 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QRandomGenerator>
 #include <QStandardPaths>
-#include <QSysInfo>
 
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -46,6 +46,11 @@ ScoreStore::ScoreStore(const QString& appFolder, const QString& userFolder, Writ
 {
 }
 
+bool ScoreStore::writeShared(const QString& path, const QByteArray& bytes)
+{
+    return sharedfile::rewrite(path, bytes);
+}
+
 void ScoreStore::choose()
 {
     if (m_chosen)
@@ -54,15 +59,16 @@ void ScoreStore::choose()
     if (!m_appReadOnly && canWrite(m_appFile)) {
         m_path = m_appFile;
         m_writable = true;
-        takeOverNewer(m_appFile, m_userFile);
+        if (isNewer(m_userFile, m_appFile))
+            m_takeOverFrom = m_userFile; // read under the lock, at the first merge
     } else if (!m_userFile.isEmpty() && canWrite(m_userFile)) {
         m_path = m_userFile;
         m_writable = true;
         // A fresh copy of the shipped table (written anew, so it has no read-only rights).
         if (!QFileInfo::exists(m_userFile) && QFileInfo(m_appFile).isFile())
             m_write(m_userFile, readAll(m_appFile));
-        else
-            takeOverNewer(m_userFile, m_appFile);
+        else if (isNewer(m_appFile, m_userFile))
+            m_takeOverFrom = m_appFile;
         qCInfo(lcWagonella, "Scores kept in %s", qPrintable(m_path));
     } else {
         m_path = m_appFile; // the shipped table is still read once
@@ -73,7 +79,7 @@ void ScoreStore::choose()
 
 ScoreStore::~ScoreStore()
 {
-    if (!m_pending.isEmpty() && !mergePending(500))
+    if ((!m_pending.isEmpty() || !m_takeOverFrom.isEmpty()) && !mergePending(500))
         qCWarning(lcWagonella, "%d scores could not be saved", int(m_pending.size()));
 }
 
@@ -120,15 +126,17 @@ bool ScoreStore::canWrite(const QString& filePath) const
     return ok;
 }
 
-void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
+bool ScoreStore::isNewer(const QString& other, const QString& chosen)
 {
     const QFileInfo chosenInfo(chosen), otherInfo(other);
-    if (other.isEmpty() || !otherInfo.isFile()
-        || (chosenInfo.exists() && otherInfo.lastModified() <= chosenInfo.lastModified()))
-        return;
-    const qsizetype pendingBefore = m_pending.size();
-    ScoreTable mine, theirs;
-    mine.LeesScores(chosen);
+    return !other.isEmpty() && otherInfo.isFile()
+        && (!chosenInfo.exists() || otherInfo.lastModified() > chosenInfo.lastModified());
+}
+
+void ScoreStore::takeOverMissing(const ScoreTable& mine, const QString& other)
+{
+    QVector<Entry> missing;
+    ScoreTable theirs;
     theirs.LeesScores(other);
     // Entries both hold are kept once: each entry of `mine` cancels one equal entry of `theirs`.
     std::array<bool, ScoreTable::Aantal + 1> used{};
@@ -143,11 +151,12 @@ void ScoreStore::takeOverNewer(const QString& chosen, const QString& other)
             used[j] = used[j] || found;
         }
         if (!found)
-            m_pending.append({theirs.TopNamen[i], theirs.TopScores[i], theirs.TopNiveaus[i]});
+            missing.append({theirs.TopNamen[i], theirs.TopScores[i], theirs.TopNiveaus[i], std::nullopt});
     }
-    if (m_pending.size() > pendingBefore)
-        qCInfo(lcWagonella, "%d newer scores of %s are merged into %s", int(m_pending.size() - pendingBefore),
-               qPrintable(other), qPrintable(chosen));
+    if (!missing.isEmpty())
+        qCInfo(lcWagonella, "%d newer scores of %s are merged into %s", int(missing.size()),
+               qPrintable(other), qPrintable(m_path));
+    m_pending = missing + m_pending; // older than this run's scores
 }
 
 ScoreStore::Merge ScoreStore::merge(QString& Naam, double score, double niveau,
@@ -178,83 +187,121 @@ ScoreStore::Merge ScoreStore::merge(QString& Naam, double score, double niveau,
 bool ScoreStore::mergePending(int lockWaitMs)
 {
     choose();
-    if (!m_pending.isEmpty())
+    if (!m_pending.isEmpty() || !m_takeOverFrom.isEmpty())
         mergeLocked(lockWaitMs);
-    return m_pending.isEmpty();
+    return m_pending.isEmpty() && m_takeOverFrom.isEmpty();
+}
+
+ScoreLock& ScoreStore::lock()
+{
+    const QString lockPath = m_path + QStringLiteral(".lock");
+    if (!m_lock || m_lock->path() != lockPath)
+        m_lock = std::make_unique<ScoreLock>(lockPath);
+    return *m_lock;
+}
+
+bool ScoreStore::takeLock(int lockWaitMs)
+{
+    ScoreLock::State state = lock().lock(lockWaitMs);
+    // A dead lock that cannot be removed (another user's, in a folder where only owners
+    // delete), or a folder where no lock can be made, would skip every merge from now on:
+    // the per-user file takes over, and the next start merges both.
+    const bool refused = state == ScoreLock::State::Failed
+        && (lock().error() == EACCES || lock().error() == EROFS);
+    if ((state == ScoreLock::State::Stuck || refused) && moveToUserFile())
+        state = lock().lock(lockWaitMs);
+    // A write cut short finishes (or goes) before anything is read.
+    if (state == ScoreLock::State::Held && !sharedfile::recover(m_path)) {
+        lock().unlock();
+        qCWarning(lcWagonella, "%s cannot be repaired now", qPrintable(m_path));
+        return false;
+    }
+    if (state == ScoreLock::State::Held) {
+        m_lockFailed = false;
+        return true;
+    }
+    if (state == ScoreLock::State::Busy)
+        qCWarning(lcWagonella, "%s is busy: %d scores wait for the next check", qPrintable(m_path),
+                  int(m_pending.size()));
+    else if (!m_lockFailed) // logged once until a lock is had
+        qCWarning(lcWagonella, "Cannot lock %s (%s): scores wait for the next check",
+                  qPrintable(m_path), std::strerror(lock().error()));
+    m_lockFailed = m_lockFailed || state != ScoreLock::State::Busy;
+    return false;
 }
 
 ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
 {
     Merge result;
-    const std::optional<ScoreLijn> laatste =
-        m_pending.isEmpty() ? std::nullopt
-                            : std::optional<ScoreLijn>({cleanScoreName(m_pending.back().naam),
-                                                        m_pending.back().score,
-                                                        m_pending.back().niveau});
-    std::unique_ptr<QLockFile> lock;
-    // Where no lock can be made, no file can be saved either: the write below falls back.
-    const auto takeLock = [&] {
-        lock = std::make_unique<QLockFile>(m_path + QStringLiteral(".lock"));
-        lock->setStaleLockTime(StaleLockMs);
-        return lock->tryLock(lockWaitMs) || lock->error() != QLockFile::LockFailedError;
+    const auto laatste = [&]() -> std::optional<ScoreLijn> {
+        if (m_pending.isEmpty())
+            return std::nullopt;
+        return ScoreLijn{cleanScoreName(m_pending.back().naam), m_pending.back().score,
+                         m_pending.back().niveau};
     };
-    if (m_writable) {
-        bool locked = takeLock();
-        // A dead lock that cannot be removed (another user's, in a folder where only owners
-        // delete) would skip every merge from now on: the per-user file takes over, and the
-        // next start merges both.
-        if (!locked && cannotTakeOver(m_path + QStringLiteral(".lock")) && moveToUserFile())
-            locked = takeLock();
-        if (!locked) {
-            qCWarning(lcWagonella, "%s is busy: %d scores wait for the next check",
-                      qPrintable(m_path), int(m_pending.size()));
-            result.table = m_table;
-            offerPending(result.table);
-            result.skipped = true;
-            result.lijn = laatste; // waits with the pending scores
-            return result;
-        }
+    const auto skip = [&] {
+        result.table = m_table;
+        offerPending(result.table);
+        result.skipped = true;
+        result.lijn = laatste(); // waits with the pending scores
+        return result;
+    };
+    if (m_writable && !takeLock(lockWaitMs))
+        return skip();
+    // A file that is there but cannot be read now is not merged over: its entries would go.
+    // (No file, or a folder in its place, is left to the write.)
+    if (!readFile(m_table) && m_writable && errno != ENOENT && errno != EISDIR) {
+        qCWarning(lcWagonella, "Cannot read %s (%s): %d scores wait for the next check",
+                  qPrintable(m_path), std::strerror(errno), int(m_pending.size()));
+        lock().unlock();
+        return skip();
     }
-    LeesScores(m_table);
+    if (!m_takeOverFrom.isEmpty()) {
+        takeOverMissing(m_table, m_takeOverFrom);
+        m_takeOverFrom.clear();
+    }
+    const std::optional<ScoreLijn> lijn = laatste();
     ScoreTable offered = m_table;
     const bool entered = offerPending(offered);
+    // Only while the lock is still ours (a holder that stalled may have been taken over).
+    if (m_writable && !lock().beat()) {
+        qCWarning(lcWagonella, "The lock of %s was taken over: %d scores wait for the next check",
+                  qPrintable(m_path), int(m_pending.size()));
+        lock().unlock();
+        return skip();
+    }
     result.written = SchrijfScores(offered);
     result.table = offered;
     if (result.written || !m_writable) {
         if (entered)
-            result.lijn = laatste;
+            result.lijn = lijn;
         m_pending.clear(); // on disk, or in the memory table
         m_table = offered;
-        LeesScores(m_table);
+        readFile(m_table);
         result.table = m_table;
     } else {
-        result.lijn = laatste; // waits with the pending scores
+        result.lijn = lijn; // waits with the pending scores
     }
+    if (m_lock)
+        m_lock->unlock();
     result.memoryOnlyNotice = takeMemoryOnlyNotice();
     return result;
-}
-
-bool ScoreStore::cannotTakeOver(const QString& lockPath) const
-{
-    const QFileInfo info(lockPath);
-    if (!info.isFile())
-        return false;
-    if (info.lastModified().msecsTo(QDateTime::currentDateTime()) > StaleLockMs)
-        return true;
-    qint64 pid = 0;
-    QString host, program;
-    return QLockFile(lockPath).getLockInfo(&pid, &host, &program) && pid > 0
-        && host == QSysInfo::machineHostName() && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH;
 }
 
 bool ScoreStore::moveToUserFile()
 {
     if (m_path == m_userFile || m_userFile.isEmpty() || !canWrite(m_userFile))
         return false;
-    qCWarning(lcWagonella, "The lock of %s cannot be removed; scores kept in %s", qPrintable(m_path),
+    qCWarning(lcWagonella, "Cannot lock %s; scores kept in %s", qPrintable(m_path),
               qPrintable(m_userFile));
-    takeOverNewer(m_userFile, m_path);
+    const QString shared = m_path;
+    if (m_lock)
+        m_lock->unlock();
     m_path = m_userFile;
+    if (isNewer(shared, m_userFile))
+        m_takeOverFrom = shared; // read at once, under the lock of the per-user file
+    else if (m_takeOverFrom == m_userFile)
+        m_takeOverFrom.clear();
     m_table = ScoreTable(); // what the other file holds is pending now
     return true;
 }
@@ -278,11 +325,31 @@ bool ScoreStore::offerPending(ScoreTable& table) const
 bool ScoreStore::LeesScores(ScoreTable& table)
 {
     choose();
+    if (!m_writable || (m_lock && m_lock->isHeld()))
+        return readFile(table);
+    // The window's table: read under the lock; while another computer holds it, the table of
+    // the last merge.
+    if (lock().lock(ReadWaitMs) == ScoreLock::State::Held && sharedfile::recover(m_path)) {
+        const bool ok = readFile(table);
+        m_lock->unlock();
+        return ok;
+    }
+    if (m_lock->isHeld())
+        m_lock->unlock();
+    copyEntries(m_table, table);
+    return false;
+}
+
+bool ScoreStore::readFile(ScoreTable& table)
+{
     if (!m_writable && m_memoryValid) {
         copyEntries(m_memory, table);
         return true;
     }
-    const bool ok = table.LeesScores(m_path);
+    QByteArray bytes;
+    const bool ok = sharedfile::read(m_path, bytes);
+    if (ok)
+        table.LeesScores(bytes);
     if (!m_writable) {
         copyEntries(table, m_memory);
         m_memoryValid = true;

@@ -8,7 +8,10 @@
 #include <QString>
 #include <QVector>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class ScoreLock;
 
 /// Where the score file lives, the merge of a score into it, and the table in memory when it
 /// can live nowhere.
@@ -21,10 +24,12 @@
 /// told once. Whichever file is chosen, the entries of the other one that are newer are merged
 /// in, so no score saved in an earlier run is lost.
 ///
-/// Several programs may share the file (a class on one shared folder): every merge holds a
-/// lock file beside it (scores1.dat.lock). A lock left by a program that died is taken over
-/// when that program is gone from this computer or after StaleLockMs; one that cannot be
-/// removed moves the store to the per-user file.
+/// Several programs may share the file (a class on one shared folder, also on NFS, SMB or a
+/// FUSE mount, with the sticky bit): every read and write holds the lock beside it
+/// (scores1.dat.lock, see ScoreLock), and the file is rewritten in place with a journal
+/// (sharedfile::rewrite), so every child may merge into it whoever made it. A lock that cannot
+/// be had leaves the scores pending; a stale one that this user may not remove, or a folder
+/// that refuses a lock file, moves the store to the per-user file.
 class ScoreStore {
 public:
     /// Replaces the file at `path` by `bytes` as a whole, or leaves it as it was (false).
@@ -33,15 +38,16 @@ public:
     /// The longest a merge waits for the lock: never, as merges run on the interface thread
     /// (a busy lock leaves the scores pending for the next merge).
     static constexpr int LockWaitMs = 0;
-    /// A lock older than this is taken over (a merge holds it for milliseconds).
-    static constexpr int StaleLockMs = 10000;
+    /// The longest the window's read waits for the lock before it shows the last merged table.
+    static constexpr int ReadWaitMs = 300;
+
+    /// The default write: in place, journaled, under the lock the caller holds.
+    static bool writeShared(const QString& path, const QByteArray& bytes);
 
     /// `appFolder` holds Data (AppPaths::folder()); `userFolder` is the per-user fallback;
     /// `write` does every write, the choosing test included (tests inject a full disk there).
     explicit ScoreStore(const QString& appFolder, const QString& userFolder = defaultUserFolder(),
-                        WriteFile write = [](const QString& path, const QByteArray& bytes) {
-                            return saveFileAtomically(path, bytes);
-                        });
+                        WriteFile write = &ScoreStore::writeShared);
     /// Offers the scores still pending once more, waiting at most half a second for the lock.
     ~ScoreStore();
     ScoreStore(const ScoreStore&) = delete;
@@ -89,7 +95,8 @@ public:
     void setAppFolderReadOnly(bool readOnly) { m_appReadOnly = readOnly; }
 
     /// Fills `table` from the file (entries the file does not reach keep their content), or,
-    /// in memory only, with the table last written. False when the file could not be read.
+    /// in memory only, with the table last written. The file is read under its lock; while the
+    /// lock stays taken (ReadWaitMs), `table` gets the last merged table and false.
     bool LeesScores(ScoreTable& table);
     /// Writes the table; when the file cannot be written, moves to the per-user folder. When
     /// that fails too (a full disk), false with one log line until a write succeeds: the old
@@ -111,15 +118,20 @@ private:
     /// A real write test of a file beside `filePath`; an existing `filePath` must be a
     /// writable file.
     bool canWrite(const QString& filePath) const;
-    /// Queues the entries of `other` that `chosen` lacks, when `other` is the newer file.
-    void takeOverNewer(const QString& chosen, const QString& other);
+    /// True when the file `other` is newer than `chosen` (or `chosen` does not exist).
+    static bool isNewer(const QString& other, const QString& chosen);
+    /// Queues the entries of the file `other` that `mine` lacks, before the pending scores.
+    void takeOverMissing(const ScoreTable& mine, const QString& other);
+    /// The lock of the file in use.
+    ScoreLock& lock();
+    /// Takes the lock and finishes a write cut short; false (with a log line) when not held.
+    bool takeLock(int lockWaitMs);
+    /// Reads the file in use (or the memory table) without locking.
+    bool readFile(ScoreTable& table);
     /// The merge proper; `lockWaitMs` bounds the wait for the lock.
     Merge mergeLocked(int lockWaitMs);
     /// Ranks the pending scores into `table`; true when the last one entered.
     bool offerPending(ScoreTable& table) const;
-    /// True when the lock at `lockPath` is dead (old, or its program gone from this computer)
-    /// yet still there: QLockFile could not remove it.
-    bool cannotTakeOver(const QString& lockPath) const;
     /// Moves to the per-user file, queueing the entries of the file in use; false when there
     /// is none or it cannot be written.
     bool moveToUserFile();
@@ -138,5 +150,8 @@ private:
     ScoreTable m_memory;
     ScoreTable m_table; // the last table read by a merge
     QVector<Entry> m_pending;
+    QString m_takeOverFrom; // a newer file whose missing entries the next merge queues
+    std::unique_ptr<ScoreLock> m_lock;
+    bool m_lockFailed = false; // logged once until a lock is had
     int m_lockWaitMs = LockWaitMs;
 };

@@ -148,11 +148,14 @@ bool ScoreTable::LeesScores(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const QByteArray bytes = file.read(kMaxBytes);
-    file.close();
+    LeesScores(file.read(kMaxBytes));
+    return true;
+}
 
+void ScoreTable::LeesScores(const QByteArray& bytes)
+{
     int index = 1;
-    for (const QString& line : splitLines(decodeFile(bytes))) {
+    for (const QString& line : splitLines(decodeFile(bytes.left(kMaxBytes)))) {
         if (index > Aantal) {
             // A name that Windows-1252 cannot hold, for the entry that still holds its stand-in
             // (a program that knows no name lines rewrites the file without them).
@@ -169,7 +172,6 @@ bool ScoreTable::LeesScores(const QString& path)
         TopNiveaus[index] = readNumber(f.level);
         ++index;
     }
-    return true;
 }
 
 bool ScoreTable::RangschikScore(QString& Naam, double score, double niveau)

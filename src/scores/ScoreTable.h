@@ -46,6 +46,8 @@ public:
     /// missing field reads as "" or 0, a field that is not a number as 0, extra fields and blank
     /// lines are skipped. False (table unchanged) when the file cannot be opened.
     bool LeesScores(const QString& path);
+    /// The same from the file's bytes.
+    void LeesScores(const QByteArray& bytes);
     /// Offers a score: an empty `Naam` becomes "vriendje" (also for the caller). The entry goes
     /// directly above the first entry it beats, only when it beats rank 10. True when it entered.
     bool RangschikScore(QString& Naam, double score, double niveau);

@@ -9,9 +9,33 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <limits>
 
 namespace {
+/// The computer's time zone for one test (a POSIX rule: no zone files needed).
+class TimeZoneFor {
+public:
+    explicit TimeZoneFor(const char* rule) : m_was(qgetenv("TZ")), m_had(qEnvironmentVariableIsSet("TZ"))
+    {
+        qputenv("TZ", rule);
+        ::tzset();
+    }
+    ~TimeZoneFor()
+    {
+        if (m_had)
+            qputenv("TZ", m_was);
+        else
+            qunsetenv("TZ");
+        ::tzset();
+    }
+
+private:
+    QByteArray m_was;
+    bool m_had;
+};
+const char* const kBrussel = "CET-1CEST,M3.5.0,M10.5.0/3";
+
 QDateTime at(int day, int hour, int minute = 0, int offset = 3600)
 {
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute), Qt::OffsetFromUTC, offset);
@@ -118,15 +142,43 @@ TEST(Progress, CsvQuotesWhatNeedsQuotingInUtf8)
         {"carriage return", "\rMila", "\"'\rMila\""},
         {"inside is fine", "Mila=Noor", "Mila=Noor"},
     };
+    const TimeZoneFor brussel(kBrussel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QVector<HistoryRow> rows = {{c.naam, at(15, 9, 5, -5400), 6, 4, 12}};
-        QByteArray expected = "naam,tijdstip,wagens,juist,oefening\r\n" + c.field
-                              + ",2026-12-15T09:05:00-01:30,6,4,12\r\n";
+        QByteArray expected = "naam,tijdstip,wagens,juist,oefening,lokale tijd\r\n" + c.field
+                              + ",2026-12-15T10:35:00Z,6,4,12,2026-12-15T11:35:00+01:00\r\n";
         if (c.separator == ';')
-            expected = "naam;tijdstip;wagens;juist;oefening\r\n" + c.field
-                       + ";2026-12-15T09:05:00-01:30;6;4;12\r\n";
+            expected = "naam;tijdstip;wagens;juist;oefening;lokale tijd\r\n" + c.field
+                       + ";2026-12-15T10:35:00Z;6;4;12;2026-12-15T11:35:00+01:00\r\n";
         EXPECT_EQ(progress::toCsv(rows, c.separator), expected);
+    }
+}
+
+// Each check in UTC and, in the last column (old readers read the first five as before), in
+// this computer's time zone with its offset: a spreadsheet shows the time the child played.
+TEST(Progress, CsvCarriesTheLocalTimeBesideUtc)
+{
+    const struct {
+        const char* what;
+        const char* zone;
+        QDateTime tijdstip;
+        QByteArray utc;
+        QByteArray local;
+    } cases[] = {
+        {"winter in Brussels", kBrussel, at(15, 9, 5), "2026-12-15T08:05:00Z", "2026-12-15T09:05:00+01:00"},
+        {"summer in Brussels", kBrussel, QDateTime(QDate(2026, 7, 1), QTime(23, 30), Qt::UTC),
+         "2026-07-01T23:30:00Z", "2026-07-02T01:30:00+02:00"},
+        {"recorded in another zone", "UTC+5", at(15, 9, 5, -5400), "2026-12-15T10:35:00Z",
+         "2026-12-15T05:35:00-05:00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const TimeZoneFor zone(c.zone);
+        const QList<QByteArray> lines = progress::toCsv({{"Mila", c.tijdstip, 4, 3, 1}}).split('\n');
+        ASSERT_GE(lines.size(), 2);
+        EXPECT_EQ(lines[0], "naam,tijdstip,wagens,juist,oefening,lokale tijd\r");
+        EXPECT_EQ(lines[1], "Mila," + c.utc + ",4,3,1," + c.local + "\r");
     }
 }
 
@@ -180,7 +232,7 @@ TEST(Progress, FilesAreTheSameInEveryLanguage)
     taal::zet(QStringLiteral("nl"));
     const QByteArray checks = progress::toCsv(rows, ';');
     const QByteArray overview = klas::toCsv({rij}, ';');
-    ASSERT_TRUE(checks.startsWith("naam;tijdstip;wagens;juist;oefening\r\n"));
+    ASSERT_TRUE(checks.startsWith("naam;tijdstip;wagens;juist;oefening;lokale tijd\r\n"));
     for (const QString& code : taal::codes()) {
         taal::zet(code);
         EXPECT_EQ(progress::toCsv(rows, ';'), checks) << code.toStdString();

@@ -14,12 +14,15 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineSeries>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStackedWidget>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QSortFilterProxyModel>
 #include <QTableView>
@@ -199,16 +202,23 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
     ui(page).cmdBewaren->click();
     EXPECT_TRUE(suggested.endsWith(QString::fromUtf8("Wagonella - Maëlle, _Kleine_.csv")))
         << suggested.toStdString();
+    // The dialog opens in the user's documents, never where the program was started.
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(),
+              QFileInfo(documents).isDir() ? documents : QDir::homePath());
     QFile maelle(answer);
     ASSERT_TRUE(maelle.open(QIODevice::ReadOnly));
-    EXPECT_EQ(maelle.readAll().toStdString(), "naam,tijdstip,wagens,juist,oefening\r\n"
-                                "\"Ma\xc3\xab" "lle, \"\"Kleine\"\"\",2026-12-15T11:30:00+01:00,6,2,1\r\n");
+    EXPECT_EQ(maelle.readAll().toStdString(),
+              "naam,tijdstip,wagens,juist,oefening,lokale tijd\r\n\"Ma\xc3\xab"
+              "lle, \"\"Kleine\"\"\",2026-12-15T10:30:00Z,6,2,1,"
+                  + HistoryStore::timeText(at(12, 15, 11, 30).toLocalTime()).toStdString() + "\r\n");
     EXPECT_TRUE(ui(page).lblMelding->text().contains(answer));
 
     // Mila's file holds her rows, one line each, in order.
     page.toonKind("Mila");
     answer = out.filePath("mila.csv");
     ui(page).cmdBewaren->click();
+    EXPECT_EQ(QFileInfo(suggested).absolutePath(), out.path()); // where the last one went
     QFile mila(answer);
     ASSERT_TRUE(mila.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = mila.readAll().split('\n');
@@ -217,9 +227,10 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QList<QByteArray> cells = lines[i + 1].trimmed().split(',');
-        ASSERT_EQ(cells.size(), 5);
+        ASSERT_EQ(cells.size(), 6);
         EXPECT_EQ(cells[0], "Mila");
         EXPECT_EQ(QDateTime::fromString(cells[1], Qt::ISODate), rows[i].tijdstip);
+        EXPECT_EQ(QDateTime::fromString(cells[5], Qt::ISODate), rows[i].tijdstip);
         EXPECT_EQ(cells[2].toInt(), rows[i].wagens);
         EXPECT_EQ(cells[3].toInt(), rows[i].juist);
         EXPECT_EQ(cells[4].toInt(), rows[i].oefening);
@@ -330,12 +341,12 @@ TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
     const QVector<HistoryRow> rows = f.store.allRows();
     ASSERT_EQ(rows.size(), 25);
     ASSERT_EQ(checks.size(), rows.size() + 1);
-    EXPECT_EQ(checks[0], QStringList({"naam", "tijdstip", "wagens", "juist", "oefening"}));
+    EXPECT_EQ(checks[0], QStringList({"naam", "tijdstip", "wagens", "juist", "oefening", "lokale tijd"}));
     QStringList children;
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QStringList& c = checks[i + 1];
-        ASSERT_EQ(c.size(), 5);
+        ASSERT_EQ(c.size(), 6);
         EXPECT_EQ(c[0], rows[i].naam);
         EXPECT_EQ(QDateTime::fromString(c[1], Qt::ISODate), rows[i].tijdstip);
         EXPECT_EQ(c[3].toInt(), rows[i].juist);
@@ -363,11 +374,13 @@ TEST(Voortgang, TidyingTheListAsksFirst)
     page.toonKind("Mila");
     const auto lastText = [&] { return f.dialogs.shown.isEmpty() ? QString() : f.dialogs.shown.last().text; };
 
+    const int ja = 0, nee = 1;
     // Rename, said "Nee" and then "Ja".
-    for (const int answer : {int(Dialogs::AnswerNo), int(Dialogs::AnswerYes)}) {
+    for (const int answer : {nee, ja}) {
         f.dialogs.inputAnswers.push_back(QString(" Milaatje "));
-        f.dialogs.messageAnswers.push_back(answer);
+        f.dialogs.questionAnswers.push_back(answer);
         ui(page).cmdHernoemen->click();
+        EXPECT_EQ(f.dialogs.shown.last().buttons, QStringList({"&Ja", "&Nee"}));
         EXPECT_EQ(lastText(), "Mila heet voortaan Milaatje: alle 9 oefeningen van Mila krijgen die "
                               "naam.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
     }
@@ -377,7 +390,10 @@ TEST(Voortgang, TidyingTheListAsksFirst)
 
     // Merge: the other children are offered; Noor keeps her name and gets Milaatje's rows.
     f.dialogs.inputAnswers.push_back(QString("noor"));
-    f.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
+    ui(page).cmdSamenvoegen->click(); // Enter takes "Nee"
+    EXPECT_EQ(f.store.names().size(), 3);
+    f.dialogs.inputAnswers.push_back(QString("noor"));
+    f.dialogs.questionAnswers.push_back(ja);
     ui(page).cmdSamenvoegen->click();
     ASSERT_GE(f.dialogs.shown.size(), 2);
     EXPECT_EQ(f.dialogs.shown[f.dialogs.shown.size() - 2].completions, QStringList({kMaelle, "Noor"}));
@@ -396,14 +412,35 @@ TEST(Voortgang, TidyingTheListAsksFirst)
     EXPECT_TRUE(lastText().startsWith(kMaelle + " en Noor worden één kind")) << lastText().toStdString();
     EXPECT_EQ(f.store.names().size(), 2);
 
-    // Remove: the rows go, the page goes on with who is left.
-    f.dialogs.messageAnswers.push_back(Dialogs::AnswerYes);
+    // Remove: Enter takes "Nee"; after "Ja" the rows go, the page goes on with who is left.
+    ui(page).cmdVerwijderen->click();
+    EXPECT_EQ(f.store.names().size(), 2);
+    f.dialogs.questionAnswers.push_back(ja);
     ui(page).cmdVerwijderen->click();
     EXPECT_EQ(lastText(), kMaelle + " verdwijnt uit de voortgang: de enige oefening van " + kMaelle
                               + " wordt gewist, voorgoed.\nDe top tien blijft zoals hij is.\n\nDoorgaan?");
     EXPECT_EQ(f.store.names(), QStringList({"Noor"}));
     EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKind);
     EXPECT_EQ(ui(page).cboKind->currentText(), "Noor");
+}
+
+// Rows that came in later than they were played (from another computer, a merge) are listed
+// by their time: the newest game first.
+TEST(Voortgang, LastGamesAreListedByTimeNotByRecording)
+{
+    QTemporaryDir dir;
+    HistoryStore store(dir.path());
+    ScriptedDialogs dialogs;
+    for (int oefening = 1; oefening <= 2; ++oefening) // the newest game, recorded first
+        ASSERT_TRUE(store.recordCheck("Sam", 4, 4, oefening, at(12, 16, 10, oefening)));
+    for (int oefening = 1; oefening <= 3; ++oefening) // a game of the day before
+        ASSERT_TRUE(store.recordCheck("Sam", 6, 1, oefening, at(12, 15, 9, oefening)));
+    frmVoortgang page(store, dialogs);
+    page.toonKind("Sam");
+    ASSERT_EQ(ui(page).tblSpellen->rowCount(), 2);
+    EXPECT_EQ(tableRow(ui(page).tblSpellen, 0).mid(1), QStringList({"4", "2", "8 van 8  (100 %)"}));
+    EXPECT_TRUE(tableRow(ui(page).tblSpellen, 0)[0].contains("10:01"));
+    EXPECT_EQ(tableRow(ui(page).tblSpellen, 1).mid(1), QStringList({"6", "3", "3 van 18  (17 %)"}));
 }
 
 // When the history cannot be read, or a damaged one was set aside, a parent is told so in one

@@ -68,7 +68,7 @@ const bool kAltijd = true;
 ScoreStore::WriteFile volIn(const QString& folder, const bool& vol = kAltijd)
 {
     return [folder, &vol](const QString& path, const QByteArray& bytes) {
-        return !(vol && path.startsWith(folder)) && saveFileAtomically(path, bytes);
+        return !(vol && path.startsWith(folder)) && ScoreStore::writeShared(path, bytes);
     };
 }
 
@@ -398,7 +398,7 @@ TEST_F(ScoreStoreFolders, StaleLocksAreTakenOver)
         bool taken;
     } rows[] = {
         {"a program gone from this computer", "4194305\nwagonella\n" + host + "\n", 0, true},
-        {"another computer, long ago", "123\nwagonella\nandere-pc\n", 60000, true},
+        {"another computer, an hour ago", "123\nwagonella\nandere-pc\n", 3600000, true},
         {"another computer, just now", "123\nwagonella\nandere-pc\n", 0, false},
     };
     for (const auto& row : rows) {

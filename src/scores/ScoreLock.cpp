@@ -1,0 +1,243 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "scores/ScoreLock.h"
+#include "scores/ScoreFile.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+#include <QSysInfo>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace scorelock {
+namespace {
+
+int openLock(const QString& path, int flags)
+{
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do
+        fd = ::open(name.constData(), flags | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+bool readAt0(int fd, QByteArray& out)
+{
+    out.clear();
+    sharedfile::forgetCachedSize(fd);
+    char buffer[1024];
+    for (off_t at = 0;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return false;
+        if (n == 0 || out.size() > 65536)
+            return true;
+        out.append(buffer, n);
+        at += n;
+    }
+}
+
+bool writeAt0(int fd, const QByteArray& bytes)
+{
+    for (qsizetype at = 0; at < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        at += n;
+    }
+    return true;
+}
+
+// The lock's content and age, or false when there is none to read (errno says why).
+bool readLock(const QString& path, QByteArray& content, qint64& ageMs)
+{
+    const int fd = openLock(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    const bool ok = ::fstat(fd, &st) == 0 && readAt0(fd, content);
+    const int saved = errno;
+    ::close(fd);
+    errno = saved;
+    ageMs = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec)
+                .addMSecs(st.st_mtim.tv_nsec / 1000000)
+                .msecsTo(QDateTime::currentDateTime());
+    return ok;
+}
+
+QByteArray newToken()
+{
+    return QByteArray::number(QRandomGenerator::global()->generate64(), 16).rightJustified(16, '0');
+}
+
+QByteArray programName()
+{
+    return QFileInfo(QCoreApplication::applicationFilePath()).fileName().toUtf8();
+}
+
+} // namespace
+} // namespace scorelock
+
+using namespace scorelock;
+
+ScoreLock::ScoreLock(const QString& path)
+    : m_path(path), m_token(newToken())
+{
+}
+
+ScoreLock::~ScoreLock()
+{
+    unlock();
+}
+
+QByteArray ScoreLock::contentFor(int beat) const
+{
+    // The first five lines as QLockFile writes them, so older copies of the game judge it too.
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + programName() + '\n'
+        + QSysInfo::machineHostName().toUtf8() + '\n' + QSysInfo::machineUniqueId() + '\n'
+        + QSysInfo::bootUniqueId() + '\n' + m_token + ' '
+        + QByteArray::number(beat).rightJustified(10, '0') + '\n';
+}
+
+bool ScoreLock::isOurs(const QByteArray& content) const
+{
+    const QList<QByteArray> lines = content.split('\n');
+    return lines.size() > 5 && lines[5].startsWith(m_token + ' ');
+}
+
+bool ScoreLock::isStale(const QByteArray& content, qint64 ageMs)
+{
+    const QList<QByteArray> lines = content.split('\n');
+    if (lines.size() >= 3) {
+        bool sameComputer = lines[2] == QSysInfo::machineHostName().toUtf8();
+        bool sameBoot = true;
+        if (lines.size() >= 5 && !lines[3].isEmpty()) {
+            sameComputer = lines[3] == QSysInfo::machineUniqueId();
+            sameBoot = lines[4].isEmpty() || lines[4] == QSysInfo::bootUniqueId();
+        }
+        bool ok = false;
+        const qint64 pid = lines[0].toLongLong(&ok);
+        if (sameComputer && (!sameBoot || (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)))
+            return true;
+    }
+    if (ageMs > StaleAgeMs)
+        return true;
+    if (content != m_seen || !m_seenSince.isValid()) {
+        m_seen = content;
+        m_seenSince.start();
+        return false;
+    }
+    return m_seenSince.elapsed() >= m_staleMs;
+}
+
+ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
+{
+    const QByteArray name = QFile::encodeName(m_path);
+    // A token of its own for every lock made: a later lock of this object must not look like
+    // an earlier one that never changed.
+    m_token = newToken();
+    const int fd = openLock(m_path, O_RDWR | O_CREAT | O_EXCL);
+    if (fd >= 0) {
+        sharedfile::shareLikeFolder(fd, m_path);
+        const QByteArray content = contentFor(m_beat = 0);
+        QByteArray back;
+        const bool written = writeAt0(fd, content) && ::fsync(fd) == 0;
+        const int saved = errno;
+        const bool closed = ::close(fd) == 0;
+        // Read back through a new descriptor: what another computer would see.
+        qint64 age = 0;
+        if (written && closed && readLock(m_path, back, age) && back == content) {
+            m_held = true;
+            m_seen.clear();
+            m_seenSince.invalidate();
+            return State::Held;
+        }
+        m_error = written ? (closed ? EIO : errno) : saved;
+        if (back.isEmpty() || back == content)
+            ::unlink(name.constData());
+        return State::Failed;
+    }
+    const int createError = errno;
+    QByteArray content;
+    qint64 age = 0;
+    if (!readLock(m_path, content, age)) {
+        // No lock file to be seen: it went meanwhile, or none can be made here.
+        m_seenSince.invalidate();
+        m_error = createError == EEXIST ? EAGAIN : createError;
+        return createError == EEXIST ? State::Busy : State::Failed;
+    }
+    if (!mayTakeOver || !isStale(content, age))
+        return State::Busy;
+    // Remove it only when it still is the lock judged stale.
+    QByteArray now;
+    if (!readLock(m_path, now, age) || now != content)
+        return State::Busy;
+    if (::unlink(name.constData()) != 0 && errno != ENOENT) {
+        m_error = errno;
+        return errno == EPERM || errno == EACCES ? State::Stuck : State::Failed;
+    }
+    m_seen.clear();
+    m_seenSince.invalidate();
+    return attempt(false);
+}
+
+ScoreLock::State ScoreLock::lock(int waitMs)
+{
+    if (m_held)
+        return State::Held;
+    const QDeadlineTimer deadline(qMax(0, waitMs));
+    for (;;) {
+        const State state = attempt(true);
+        if (state == State::Held || state == State::Stuck || deadline.hasExpired())
+            return state;
+        QThread::msleep(qMin<qint64>(deadline.remainingTime(), QRandomGenerator::global()->bounded(5, 40)));
+    }
+}
+
+bool ScoreLock::beat()
+{
+    if (!m_held)
+        return false;
+    const int fd = openLock(m_path, O_RDWR);
+    QByteArray content;
+    bool ours = fd >= 0 && readAt0(fd, content) && isOurs(content);
+    if (ours) {
+        // Same length each time: a reader's cached size stays right.
+        const QByteArray next = contentFor(m_beat + 1);
+        ours = writeAt0(fd, next) && ::fsync(fd) == 0;
+        if (ours)
+            ++m_beat;
+    }
+    if (fd >= 0)
+        ours = ::close(fd) == 0 && ours;
+    if (!ours && !(fd >= 0 && isOurs(content)))
+        m_held = false; // taken over: never remove the new holder's lock
+    return ours;
+}
+
+void ScoreLock::unlock()
+{
+    if (!m_held)
+        return;
+    m_held = false;
+    QByteArray content;
+    qint64 age = 0;
+    if (readLock(m_path, content, age) && isOurs(content))
+        ::unlink(QFile::encodeName(m_path).constData());
+}
