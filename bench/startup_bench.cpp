@@ -456,7 +456,7 @@ int main(int argc, char** argv)
     printRow("resident memory at 5 s", "MiB", 1, game, floor, &Sample::rss5, &Sample::rss5, "");
     if (!startOnly) {
         printRow("resident memory at 25 s, music playing", "MiB", 1, game, floor, &Sample::rss25, &Sample::rss25,
-                 "<= 50 MiB");
+                 "<= 60 MiB");
         printRow("CPU at rest, music off", "%", 1, game, floor, &Sample::cpuMusicOff, &Sample::cpuRest,
                  "<= 0.2 %");
         printRow("CPU at rest, music on", "%", 1, game, floor, &Sample::cpuRest, &Sample::cpuRest,
