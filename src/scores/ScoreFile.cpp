@@ -4,6 +4,8 @@
 
 #include "scores/ScoreFile.h"
 
+#include "shell/SaveFile.h"
+
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
@@ -18,16 +20,6 @@ namespace sharedfile {
 namespace {
 
 const QByteArray kJournalMagic = "wagonella-journal 1 ";
-
-template <typename F>
-auto again(F f)
-{
-    decltype(f()) r;
-    do
-        r = f();
-    while (r < 0 && errno == EINTR);
-    return r;
-}
 
 // An open file descriptor that closes itself.
 class Fd {
@@ -65,7 +57,7 @@ namespace {
 int openFile(const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
-    return again([&] { return ::open(name.constData(), flags | O_CLOEXEC, 0666); });
+    return retryOnSignal([&] { return ::open(name.constData(), flags | O_CLOEXEC, 0666); });
 }
 
 bool readWhole(int fd, QByteArray& out)
@@ -74,7 +66,7 @@ bool readWhole(int fd, QByteArray& out)
     forgetCachedSize(fd);
     char buffer[4096];
     for (off_t at = 0;;) {
-        const ssize_t n = again([&] { return ::pread(fd, buffer, sizeof buffer, at); });
+        const ssize_t n = retryOnSignal([&] { return ::pread(fd, buffer, sizeof buffer, at); });
         if (n < 0)
             return false;
         if (n == 0 || out.size() > (1 << 22)) // a score file is a few hundred bytes
@@ -87,7 +79,7 @@ bool readWhole(int fd, QByteArray& out)
 bool writeWhole(int fd, const QByteArray& bytes)
 {
     for (qsizetype at = 0; at < bytes.size();) {
-        const ssize_t n = again(
+        const ssize_t n = retryOnSignal(
             [&] { return ::pwrite(fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at)); });
         if (n <= 0)
             return false;
@@ -100,7 +92,7 @@ bool writeWhole(int fd, const QByteArray& bytes)
 bool putInPlace(int fd, const QByteArray& bytes)
 {
     QByteArray back;
-    return writeWhole(fd, bytes) && again([&] { return ::ftruncate(fd, off_t(bytes.size())); }) == 0
+    return writeWhole(fd, bytes) && retryOnSignal([&] { return ::ftruncate(fd, off_t(bytes.size())); }) == 0
         && ::fsync(fd) == 0 && readWhole(fd, back) && back == bytes;
 }
 

@@ -16,23 +16,12 @@
 #include <unistd.h>
 
 namespace {
-// Retries what a signal interrupted.
-template <typename F>
-auto retry(F f)
-{
-    decltype(f()) r;
-    do
-        r = f();
-    while (r < 0 && errno == EINTR);
-    return r;
-}
-
 bool writeAll(int fd, const QByteArray& bytes)
 {
     const char* p = bytes.constData();
     qint64 left = bytes.size();
     while (left > 0) {
-        const ssize_t n = retry([&] { return ::write(fd, p, size_t(left)); });
+        const ssize_t n = retryOnSignal([&] { return ::write(fd, p, size_t(left)); });
         if (n <= 0) {
             if (n == 0)
                 errno = EIO;
@@ -52,7 +41,7 @@ bool holds(int fd, const QByteArray& bytes)
     QByteArray back(bytes.size() + 1, Qt::Uninitialized); // one more: a longer file shows
     qint64 got = 0;
     for (;;) {
-        const ssize_t n = retry([&] { return ::read(fd, back.data() + got, size_t(back.size() - got)); });
+        const ssize_t n = retryOnSignal([&] { return ::read(fd, back.data() + got, size_t(back.size() - got)); });
         if (n < 0)
             return false;
         if (n == 0 || got + n == back.size()) {
@@ -91,7 +80,7 @@ bool saveFileAtomically(const QString& path, const QByteArray& bytes, QString* e
         return false;
     }
     // 0666 less the umask, as any new file; an existing file's own rights otherwise.
-    const int fd = retry([&] {
+    const int fd = retryOnSignal([&] {
         return ::open(scratchName.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     });
     int why = fd < 0 ? errno : 0;
