@@ -6,7 +6,8 @@
 // checks in all (played over the last `days` days, school days only, each child a little
 // better as time goes by), then times, over `runs` runs with the file freshly opened each
 // time: the page opening on the class overview, going from there to a child's own page (the
-// child with the most checks), and one check recorded by the game. Prints the median and the slowest.
+// child with the most checks), one check recorded by the game, and one recorded while another
+// program holds the file (the game waits briefly, then keeps it). Prints the median and the slowest.
 // With --shot it grabs the overview at the given size to a PNG instead of timing it.
 // Usage: history_bench [--children 40] [--checks 1000000] [--days 700] [--runs 5]
 //                      [--shot file.png --size 1366x768]
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
         return 0;
     }
 
-    Figures overview, child, record;
+    Figures overview, child, record, busy;
     QString most;
     for (int run = 0; run < options.value(runs).toInt(); ++run) {
         HistoryStore store(dir.path());
@@ -183,9 +184,23 @@ int main(int argc, char** argv)
         clock.start();
         again.recordCheck(most, 4, 3, 1);
         record.add(clock);
+        {
+            QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("ander"));
+            other.setDatabaseName(again.path());
+            if (other.open() && QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE"))) {
+                clock.start();
+                again.recordCheck(most, 4, 3, 1);
+                busy.add(clock);
+                QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+            }
+            other.close();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("ander"));
     }
     out << "page opening on the class overview: " << overview.text() << "\n";
     out << "a child's own page, " << most << ", from the overview: " << child.text() << "\n";
     out << "one check recorded by the game: " << record.text() << "\n";
+    if (!busy.ms.isEmpty())
+        out << "one check while another program holds the file: " << busy.text() << "\n";
     return 0;
 }

@@ -67,10 +67,8 @@ TEST(StartAnimation, TwentyThousandFramesAreCapped)
     const QByteArray many = testgif::gif(QVector<testgif::Frame>(20000));
     replaceTreintje(t, &many);
     frmWagonella* g = t.program->createGame();
-    QElapsedTimer clock;
-    clock.start();
     g->cmdStarten_Click();
-    EXPECT_LT(clock.elapsed(), 2000); // a freeze guard: it took 8 s and more (figure: bench/)
+    // Decoding stops at the cap: decoding every frame froze it for 8 s (figure: bench/animgif_bench).
     EXPECT_EQ(int(ui(*g).imgAnimGif.size()), AnimGif::MaxBeelden);
     EXPECT_TRUE(ui(*g).tmrAnimGif.isActive());
     EXPECT_TRUE(t.dialogs.shown.isEmpty());

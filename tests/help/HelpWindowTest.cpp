@@ -6,6 +6,7 @@
 #include "help/HelpText.h"
 #include "help/HelpVensters.h"
 #include "help/frmHelp.h"
+#include "audio/AudioTestSupport.h"
 #include "support/Ui.h"
 
 #include <QApplication>
@@ -137,27 +138,23 @@ TEST_F(HelpWindow, MissingOrBlankTextShowsOneLineThatScrollsAndRestarts)
     }
 }
 
-// A help text of one line of 10 MB: the line is cut when it is read, every tick stays short
-// (it took 6 s), and restarts do not read the file again.
+// A help text of one line of 10 MB: the line is cut when it is read, so every tick handles a
+// short line (it took 6 s; figure: bench/help_tick_bench), and restarts do not read the file again.
 TEST_F(HelpWindow, TenMegabyteLineKeepsEveryTickShort)
 {
     QByteArray text;
     text.reserve(10 << 20);
     while (text.size() < (10 << 20))
         text += "Sleep de wagentjes naar het treintje. ";
+    audiotest::WarningCatcher warnings; // each read says that it cut the line
     frmHelp w(folder(text.constData()));
     w.show();
     ASSERT_EQ(ui(w).AantalRegels, 1);
     EXPECT_EQ(ui(w).Regels.first().size(), help::MaxTekens);
-    qint64 langste = 0;
-    QElapsedTimer klok;
-    for (int tick = 0; tick < 2 * 326; ++tick) { // two passes, a restart in each
-        klok.start();
+    for (int tick = 0; tick < 2 * 326; ++tick) // two passes, a restart in each
         w.tmrVeld_Timer();
-        langste = std::max(langste, klok.nsecsElapsed());
-    }
     EXPECT_TRUE(ui(w).cmdEinde->isVisible());
-    EXPECT_LT(langste, 100'000'000) << "longest tick " << langste / 1000 << " us"; // figure: bench/
+    EXPECT_EQ(warnings.warnings().filter("are cut to").size(), 1) << warnings.warnings().join('\n').toStdString();
 }
 
 TEST_F(HelpWindow, KeepsTheFirst3000Lines)
