@@ -14,12 +14,14 @@
 #include <optional>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <unistd.h>
 
 namespace sharedfile {
 namespace {
 
 const QByteArray kJournalMagic = "wagonella-journal 1 ";
+constexpr decltype(statfs::f_type) kFuseMagic = 0x65735546;
 
 // An open file descriptor that closes itself.
 class Fd {
@@ -46,8 +48,14 @@ private:
 
 } // namespace
 
-void forgetCachedSize(int fd)
+void readsFresh(int fd)
 {
+    struct statfs fs {};
+    if (::fstatfs(fd, &fs) == 0 && fs.f_type == kFuseMagic) {
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (flags >= 0 && !(flags & O_DIRECT))
+            ::fcntl(fd, F_SETFL, flags | O_DIRECT);
+    }
     struct statx st {};
     ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &st);
 }
@@ -63,7 +71,7 @@ int openFile(const QString& path, int flags)
 bool readWhole(int fd, QByteArray& out)
 {
     out.clear();
-    forgetCachedSize(fd);
+    readsFresh(fd);
     char buffer[4096];
     for (off_t at = 0;;) {
         const ssize_t n = retryOnSignal([&] { return ::pread(fd, buffer, sizeof buffer, at); });

@@ -25,13 +25,15 @@ bool rewrite(const QString& path, const QByteArray& bytes);
 /// applied: the file may be torn and must not be read now.
 bool recover(const QString& path);
 
-/// Reads the whole file, its size asked afresh (a FUSE mount keeps the size it saw last for a
-/// while, and would cut a file another computer made longer). False when it cannot be read,
-/// with errno saying why.
+/// Reads the whole file as its file system holds it now (see readsFresh()). False when it
+/// cannot be read, with errno saying why.
 bool read(const QString& path, QByteArray& bytes);
 
-/// Makes the size of the open file `fd` be asked anew from its file system.
-void forgetCachedSize(int fd);
+/// Makes the next reads of the open file `fd` see what another computer wrote: its size asked
+/// anew, and on a FUSE mount (sshfs, a desktop's SMB mount), which may answer with a size it
+/// saw seconds ago even then and would cut a file another computer made longer, reads that
+/// pass the page cache and go to the file's real end.
+void readsFresh(int fd);
 
 /// The journal of `path`.
 QString journalPath(const QString& path);

@@ -36,7 +36,7 @@ int openLock(const QString& path, int flags)
 bool readAt0(int fd, QByteArray& out)
 {
     out.clear();
-    sharedfile::forgetCachedSize(fd);
+    sharedfile::readsFresh(fd);
     char buffer[1024];
     for (off_t at = 0;;) {
         const ssize_t n = ::pread(fd, buffer, sizeof buffer, at);
