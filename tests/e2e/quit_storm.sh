@@ -21,6 +21,11 @@ trap 'kill -9 $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; 
 trap 'exit 1' TERM INT
 mkdir -p "$work/app" "$work/home"
 cp "$binary" "$work/app/"
+# The sound library and the speech helper beside it, as the build puts them: their threads are
+# the ones a quit could race.
+for part in wagonella-audio.so wagonella-spraak; do
+  [ -e "$(dirname "$binary")/$part" ] && cp "$(dirname "$binary")/$part" "$work/app/"
+done
 cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
