@@ -4,10 +4,11 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-"""Synthesise the two feedback sounds of the game.
+"""Synthesise the feedback sounds of the game.
 
 Writes data/Geluid/goed.wav (a short rising bell/marimba jingle for a train
-built right) and data/Geluid/fout.wav (a soft, friendly "uh-oh").
+built right), data/Geluid/fout.wav (a soft, friendly "uh-oh") and
+data/Geluid/feest.wav (a quick happy flourish while the little train drives by).
 Both are 16-bit PCM mono WAVE at 44100 Hz with a plain 44-byte header,
 faded in/out so they never click. They are levelled by loudness (RMS), not by
 peak: the bell jingle is peaky and the uh-oh sustained, so equal peaks made the
@@ -143,10 +144,33 @@ def make_fout():
     return finish(buf, FOUT_RMS_DB, fade_out=0.03)
 
 
+def make_feest():
+    """Two toots of a little whistle, then a fast bell run up to a bright chord."""
+    dur = 0.95
+    buf = [0.0] * int(dur * RATE)
+    for start, length in ((0.0, 0.11), (0.14, 0.16)):
+        i0 = int(start * RATE)
+        m = int(length * RATE)
+        phase = 0.0
+        for k in range(m):
+            t = k / RATE
+            f = midi_freq(81 + 0.3 * math.sin(2 * math.pi * 9 * t))
+            phase += 2 * math.pi * f / RATE
+            env = min(1.0, t / 0.015) * min(1.0, (length - t) / 0.03)
+            buf[i0 + k] += 0.45 * env * (math.sin(phase) + 0.25 * math.sin(2 * phase))
+    for n, note in enumerate((79, 84, 88, 91)):
+        add_bell(buf, 0.34 + 0.06 * n, note, 0.7, 0.25)
+    add_bell(buf, 0.58, 84, 0.35, 0.35)
+    add_bell(buf, 0.58, 88, 0.35, 0.35)
+    add_bell(buf, 0.58, 96, 0.15, 0.2)
+    return finish(buf, GOED_RMS_DB, fade_out=0.1)
+
+
 def main(out_dir=OUT_DIR):
     os.makedirs(out_dir, exist_ok=True)
     write_wav(os.path.join(out_dir, "goed.wav"), make_goed())
     write_wav(os.path.join(out_dir, "fout.wav"), make_fout())
+    write_wav(os.path.join(out_dir, "feest.wav"), make_feest())
 
 
 if __name__ == "__main__":

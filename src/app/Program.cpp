@@ -216,6 +216,21 @@ void Program::prepareGame()
         Naam,
         [this](const QString& file) { return LaadGeluid(m_paths, file); },
         m_omgeving.klok(),
+        [this](const QString& naam) { return m_groei.stand(naam); },
+        [this](const QString& naam, const groei::Stand& stand, int keuze) {
+            m_groei.bewaar(naam, stand, keuze);
+        },
+    });
+    // The count and the sounds as chosen last time; kept whenever they change.
+    m_model->kiesWagens(
+        instellingen::lees(m_settingsFile, QLatin1String(WagensSleutel), 4).toInt());
+    m_model->kiesGeluid(
+        instellingen::lees(m_settingsFile, QLatin1String(GeluidSleutel), true).toBool());
+    connect(m_model.get(), &GameModel::keuzesVeranderd, this, [this] {
+        if (!instellingen::bewaar(m_settingsFile,
+                                  {{QLatin1String(WagensSleutel), m_model->gekozenWagens()},
+                                   {QLatin1String(GeluidSleutel), m_model->geluidAan()}}))
+            meldNietBewaard();
     });
     connect(m_model.get(), &GameModel::geluidNodig, this, &Program::playSync);
     // The top ten is listed after every check; its window is created hidden the first time.

@@ -11,6 +11,7 @@
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/AppPaths.h"
+#include "shell/Groei.h"
 #include "shell/PictureCache.h"
 #include "shell/RandomSource.h"
 #include "speech/Speech.h"
@@ -110,6 +111,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The keys of the game's choices in the user's settings.
+    static constexpr const char* WagensSleutel = "spel/wagens"; // 4, 6 or 0 (grows along)
+    static constexpr const char* GeluidSleutel = "spel/geluiden";
     struct LoadedAudio {
         std::unique_ptr<AudioBackend> backend;
         std::unique_ptr<MusicPlayer> player; // destroyed before its backend
@@ -135,6 +139,7 @@ private:
     QString m_settingsFile; // the user's own settings
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
+    GroeiStanden m_groei{m_userFolder + QLatin1Char('/') + QLatin1String(GroeiStanden::FileName)};
     Voorlezer m_voorlezer;
     bool m_nietBewaardGemeld = false;
     std::unique_ptr<Speech> m_speech;

@@ -39,15 +39,33 @@ QString goedTekst()
 QString meldingTekst(int wagons)
 {
     QString tekst;
-    if (wagons == 4)
+    switch (wagons) {
+    case 2:
+        //: As "Je hebt vier wagons ...", for two wagons (a grow-along game).
+        tekst = QCoreApplication::translate("Controle",
+                                            "Je hebt twee wagons achter het treintje geplaatst.");
+        break;
+    case 3:
+        //: As "Je hebt vier wagons ...", for three wagons (a grow-along game).
+        tekst = QCoreApplication::translate("Controle",
+                                            "Je hebt drie wagons achter het treintje geplaatst.");
+        break;
+    case 4:
         //: Message box when every place behind the engine is filled, also read aloud; the
         //: text "Als je denkt ..." follows it.
         tekst = QCoreApplication::translate("Controle",
                                             "Je hebt vier wagons achter het treintje geplaatst.");
-    else
+        break;
+    case 5:
+        //: As "Je hebt vier wagons ...", for five wagons (a grow-along game).
+        tekst = QCoreApplication::translate("Controle",
+                                            "Je hebt vijf wagons achter het treintje geplaatst.");
+        break;
+    default:
         //: As "Je hebt vier wagons ...", for six wagons.
         tekst = QCoreApplication::translate("Controle",
                                             "Je hebt zes wagons achter het treintje geplaatst.");
+    }
     //: Follows "Je hebt vier/zes wagons ... geplaatst." in the same message box, read aloud.
     //: Name the answer button exactly as it is translated.
     tekst += QCoreApplication::translate("Controle",

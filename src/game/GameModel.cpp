@@ -9,6 +9,7 @@
 #include "scores/ScoreStore.h"
 #include "shell/Klok.h"
 #include "shell/RandomSource.h"
+#include "shell/SpelerNaam.h"
 
 #include <QLoggingCategory>
 #include <QMetaObject>
@@ -22,7 +23,7 @@ Q_LOGGING_CATEGORY(lcSpel, "wagonella.spel", QtInfoMsg)
 namespace {
 int niveauVoor(int wagens)
 {
-    return wagens == 4 ? 1 : 2;
+    return wagens <= 4 ? 1 : 2;
 }
 
 const char* faseNaam(GameModel::Fase fase)
@@ -36,6 +37,8 @@ const char* faseNaam(GameModel::Fase fase)
         return "build";
     case GameModel::Fase::Gecontroleerd:
         return "checked";
+    case GameModel::Fase::Feest:
+        return "celebrate";
     }
     return "?";
 }
@@ -123,12 +126,32 @@ GameModel::~GameModel() = default;
 
 void GameModel::kiesWagens(int wagens)
 {
-    m_gekozenWagens = wagens == 4 ? 4 : 6;
+    const int keuze = wagens == 4 || wagens == groei::GroeitMee ? wagens : 6;
+    if (std::exchange(m_gekozenWagens, keuze) != keuze)
+        emit keuzesVeranderd();
 }
 
 void GameModel::kiesGeluid(bool aan)
 {
-    m_geluidAan = aan;
+    if (std::exchange(m_geluidAan, aan) != aan)
+        emit keuzesVeranderd();
+}
+
+const groei::Stand& GameModel::stand()
+{
+    // Read when first needed for this player: the name is asked after the model is made.
+    const QString naam = m_s.naam.trimmed().isEmpty() ? QStringLiteral("vriendje") : m_s.naam;
+    const QString sleutel = SpelerNaam::sleutel(naam);
+    if (m_standVan.isNull() || m_standVan != sleutel) {
+        m_standVan = sleutel;
+        m_stand = m_s.leesStand ? m_s.leesStand(naam) : groei::Stand{};
+    }
+    return m_stand;
+}
+
+int GameModel::wagensVoorKeuze()
+{
+    return m_gekozenWagens == groei::GroeitMee ? stand().wagens : m_gekozenWagens;
 }
 
 void GameModel::herstel()
@@ -150,7 +173,11 @@ void GameModel::herstel()
     m_meldingGetoond = false;
     m_geluidGoed = m_s.laadGeluid(QStringLiteral("goed.wav"));
     m_geluidFout = m_s.laadGeluid(QStringLiteral("fout.wav"));
-    m_niveau = niveauVoor(m_gekozenWagens);
+    m_geluidFeest = m_s.laadGeluid(QStringLiteral("feest.wav"));
+    m_goedOpRij = 0;
+    m_feest = false;
+    m_tweedeKans = false;
+    m_niveau = niveauVoor(wagensVoorKeuze());
     m_nieuwSpel = true;
     m_teTekenen = true;
 }
@@ -170,6 +197,19 @@ bool GameModel::start()
 
 void GameModel::NieuweOefening()
 {
+    // The count is taken once here: the whole exercise is played and checked with it, its
+    // second try too.
+    m_meeGroeien = m_gekozenWagens == groei::GroeitMee;
+    m_wagens = wagensVoorKeuze();
+    m_niveau = niveauVoor(m_wagens);
+    m_tweedeKans = false;
+    KiesLocomotief();
+    KiesWagons();
+    toonTrein();
+}
+
+void GameModel::toonTrein()
+{
     m_fase = Fase::Onthouden;
     m_juistZichtbaar = false;
     m_meldingOpen = false;
@@ -177,13 +217,8 @@ void GameModel::NieuweOefening()
     m_antwoordZichtbaar = false;
     m_plaatsUitslag.fill(Uitslag::Geen);
     m_geplaatst.fill(Leeg);
-    // The count is taken once here: the whole exercise is played and checked with it.
-    m_wagens = m_gekozenWagens;
-    m_niveau = niveauVoor(m_wagens);
     m_puntenGetoond = m_punten;
     m_oefeningGetoond = m_oefening;
-    KiesLocomotief();
-    KiesWagons();
     SchudWagons();
     zetTijd(OnthoudTijd);
     m_nieuweOefening = true;
@@ -408,9 +443,24 @@ void GameModel::controleer()
     const bool klaar = juist == m_wagens;
     m_uitslag = klaar ? Uitslag::Goed : Uitslag::Fout;
     m_teTekenen = true;
+    // A grown-along child's next count; a celebration when it went up, or after every fifth
+    // right train in a row at a fixed count.
+    m_goedOpRij = klaar ? m_goedOpRij + 1 : 0;
+    if (m_meeGroeien) {
+        groei::Stand nieuw = stand();
+        m_feest = nieuw.voegToe(klaar);
+        m_stand = nieuw;
+    } else {
+        m_feest = klaar && m_goedOpRij % groei::FeestNa == 0;
+    }
+    if (m_s.bewaarStand)
+        m_s.bewaarStand(m_s.naam, stand(), m_meeGroeien ? groei::GroeitMee : m_wagens);
     const int wagens = m_wagens;
     const qint64 oefening = m_oefening;
-    meld([this, wagens, juist, oefening] { emit gecontroleerd(wagens, juist, oefening); });
+    const bool tweede = m_tweedeKans;
+    meld([this, wagens, juist, oefening, tweede] {
+        emit gecontroleerd(wagens, juist, oefening, tweede);
+    });
     // Kept before the result is told: a session that ends while it is open loses nothing.
     mergeScores();
     if (m_geluidAan) {
@@ -430,18 +480,57 @@ void GameModel::controleer()
     });
 }
 
-void GameModel::uitslagGezien()
+void GameModel::naUitslag()
 {
-    Stap stap(*this, "result seen", m_fase == Fase::Gecontroleerd);
-    if (!stap)
-        return;
     m_antwoordZichtbaar = false;
     m_controleZichtbaar = true;
     m_puntenGetoond = m_punten;
     ++m_oefening;
     if (std::exchange(m_nietBewaardMelden, false))
         meld([this] { emit scoresNietBewaard(); });
-    NieuweOefening();
+}
+
+void GameModel::uitslagGezien()
+{
+    Stap stap(*this, "result seen", m_fase == Fase::Gecontroleerd);
+    if (!stap)
+        return;
+    naUitslag();
+    if (!std::exchange(m_feest, false)) {
+        NieuweOefening();
+        return;
+    }
+    // The finished train stays while the little train drives by; the next comes after it.
+    m_fase = Fase::Feest;
+    m_teTekenen = true;
+    meld([this] { emit feestNodig(); });
+    if (m_geluidAan) {
+        // Not for a game reset since.
+        const QByteArray geluid = m_geluidFeest;
+        const quint64 nr = m_checkNr;
+        meld([this, geluid, nr] {
+            if (m_checkNr == nr)
+                emit geluidNodig(geluid);
+        });
+    }
+}
+
+void GameModel::nogEens()
+{
+    Stap stap(*this, "try again", m_fase == Fase::Gecontroleerd && m_uitslag == Uitslag::Fout);
+    if (!stap)
+        return;
+    naUitslag();
+    m_feest = false;
+    m_tweedeKans = true;
+    toonTrein();
+}
+
+void GameModel::feestGezien()
+{
+    Stap stap(*this, "celebration over", m_fase == Fase::Feest);
+    if (stap)
+        NieuweOefening();
 }
 
 void GameModel::mergeScores()
@@ -465,6 +554,7 @@ int GameModel::inPlaats(int k) const
         return m_doel[k];
     case Fase::Bouwen:
     case Fase::Gecontroleerd:
+    case Fase::Feest:
         return m_geplaatst[k];
     case Fase::Start:
         break;

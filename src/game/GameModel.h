@@ -4,6 +4,7 @@
 
 #pragma once
 #include "scores/ScoreTable.h"
+#include "shell/Groei.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -33,7 +34,8 @@ class Wekker;
 ///
 /// Wagon codes are 0..27 (picture wagen<code+1>.gif); locomotives 1..6 (trein<n>.gif).
 /// The number of wagons is fixed for each exercise when it is set up: a count chosen in the
-/// settings applies from the next exercise on. Time comes from the clock it is given.
+/// settings applies from the next exercise on, and so does a grown-along child's new count.
+/// Time comes from the clock it is given.
 class GameModel : public QObject {
     Q_OBJECT
 public:
@@ -46,7 +48,8 @@ public:
         Start,     ///< station picture and "Starten"
         Onthouden, ///< the train is shown; the memorise time runs
         Bouwen,    ///< pool shown, places in play empty until filled
-        Gecontroleerd ///< the check is being told (its box is open)
+        Gecontroleerd, ///< the check is being told (its box is open)
+        Feest          ///< a celebration between a check and the next train
     };
     enum class Uitslag { Geen, Goed, Fout };
 
@@ -58,14 +61,20 @@ public:
         QString& naam; ///< the program-wide player name (an empty one becomes "vriendje")
         std::function<QByteArray(const QString& file)> laadGeluid; ///< bytes of Geluid/<file>
         Klok& klok;
+        /// The child's grow-along stand as kept, and keeping it (with the choice played) after
+        /// each check; without them the stand lives as long as the model.
+        std::function<groei::Stand(const QString& naam)> leesStand = {};
+        std::function<void(const QString& naam, const groei::Stand&, int keuze)> bewaarStand = {};
     };
 
     explicit GameModel(Services services, QObject* parent = nullptr);
     ~GameModel() override;
 
     // Settings: taken in any phase, read when they matter; never change the exercise in progress.
-    /// 4 or 6 wagons from the next exercise (another value counts as 6).
+    /// 4 or 6 wagons from the next exercise, or groei::GroeitMee: the count follows the child
+    /// (another value counts as 6).
     void kiesWagens(int wagens);
+    /// 4, 6 or groei::GroeitMee.
     int gekozenWagens() const { return m_gekozenWagens; }
     /// Whether the check plays its effect.
     void kiesGeluid(bool aan);
@@ -111,8 +120,15 @@ public:
     /// correct train after a mistake). Only while building with a full train.
     void controleer();
     /// The child closed the result: the counter shows the new score and the next exercise is
-    /// dealt. Only after a check.
+    /// dealt, or a celebration comes first (`feestNodig`). Only after a check.
     void uitslagGezien();
+    /// "nog eens" after a wrong train: the counter shows the new score, and the same
+    /// locomotive and wagons are shown again for the memorise time, with the pool dealt anew;
+    /// it is a check of its own (`tweedeKans`). Only after a wrong check.
+    void nogEens();
+    /// The celebration is over (its time ran or the child ended it): the next exercise is
+    /// dealt. Only during a celebration.
+    void feestGezien();
 
     /// Something covers the game (a box, the about screen, a panel, a help window in front):
     /// the memorise time stands still. Counted: each `pauzeer` is ended by one `hervat`.
@@ -122,8 +138,14 @@ public:
 
     // Queries.
     Fase fase() const { return m_fase; }
-    /// Wagons in play in the exercise in progress (4 or 6).
+    /// Wagons in play in the exercise in progress (2 to 6).
     int wagens() const { return m_wagens; }
+    /// Whether the exercise in progress has the child's grow-along count.
+    bool meeGroeien() const { return m_meeGroeien; }
+    /// Whether the exercise in progress is a second try of the one before.
+    bool tweedeKans() const { return m_tweedeKans; }
+    /// The player's grow-along stand now (its count is that of the next grow-along train).
+    const groei::Stand& stand();
     int locomotief() const { return m_locomotief; } ///< 1..6; 0 before the first exercise
     int doel(int k) const { return m_doel[k]; }      ///< target code of place k, or Leeg
     int geplaatst(int k) const { return m_geplaatst[k]; } ///< code dropped in place k, or Leeg
@@ -144,7 +166,8 @@ public:
     /// Running score and number of the exercise in progress (counts on past 32767).
     qint64 punten() const { return m_punten; }
     qint64 oefening() const { return m_oefening; }
-    /// Level of the exercise in progress (1 = 4 wagons, 2 = 6), stored with its score.
+    /// Level of the exercise in progress (1 = 4 wagons or fewer, 2 = more), stored with its
+    /// score.
     int niveau() const { return m_niveau; }
     /// Whether the completion hint was shown since the last reset.
     bool meldingGetoond() const { return m_meldingGetoond; }
@@ -192,16 +215,27 @@ signals:
     void geluidNodig(const QByteArray& geluid);
     /// Tell the result of the check; call `uitslagGezien` when the child has closed it.
     void uitslagNodig(bool goed, int juist);
-    /// Record a check: `juist` of `wagens` wagons right in exercise `oefening`.
-    void gecontroleerd(int wagens, int juist, qint64 oefening);
+    /// Record a check: `juist` of `wagens` wagons right in exercise `oefening`; `tweedeKans`
+    /// when it was a second try.
+    void gecontroleerd(int wagens, int juist, qint64 oefening, bool tweedeKans);
+    /// Celebrate (after a right train); call `feestGezien` when it is over.
+    void feestNodig();
     /// The top ten after a merge (read back from the file).
     void scoresGelezen(const ScoreTable& table);
     /// Tell that the scores cannot be kept on disk (once).
     void scoresNietBewaard();
+    /// A choice of the settings changed (to keep it for the next start).
+    void keuzesVeranderd();
 
 private:
     class Stap;
     void NieuweOefening();
+    /// Shows the train set up in `m_doel` for the memorise time, over a newly dealt pool.
+    void toonTrein();
+    /// The count a new exercise gets.
+    int wagensVoorKeuze();
+    /// The counter catches up after a result was seen.
+    void naUitslag();
     void KiesLocomotief();
     void KiesWagons();
     void SchudWagons();
@@ -219,6 +253,13 @@ private:
     Services m_s;
     int m_gekozenWagens = 4;
     bool m_geluidAan = true;
+    groei::Stand m_stand;
+    QString m_standVan; ///< key of the child m_stand is of (none read yet: null)
+    int m_goedOpRij = 0; ///< right trains in a row in this game, for a fixed count's celebration
+    bool m_meeGroeien = false;
+    bool m_tweedeKans = false;
+    bool m_feest = false; ///< a celebration comes after the result
+    QByteArray m_geluidFeest;
 
     Fase m_fase = Fase::Start;
     qint64 m_punten = 0;

@@ -8,6 +8,7 @@
 #include "animgif/AnimPlayer.h"
 #include "game/Aftellen.h"
 #include "game/Controle.h"
+#include "game/Feest.h"
 #include "game/Teken.h"
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
@@ -23,12 +24,44 @@
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
 #include <cmath>
 #include <utility>
 
 namespace {
+/// A round arrow, the sign of "once more": a thick ring, open at the top right, with its head.
+QImage rondePijl(int side)
+{
+    QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const double pen = side * 0.14;
+    const QRectF ring(pen, pen, side - 2 * pen, side - 2 * pen);
+    const QColor blauw(0x1E, 0x5A, 0xC8);
+    p.setPen(QPen(blauw, pen, Qt::SolidLine, Qt::RoundCap));
+    // From the top, anticlockwise round to the right (Qt counts angles anticlockwise, in 1/16 degrees).
+    p.drawArc(ring, 80 * 16, 290 * 16);
+    // The head at the arc's start, pointing along it (to the left at the top).
+    const double r = ring.width() / 2;
+    const QPointF c = ring.center();
+    const double a = qDegreesToRadians(80.0);
+    const QPointF tip = c + QPointF(std::cos(a) * r, -std::sin(a) * r);
+    const double h = pen * 1.6;
+    QPainterPath head;
+    head.moveTo(tip + QPointF(-h * 0.9, 0));
+    head.lineTo(tip + QPointF(h * 0.5, -h));
+    head.lineTo(tip + QPointF(h * 0.5, h));
+    head.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(blauw);
+    p.drawPath(head);
+    return image;
+}
+
 constexpr int SlotLeft = 2520;
 constexpr int SlotPitch = 1560;
 constexpr int SlotTop = 600;
@@ -152,6 +185,7 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     imgFoutGroot = QImage(QStringLiteral(":/fout_groot.png"));
     imgGoedGroot = QImage(QStringLiteral(":/goed_groot.png"));
     curHand = QImage(QStringLiteral(":/hand.png"));
+    imgOpnieuw = rondePijl(256);
 
     connect(&m_model, &GameModel::changed, this, &frmWagonella::toon);
     connect(&m_model, &GameModel::oefeningGemaakt, this, &frmWagonella::toonOefening);
@@ -159,11 +193,18 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     connect(&m_model, &GameModel::meldingNodig, this, &frmWagonella::toonMelding);
     connect(&m_model, &GameModel::uitslagNodig, this, &frmWagonella::toonUitslag);
     connect(&m_model, &GameModel::scoresNietBewaard, this, &frmWagonella::toonNietBewaard);
+    connect(&m_model, &GameModel::feestNodig, this, &frmWagonella::toonFeest);
+    connect(feest, &Feest::klaar, &m_model, &GameModel::feestGezien);
     // The settings start as the model holds them; the model has the one default.
-    (m_model.gekozenWagens() == 4 ? opt1 : opt2)->setChecked(true);
+    const int gekozen = m_model.gekozenWagens();
+    (gekozen == 4 ? opt1 : gekozen == groei::GroeitMee ? opt3 : opt2)->setChecked(true);
     chkGeluid->setChecked(m_model.geluidAan());
-    connect(opt1, &QRadioButton::toggled, this,
-            [this](bool vier) { m_model.kiesWagens(vier ? 4 : 6); });
+    for (const auto& [optie, keuze] : {std::pair{opt1, 4}, {opt2, 6}, {opt3, groei::GroeitMee}}) {
+        connect(optie, &QRadioButton::toggled, this, [this, keuze = keuze](bool aan) {
+            if (aan)
+                m_model.kiesWagens(keuze);
+        });
+    }
     connect(chkGeluid, &QCheckBox::toggled, &m_model, &GameModel::kiesGeluid);
     if (m_s.voorlezer) {
         connect(m_s.voorlezer, &Voorlezer::veranderd, this, &frmWagonella::toonVoorlezen);
@@ -373,16 +414,19 @@ void frmWagonella::buildPanels()
 {
     const QColor yellow = twips::color(0x00C0FFFF);
 
-    fraInstellen2 = makeSettingsFrame(2520, 4440, 1455);
+    // Three counts; the frame grows upwards, so it still ends where the sounds' frame begins.
+    fraInstellen2 = makeSettingsFrame(2520, 3960, 1935);
     opt1 = new QRadioButton(fraInstellen2);
     opt2 = new QRadioButton(fraInstellen2);
-    for (QRadioButton* o : {opt1, opt2}) {
+    opt3 = new QRadioButton(fraInstellen2);
+    for (QRadioButton* o : {opt1, opt2, opt3}) {
         setTextColor(o, 0x000000FF);
         m_layout.setFont(o, QStringLiteral("Arial"), 15.75);
     }
     // As wide as the frame allows: the words for wagons are longer in some languages.
     m_layout.place(opt1, 120, 480, 1995, 390);
     m_layout.place(opt2, 120, 960, 1995, 390);
+    m_layout.place(opt3, 120, 1440, 1995, 390);
 
     fraInstellen3 = makeSettingsFrame(2520, 5880, 1455);
     chkGeluid = new QCheckBox(fraInstellen3);
@@ -426,6 +470,8 @@ void frmWagonella::buildPanels()
         connect(o, &QRadioButton::clicked, this, [this, index] { optMuziek_Click(index); });
         optMuziek[k.index] = o;
     }
+    feest = new Feest(this);
+
     cmdMuziekKeuze = new QPushButton(fraMuziek);
     m_layout.setFont(cmdMuziekKeuze, QStringLiteral("Arial"), 12);
     m_layout.place(cmdMuziekKeuze, 720, 3000, 855, 375);
@@ -492,6 +538,9 @@ void frmWagonella::retranslate()
     //: Option of the settings panel (133 px).
     opt1->setText(tr("4 wagens"));
     opt2->setText(tr("6 wagens"));
+    //: Option of the settings panel (133 px) beside "4 wagens" and "6 wagens": the number of
+    //: wagons grows (and shrinks) with how well the child plays.
+    opt3->setText(tr("groeit mee"));
     //: Caption of the settings frame that turns the sound effects on or off.
     fraInstellen3->setCaption(tr("geluiden ?"));
     //: Check box of the settings panel (105 px).
@@ -540,6 +589,7 @@ void frmWagonella::toonStart()
     Titel = QString(30, QLatin1Char(' ')) + windowTitle();
     img01->setPicture(m_s.beeld(QStringLiteral("station.jpg")));
     tmrAnimGif.stop();
+    feest->stop();
     // The little train goes with the game, as before the first "Starten": its frames would
     // stand out under the station picture.
     m_animFrames->unloadExtra();
@@ -572,7 +622,7 @@ void frmWagonella::toon()
                                                                     : Teken::Geen);
     }
     toonAftellen();
-    const bool bouwen = fase == Fase::Bouwen || fase == Fase::Gecontroleerd;
+    const bool bouwen = fase == Fase::Bouwen || fase == Fase::Gecontroleerd || fase == Fase::Feest;
     const bool nuBouwen = fase == Fase::Bouwen && m_getoond == Fase::Onthouden;
     m_getoond = fase;
     toonOpgave2();
@@ -826,13 +876,48 @@ void frmWagonella::toonUitslag(bool goed, int juist)
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
     uitslag.font = lblOpgave1->font();
-    zeg(uitslag.title + QStringLiteral("\r\n\r\n") + uitslag.text);
+    QString gezegd = uitslag.title + QStringLiteral("\r\n\r\n") + uitslag.text;
+    if (!goed) {
+        //: Second button of the result box after a wrong train, beside OK, with a round arrow:
+        //: the same train is shown again. Short (about 10 characters); & marks the access key.
+        uitslag.opnieuw = tr("&nog eens");
+        uitslag.opnieuwBeeld = imgOpnieuw;
+        //: Said after the result of a wrong train, for the button with the round arrow.
+        gezegd += QStringLiteral("\r\n\r\n") + tr("Nog eens proberen?");
+    }
+    zeg(gezegd);
+    int antwoord = Dialogs::AnswerOk;
     {
         const Dekking dekking(m_model);
-        m_s.dialogs.resultBox(uitslag);
+        antwoord = m_s.dialogs.resultBox(uitslag);
     }
     stil();
-    m_model.uitslagGezien();
+    if (antwoord == Dialogs::AnswerRetry)
+        m_model.nogEens();
+    else
+        m_model.uitslagGezien();
+}
+
+void frmWagonella::toonFeest()
+{
+    // The train just made right drives off: the locomotive and its wagons as they stand.
+    const int wagens = std::max(1, m_model.wagens());
+    const QRect trein = imgTreintje0->geometry().united(imgTreintjeB[wagens - 1]->geometry());
+    QPixmap beeld(trein.size() * devicePixelRatioF());
+    beeld.setDevicePixelRatio(devicePixelRatioF());
+    beeld.fill(Qt::transparent);
+    {
+        QPainter p(&beeld);
+        const auto teken = [&](PictureBox* box, const QImage& image) {
+            const QRect r = box->geometry().translated(-trein.topLeft());
+            p.drawImage(r, image);
+        };
+        teken(imgTreintje0, m_s.beeld(QStringLiteral("trein%1.gif").arg(m_model.locomotief())));
+        for (int k = 0; k < wagens; ++k)
+            teken(imgTreintjeB[k], wagenBeeld(m_model.doel(k)));
+    }
+    // Across the middle of the window, over the pool's ground.
+    feest->speel(beeld, (height() - trein.height()) / 2);
 }
 
 void frmWagonella::imgInstellen_Click()
@@ -965,7 +1050,7 @@ void frmWagonella::resizeEvent(QResizeEvent* event)
 void frmWagonella::fitIndicators()
 {
     // The round and square marks of the options grow with their text.
-    QList<QAbstractButton*> options{opt1, opt2, chkGeluid, chkVoorlezen};
+    QList<QAbstractButton*> options{opt1, opt2, opt3, chkGeluid, chkVoorlezen};
     for (QRadioButton* o : optMuziek)
         options.append(o);
     for (QAbstractButton* o : options) {

@@ -31,6 +31,7 @@ class QCheckBox;
 class QComboBox;
 class Teken;
 class Aftellen;
+class Feest;
 class Voorlezer;
 
 /// The controls and timers of frmWagonella, with the window-side state: its own and its tests'
@@ -77,6 +78,7 @@ struct frmWagonellaUi {
     FrameBox* fraInstellen2 = nullptr;
     QRadioButton* opt1 = nullptr;
     QRadioButton* opt2 = nullptr;
+    QRadioButton* opt3 = nullptr; // "groeit mee"
     FrameBox* fraInstellen3 = nullptr;
     QCheckBox* chkGeluid = nullptr;
     FrameBox* fraVoorlezen = nullptr;
@@ -87,6 +89,8 @@ struct frmWagonellaUi {
     FrameBox* fraMuziek = nullptr;
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze = nullptr;
+    /// The celebration, over the whole window.
+    Feest* feest = nullptr;
 
     // Window-side state.
     QString txtAnimGif;
@@ -96,6 +100,8 @@ struct frmWagonellaUi {
     QImage imgFoutGroot;
     QImage imgGoedGroot;
     QImage curHand;
+    /// The round arrow of "nog eens".
+    QImage imgOpnieuw;
     QTimer tmrAnimGif;
     QTimer tmrTitel;
     QString Titel;
@@ -218,6 +224,8 @@ private:
     void toonMelding(int wagens);
     void toonNietBewaard();
     void toonUitslag(bool goed, int juist);
+    /// The little train of the finished exercise drives across the window.
+    void toonFeest();
     void fitCounters();
     void fitIndicators();
     void showDragImage(const QPoint& globalPos);

@@ -14,7 +14,7 @@
 class Dialogs {
 public:
     enum Flag { Ok = 0, YesNo = 4, Error = 16, Warning = 48, Information = 64 };
-    enum Answer { AnswerOk = 1, AnswerYes = 6, AnswerNo = 7 };
+    enum Answer { AnswerOk = 1, AnswerRetry = 4, AnswerYes = 6, AnswerNo = 7 };
 
     virtual ~Dialogs() = default;
     /// Modal box; `flags` is buttons + icon (e.g. 4 + 64); an empty title means "Wagonella".
@@ -42,7 +42,16 @@ public:
         int flags = Information; ///< the icon a plain message box would show
         QImage picture;
         QFont font;
+        /// With a text, a second button beside OK (which stays the default), with this picture
+        /// on it: it answers AnswerRetry.
+        QString opnieuw;
+        QImage opnieuwBeeld;
     };
-    /// Modal; returns when the box is closed. Without a box of its own it is a message box.
-    virtual void resultBox(const Result& result) { messageBox(result.text, result.flags, result.title); }
+    /// Modal; returns when the box is closed: AnswerOk, or AnswerRetry for its second button.
+    /// Without a box of its own it is a message box, and answers OK.
+    virtual int resultBox(const Result& result)
+    {
+        messageBox(result.text, result.flags, result.title);
+        return AnswerOk;
+    }
 };

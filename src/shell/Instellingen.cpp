@@ -41,16 +41,22 @@ QVariant lees(const QString& path, const QString& key, const QVariant& standaard
 
 bool bewaar(const QString& path, const QString& key, const QVariant& value)
 {
+    return bewaar(path, QVariantMap{{key, value}});
+}
+
+bool bewaar(const QString& path, const QVariantMap& values)
+{
     bool gelukt = klein(path);
     if (gelukt) {
         QSettings settings(path, QSettings::IniFormat);
-        settings.setValue(key, value);
+        for (auto it = values.cbegin(); it != values.cend(); ++it)
+            settings.setValue(it.key(), it.value());
         settings.sync();
         gelukt = settings.status() == QSettings::NoError;
     }
     if (!gelukt)
-        qCWarning(lcWagonella, "the setting %s could not be saved in %s", qPrintable(key),
-                  qPrintable(path));
+        qCWarning(lcWagonella, "the setting %s could not be saved in %s",
+                  qPrintable(values.keys().join(QLatin1String(", "))), qPrintable(path));
     return gelukt;
 }
 }

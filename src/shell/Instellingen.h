@@ -5,6 +5,7 @@
 #pragma once
 #include <QString>
 #include <QVariant>
+#include <QVariantMap>
 
 /// Small INI files of settings: the user's own (wagonella.conf) and the about screen's
 /// (Data/instellingen.ini). A file over `MaxGrootte` is never read whole: its values count as
@@ -19,4 +20,6 @@ QVariant lees(const QString& path, const QString& key, const QVariant& standaard
 /// Keeps `key` = `value` in the file `path`; false (and logged) when it could not, for
 /// example when the file is too big to rewrite, read-only, or a folder stands in its place.
 bool bewaar(const QString& path, const QString& key, const QVariant& value);
+/// Keeps every key of `values` in one write of the file `path`; as bewaar() above.
+bool bewaar(const QString& path, const QVariantMap& values);
 }

@@ -279,9 +279,9 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
 }
 
 
-void RealDialogs::resultBox(const Result& result)
+int RealDialogs::resultBox(const Result& result)
 {
     ResultBox box(result, anchorWindow());
     placeLow(box);
-    box.exec();
+    return box.exec() == AnswerRetry ? AnswerRetry : AnswerOk;
 }

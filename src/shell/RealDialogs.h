@@ -20,7 +20,7 @@ public:
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information) override;
     /// Our own child-sized box (ResultBox), placed as the message boxes are.
-    void resultBox(const Result& result) override;
+    int resultBox(const Result& result) override;
 
 private:
     /// The box with `buttons` from left to right; the index of the one pressed (Escape and

@@ -20,4 +20,5 @@ public:
     QLabel* picture = nullptr;
     QLabel* text = nullptr;
     QPushButton* ok = nullptr;
+    QPushButton* opnieuw = nullptr; ///< the second button, when the result offers one
 };

@@ -5,6 +5,8 @@
 #include "game/GameModel.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
+#include "shell/Groei.h"
+#include "shell/SpelerNaam.h"
 #include "support/GekozenTrein.h"
 #include "support/StapKlok.h"
 
@@ -41,6 +43,11 @@ struct Spel {
     std::function<void()> tijdensUitslag;     // runs while the result is "open"
     bool sluitUitslag = true;                 // the result is closed at once
     int gedeeld = 0;                          // exercises dealt
+    QMap<QString, groei::Stand> standen;      // grow-along stands kept, by the child's key
+    QMap<QString, int> keuzes;                // the count choice each child played last
+    QVector<bool> tweedeKansen;               // of each check recorded
+    int feesten = 0;                          // celebrations asked for
+    bool sluitFeest = true;                   // a celebration is over at once
     std::unique_ptr<GameModel> m;
 
     explicit Spel(bool schrijfbaar = true)
@@ -60,7 +67,14 @@ struct Spel {
             [this](const QString& file) { // a "sound" naming its file
                 return ontbrekendeGeluiden.contains(file) ? QByteArray() : file.toLatin1();
             },
-            klok});
+            klok,
+            [this](const QString& naam) {
+                return standen.value(SpelerNaam::sleutel(naam), groei::Stand{});
+            },
+            [this](const QString& naam, const groei::Stand& stand, int keuze) {
+                standen[SpelerNaam::sleutel(naam)] = stand;
+                keuzes[SpelerNaam::sleutel(naam)] = keuze;
+            }});
         QObject::connect(m.get(), &GameModel::oefeningGemaakt, [this] { ++gedeeld; });
         QObject::connect(m.get(), &GameModel::meldingNodig, [this](int n) {
             gebeurd << "hint";
@@ -71,8 +85,16 @@ struct Spel {
             gebeurd << "sound";
             gespeeld.append(s);
         });
-        QObject::connect(m.get(), &GameModel::gecontroleerd,
-                         [this](int, int, qint64) { gebeurd << "record"; });
+        QObject::connect(m.get(), &GameModel::gecontroleerd, [this](int, int, qint64, bool tweede) {
+            gebeurd << "record";
+            tweedeKansen << tweede;
+        });
+        QObject::connect(m.get(), &GameModel::feestNodig, [this] {
+            gebeurd << "celebrate";
+            ++feesten;
+            if (sluitFeest)
+                m->feestGezien();
+        });
         QObject::connect(m.get(), &GameModel::scoresGelezen,
                          [this](const ScoreTable&) { gebeurd << "top ten"; });
         QObject::connect(m.get(), &GameModel::scoresNietBewaard, [this] { gebeurd << "not kept"; });
@@ -779,4 +801,234 @@ TEST(GameModel, TheCountdownRunsOnlyWhileTheTrainIsShown)
     s.klok.stap(6500);
     EXPECT_EQ(s.m->restTijd(), 0);
     EXPECT_TRUE(s.m->leegInSpel(0)); // it reaches 0 as the places empty
+}
+
+namespace {
+/// Plays one whole train: every wagon right, or none; returns its wagon count.
+int speelTrein(Spel& s, bool goed)
+{
+    const int wagens = s.m->wagens();
+    s.klok.stap(GameModel::OnthoudTijd);
+    s.bouw(goed ? wagens : 0);
+    s.controleer();
+    s.bezorg();
+    return wagens;
+}
+}
+
+TEST(GameModelGroei, TheCountFollowsRightAndWrongTrainsBetweenTwoAndSix)
+{
+    struct Case {
+        const char* treinen; // R right, W wrong, in order
+        const char* wagens;  // the count of each train, then of the next
+    };
+    const Case cases[] = {
+        {"RRRRRR", "3334445"},
+        {"WW", "332"},
+        {"WWWW", "33222"},
+        {"RRWRRR", "3333334"},
+        {"RRRRRRRRRRRR", "3334445556666"},
+        {"RRRWW", "333443"},
+        {"WRWRWR", "3333333"},
+        {"RRRWRWRRR", "3334444445"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.treinen);
+        Spel s;
+        s.m->kiesWagens(groei::GroeitMee);
+        s.m->herstel();
+        s.m->start();
+        QString gespeeld;
+        for (const char* t = c.treinen; *t; ++t)
+            gespeeld += QString::number(speelTrein(s, *t == 'R'));
+        gespeeld += QString::number(s.m->wagens());
+        EXPECT_EQ(gespeeld.toStdString(), c.wagens);
+        EXPECT_TRUE(s.m->meeGroeien());
+        // Kept for the child after every check, with the choice it played.
+        EXPECT_EQ(s.standen.value(QStringLiteral("mila")).wagens, s.m->wagens());
+        EXPECT_EQ(s.keuzes.value(QStringLiteral("mila")), groei::GroeitMee);
+    }
+}
+
+TEST(GameModelGroei, NoChangeInTheMiddleOfAnExerciseAndHiddenPlacesTakeNothing)
+{
+    Spel s;
+    s.standen[QStringLiteral("mila")] = {2, 2, 0}; // one right train from 3
+    s.m->kiesWagens(groei::GroeitMee);
+    s.m->herstel();
+    s.m->start();
+    EXPECT_EQ(s.m->wagens(), 2);
+    EXPECT_EQ(s.m->niveau(), 1);
+    s.klok.stap(GameModel::OnthoudTijd);
+    // Only two places take a wagon; a third stays empty and hidden.
+    EXPECT_TRUE(s.m->neemtWagen(1));
+    EXPECT_FALSE(s.m->neemtWagen(2));
+    EXPECT_FALSE(s.m->leegInSpel(2));
+    s.m->pakOp(0);
+    s.m->zet(2);
+    EXPECT_EQ(s.m->geplaatst(2), GameModel::Leeg);
+    // Another choice in the settings waits for the next exercise, and so does the new count.
+    s.m->kiesWagens(6);
+    s.bouw(2);
+    int wagensTijdensUitslag = 0;
+    s.tijdensUitslag = [&] { wagensTijdensUitslag = s.m->wagens(); };
+    s.sluitUitslag = false;
+    s.controleer();
+    EXPECT_EQ(wagensTijdensUitslag, 2);
+    EXPECT_EQ(s.m->punten(), 2); // one point a wagon
+    EXPECT_EQ(s.m->stand().wagens, 3);
+    s.m->uitslagGezien();
+    s.bezorg();
+    EXPECT_EQ(s.m->wagens(), 6); // the fixed choice holds from this exercise
+    EXPECT_FALSE(s.m->meeGroeien());
+}
+
+TEST(GameModelGroei, TheLevelWrittenIsOneUpToFourWagonsAndTwoAbove)
+{
+    for (const auto& [wagens, niveau] : {std::pair{2, '1'}, {3, '1'}, {4, '1'}, {5, '2'}, {6, '2'}}) {
+        SCOPED_TRACE(wagens);
+        Spel s;
+        s.standen[QStringLiteral("mila")] = {wagens, 0, 0};
+        s.m->kiesWagens(groei::GroeitMee);
+        s.m->herstel();
+        s.m->start();
+        speelTrein(s, true);
+        EXPECT_EQ(s.eersteScore(), QByteArray("\"Mila\",") + QByteArray::number(wagens) + ','
+                                       + niveau);
+    }
+}
+
+TEST(GameModelGroei, AStandIsKeptForTheChildInAnyCaseOfItsNameAcrossARestart)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("sub/groei.ini"));
+    {
+        GroeiStanden standen(file);
+        EXPECT_EQ(standen.stand(QStringLiteral("Ayşe")), groei::Stand{});
+        EXPECT_EQ(standen.laatsteKeuze(QStringLiteral("Ayşe")), -1);
+        ASSERT_TRUE(standen.bewaar(QStringLiteral("Ayşe"), {5, 1, 0}, groei::GroeitMee));
+        ASSERT_TRUE(standen.bewaar(QStringLiteral("a/b=c"), {2, 0, 1}, 6));
+        ASSERT_TRUE(standen.bewaar(QString(), {4, 0, 0}, 4));
+    }
+    GroeiStanden later(file);
+    EXPECT_EQ(later.stand(QStringLiteral("  AYŞE ")), (groei::Stand{5, 1, 0}));
+    EXPECT_EQ(later.laatsteKeuze(QStringLiteral("ayşe")), groei::GroeitMee);
+    EXPECT_EQ(later.stand(QStringLiteral("A/B=C")), (groei::Stand{2, 0, 1}));
+    EXPECT_EQ(later.laatsteKeuze(QStringLiteral("a/b=c")), 6);
+    EXPECT_EQ(later.stand(QStringLiteral("vriendje")).wagens, 4); // the nameless child
+    EXPECT_EQ(later.stand(QStringLiteral("Bram")), groei::Stand{});
+
+    // A hand-edited count outside 2..6 is brought in; garbage is a new child.
+    QFile ini(file);
+    ASSERT_TRUE(ini.open(QIODevice::Append));
+    ini.write("\n[kind_626f62]\nwagens=99\n[kind_7a6f65]\nwagens=veel\n");
+    ini.close();
+    EXPECT_EQ(GroeiStanden(file).stand(QStringLiteral("Bob")).wagens, groei::Meest);
+    EXPECT_EQ(GroeiStanden(file).stand(QStringLiteral("Zoe")).wagens, groei::Begin);
+}
+
+TEST(GameModelGroei, ASecondTryShowsTheSameTrainAgainAndCountsAsACheck)
+{
+    Spel s;
+    s.m->start();
+    const int locomotief = s.m->locomotief();
+    std::array<int, GameModel::Plaatsen> doel;
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        doel[k] = s.m->doel(k);
+    // Not after a right train.
+    s.klok.stap(GameModel::OnthoudTijd);
+    s.bouw(1);
+    s.sluitUitslag = false;
+    s.controleer();
+    ASSERT_EQ(s.uitslagen.size(), 1);
+    EXPECT_FALSE(s.uitslagen[0].first);
+    EXPECT_TRUE(s.m->antwoordZichtbaar());
+    s.m->nogEens();
+    s.bezorg();
+    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+    EXPECT_TRUE(s.m->tweedeKans());
+    EXPECT_FALSE(s.m->antwoordZichtbaar());
+    EXPECT_EQ(s.m->locomotief(), locomotief);
+    for (int k = 0; k < GameModel::Plaatsen; ++k) {
+        EXPECT_EQ(s.m->doel(k), doel[k]);
+        EXPECT_EQ(s.m->inPlaats(k), doel[k]); // shown again to remember
+    }
+    EXPECT_EQ(s.m->restTijd(), GameModel::OnthoudTijd);
+    EXPECT_EQ(s.gedeeld, 2);
+    EXPECT_EQ(s.m->oefeningGetoond(), 2);
+    EXPECT_EQ(s.m->puntenGetoond(), 1);
+    // The try is checked, scored and recorded as a second try.
+    s.klok.stap(GameModel::OnthoudTijd);
+    s.bouw(4);
+    s.controleer();
+    EXPECT_EQ(s.m->punten(), 5);
+    EXPECT_EQ(s.tweedeKansen, (QVector<bool>{false, true}));
+    EXPECT_EQ(s.eersteScore(), QByteArray("\"Mila\",5,1"));
+    s.m->nogEens(); // refused after a right train
+    s.bezorg();
+    EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
+    s.m->uitslagGezien();
+    s.bezorg();
+    EXPECT_FALSE(s.m->tweedeKans());
+    EXPECT_EQ(s.m->oefening(), 3);
+}
+
+TEST(GameModelGroei, ACelebrationWhenTheCountGoesUpOrAfterFiveRightAtAFixedCount)
+{
+    {
+        SCOPED_TRACE("grows along");
+        Spel s;
+        s.m->kiesWagens(groei::GroeitMee);
+        s.m->herstel();
+        s.m->start();
+        speelTrein(s, true);
+        speelTrein(s, true);
+        EXPECT_EQ(s.feesten, 0);
+        s.gebeurd.clear();
+        speelTrein(s, true);
+        EXPECT_EQ(s.feesten, 1);
+        // After the result, with its own sound, and the next train after it.
+        EXPECT_EQ(s.gebeurd, (QStringList{"record", "top ten", "sound", "result", "celebrate",
+                                           "sound"}));
+        EXPECT_EQ(s.gespeeld.last(), QByteArray("feest.wav"));
+        EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+        EXPECT_EQ(s.m->wagens(), 4);
+    }
+    {
+        SCOPED_TRACE("fixed count, sounds off");
+        Spel s;
+        s.m->kiesGeluid(false);
+        s.m->start();
+        for (int i = 0; i < 4; ++i)
+            speelTrein(s, true);
+        speelTrein(s, false);
+        for (int i = 0; i < 4; ++i)
+            speelTrein(s, true);
+        EXPECT_EQ(s.feesten, 0);
+        s.sluitFeest = false;
+        speelTrein(s, true);
+        EXPECT_EQ(s.feesten, 1);
+        EXPECT_TRUE(s.gespeeld.isEmpty());
+        EXPECT_EQ(s.m->fase(), Fase::Feest);
+        EXPECT_EQ(s.m->wagens(), 4);
+        EXPECT_EQ(s.m->inPlaats(0), s.m->doel(0)); // the finished train stays meanwhile
+        const int gedeeld = s.gedeeld;
+        s.m->controleer(); // nothing else is taken meanwhile
+        s.m->nogEens();
+        EXPECT_EQ(s.m->fase(), Fase::Feest);
+        s.m->feestGezien();
+        s.bezorg();
+        EXPECT_EQ(s.gedeeld, gedeeld + 1);
+        EXPECT_EQ(s.m->fase(), Fase::Onthouden);
+        // A reset during a celebration ends it: the next "Starten" deals as always.
+        for (int i = 0; i < 4; ++i)
+            speelTrein(s, true);
+        speelTrein(s, true);
+        EXPECT_EQ(s.m->fase(), Fase::Feest);
+        s.m->herstel();
+        s.m->feestGezien();
+        s.bezorg();
+        EXPECT_EQ(s.m->fase(), Fase::Start);
+        EXPECT_TRUE(s.m->start());
+    }
 }

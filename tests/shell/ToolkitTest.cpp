@@ -336,12 +336,57 @@ TEST(Toolkit, ResultBoxIsChildSized)
         });
         dialogs.resultBox({QStringLiteral("Je hebt het treintje JUIST nagemaakt.\r\n\r\nProbeer het "
                                           "volgende treintje eens na te maken."),
-                           QStringLiteral("PRIMA !"), Dialogs::Information, sign, font});
+                           QStringLiteral("PRIMA !"), Dialogs::Information, sign, font, {}, {}});
         EXPECT_EQ(title, "PRIMA !");
         EXPECT_FALSE(text.contains(u'\r'));
         EXPECT_TRUE(text.startsWith("Je hebt het treintje JUIST nagemaakt.\n\nProbeer"));
         EXPECT_GE(textPixels, pixels);
         EXPECT_GE(pictureSide, pixels * 3);
         EXPECT_GE(buttonHeight, pixels * 3 / 2);
+    }
+}
+
+// After a wrong train: a second button with its picture beside OK; OK stays the default.
+TEST(Toolkit, ResultBoxOffersASecondTry)
+{
+    enum class Doe { Enter, Escape, KlikOpnieuw, SpatieOpnieuw };
+    const std::pair<Doe, int> cases[] = {{Doe::Enter, Dialogs::AnswerOk},
+                                         {Doe::Escape, Dialogs::AnswerOk},
+                                         {Doe::KlikOpnieuw, Dialogs::AnswerRetry},
+                                         {Doe::SpatieOpnieuw, Dialogs::AnswerRetry}};
+    for (const auto& [doe, verwacht] : cases) {
+        SCOPED_TRACE(int(doe));
+        RealDialogs dialogs;
+        QImage pijl(64, 64, QImage::Format_ARGB32);
+        pijl.fill(Qt::blue);
+        QFont font(QStringLiteral("Arial"));
+        font.setPixelSize(40);
+        QSize icon;
+        bool beide = false;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<ResultBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ASSERT_NE(box->opnieuw, nullptr);
+            beide = box->ok->isVisible() && box->opnieuw->isVisible() && box->ok->isDefault()
+                    && !box->opnieuw->isDefault();
+            icon = box->opnieuw->iconSize();
+            switch (doe) {
+            case Doe::Enter: QTest::keyClick(box, Qt::Key_Return); break;
+            case Doe::Escape: QTest::keyClick(box, Qt::Key_Escape); break;
+            case Doe::KlikOpnieuw: QTest::mouseClick(box->opnieuw, Qt::LeftButton); break;
+            case Doe::SpatieOpnieuw:
+                box->opnieuw->setFocus();
+                QTest::keyClick(box->opnieuw, Qt::Key_Space);
+                break;
+            }
+            // A box the step left open fails the case instead of waiting for ever.
+            QTimer::singleShot(0, box, [box] { box->done(-1); });
+        });
+        Dialogs::Result fout{QStringLiteral("Je hebt het treintje NIET JUIST nagemaakt."),
+                             QStringLiteral("OEPS !"), Dialogs::Warning, pijl, font,
+                             QStringLiteral("&nog eens"), pijl};
+        EXPECT_EQ(dialogs.resultBox(fout), verwacht);
+        EXPECT_TRUE(beide);
+        EXPECT_GE(icon.height(), 40); // a picture a child sees, as large as the text
     }
 }

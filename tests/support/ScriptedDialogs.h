@@ -40,8 +40,9 @@ public:
                      const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information) override;
-    /// Recorded as a message box with its picture and font; answered from messageAnswers.
-    void resultBox(const Result& result) override;
+    /// Recorded as a message box with its picture and font (and its second button in
+    /// `buttons`); answered from messageAnswers: AnswerRetry takes the second button.
+    int resultBox(const Result& result) override;
 };
 
 inline int ScriptedDialogs::messageBox(const QString& text, int flags, const QString& title)
@@ -84,11 +85,15 @@ inline int ScriptedDialogs::question(const QString& text, const QString& title,
     return answer;
 }
 
-inline void ScriptedDialogs::resultBox(const Result& result)
+inline int ScriptedDialogs::resultBox(const Result& result)
 {
-    shown.push_back({false, result.text, result.title, result.flags, {}, {}, {}, result.picture, result.font});
+    const QStringList buttons = result.opnieuw.isEmpty() ? QStringList() : QStringList{result.opnieuw};
+    shown.push_back({false, result.text, result.title, result.flags, {}, buttons, {}, result.picture, result.font});
     if (whileOpen)
         whileOpen(shown.back());
-    if (!messageAnswers.empty())
-        messageAnswers.pop_front();
+    if (messageAnswers.empty())
+        return AnswerOk;
+    const int answer = messageAnswers.front();
+    messageAnswers.pop_front();
+    return answer == AnswerRetry && !result.opnieuw.isEmpty() ? AnswerRetry : AnswerOk;
 }

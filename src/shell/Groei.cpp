@@ -1,0 +1,90 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/Groei.h"
+
+#include "shell/Instellingen.h"
+#include "shell/SpelerNaam.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <algorithm>
+
+namespace groei {
+bool Stand::voegToe(bool goed)
+{
+    wagens = std::clamp(wagens, Minst, Meest);
+    if (!goed) {
+        goedOpRij = 0;
+        if (++foutOpRij >= OmlaagNa) {
+            foutOpRij = 0;
+            wagens = std::max(Minst, wagens - 1);
+        }
+        return false;
+    }
+    foutOpRij = 0;
+    if (++goedOpRij < OmhoogNa)
+        return false;
+    goedOpRij = 0;
+    if (wagens == Meest)
+        return false;
+    ++wagens;
+    return true;
+}
+}
+
+GroeiStanden::GroeiStanden(QString bestand) : m_bestand(std::move(bestand)) {}
+
+QString GroeiStanden::standaardBestand()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1Char('/')
+           + QLatin1String(FileName);
+}
+
+QString GroeiStanden::groep(const QString& naam) const
+{
+    QString getypt = naam.trimmed();
+    if (getypt.isEmpty())
+        getypt = QStringLiteral("vriendje");
+    // A name may hold any letter, '/' and '=' too: the key is its bytes in hex.
+    return QStringLiteral("kind_") + QString::fromLatin1(SpelerNaam::sleutel(getypt).toUtf8().toHex())
+           + QLatin1Char('/');
+}
+
+groei::Stand GroeiStanden::stand(const QString& naam) const
+{
+    const QString g = groep(naam);
+    const auto getal = [&](const char* key, int standaard, int minst, int meest) {
+        bool ok = false;
+        const int v = instellingen::lees(m_bestand, g + QLatin1String(key), standaard).toInt(&ok);
+        return ok ? std::clamp(v, minst, meest) : standaard;
+    };
+    groei::Stand s;
+    s.wagens = getal("wagens", groei::Begin, groei::Minst, groei::Meest);
+    s.goedOpRij = getal("goed", 0, 0, groei::OmhoogNa - 1);
+    s.foutOpRij = getal("fout", 0, 0, groei::OmlaagNa - 1);
+    return s;
+}
+
+int GroeiStanden::laatsteKeuze(const QString& naam) const
+{
+    bool ok = false;
+    const int keuze = instellingen::lees(m_bestand, groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
+    return ok && (keuze == groei::GroeitMee || keuze == 4 || keuze == 6) ? keuze : -1;
+}
+
+bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int keuze)
+{
+    QDir().mkpath(QFileInfo(m_bestand).absolutePath());
+    const QString g = groep(naam);
+    return instellingen::bewaar(m_bestand, {
+                                               // as typed, for a person who opens the file
+                                               {g + QLatin1String("naam"), naam.trimmed()},
+                                               {g + QLatin1String("wagens"), stand.wagens},
+                                               {g + QLatin1String("goed"), stand.goedOpRij},
+                                               {g + QLatin1String("fout"), stand.foutOpRij},
+                                               {g + QLatin1String("keuze"), keuze},
+                                           });
+}

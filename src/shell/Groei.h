@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include <QString>
+
+/// A wagon count that grows with the child: the rule, and where each child's count is kept.
+namespace groei {
+constexpr int Begin = 3;    ///< a child new to the game
+constexpr int Minst = 2;
+constexpr int Meest = 6;
+constexpr int OmhoogNa = 3; ///< right trains in a row at one count: one wagon more
+constexpr int OmlaagNa = 2; ///< wrong trains in a row: one wagon fewer
+constexpr int FeestNa = 5;  ///< right trains in a row with a fixed count: a celebration
+
+/// Where a child stands: its count and the trains in a row at it.
+struct Stand {
+    int wagens = Begin;
+    int goedOpRij = 0;
+    int foutOpRij = 0;
+
+    /// Adds a train checked at the present count (right when every wagon was); true when the
+    /// count went up.
+    bool voegToe(bool goed);
+    bool operator==(const Stand& o) const
+    {
+        return wagens == o.wagens && goedOpRij == o.goedOpRij && foutOpRij == o.foutOpRij;
+    }
+};
+
+/// The count choice a child played last: grow-along, or a fixed 4 or 6.
+constexpr int GroeitMee = 0;
+}
+
+/// Every child's stand, in a small settings file in the user's data: one group per child, by
+/// SpelerNaam::sleutel (an empty name is "vriendje"), so one child is one stand however its
+/// name is typed. A missing or unreadable file is a class of new children; a stand that
+/// cannot be saved is logged and kept in the game's memory.
+class GroeiStanden {
+public:
+    static constexpr const char* FileName = "groei.ini";
+
+    explicit GroeiStanden(QString bestand = standaardBestand());
+    /// groei.ini in QStandardPaths::AppDataLocation (needs the application name set first).
+    static QString standaardBestand();
+    QString bestand() const { return m_bestand; }
+
+    /// The child's stand (a new child's when unknown; a count outside 2..6 is brought in).
+    groei::Stand stand(const QString& naam) const;
+    /// The count choice the child played last: groei::GroeitMee, 4 or 6; -1 when unknown.
+    int laatsteKeuze(const QString& naam) const;
+    /// Keeps the child's stand and the choice it was played with; false when not on disk.
+    bool bewaar(const QString& naam, const groei::Stand& stand, int keuze);
+
+private:
+    QString groep(const QString& naam) const;
+    QString m_bestand;
+};
