@@ -67,8 +67,8 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     //: Key of the top ten's mark on a score that is not saved yet (the disk is full); the
     //: mark is the text "(wacht)" after a name.
     lblWacht = plainLabel(this, tr("%1 = nog niet bewaard").arg(wachtMerk()), 0x00808080);
-    m_layout.setFont(lblWacht, QStringLiteral("Arial"), 9.75, true);
-    m_layout.place(lblWacht, 600, 375, 5295, 225);
+    m_layout.setFont(lblWacht, QStringLiteral("Arial"), 9, true);
+    m_layout.place(lblWacht, 2520, 3390, 3675, 210);
     lblWacht->setVisible(false);
 
     cmdSluiten = new QPushButton(tr("Sluiten"), this);
