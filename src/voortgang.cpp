@@ -6,6 +6,7 @@
 // the game itself never loads the charts the page draws.
 #include "history/HistoryStore.h"
 #include "history/frmVoortgang.h"
+#include "scores/ScoreStore.h"
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/Controls.h"
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     HistoryStore history;
     RealDialogs dialogs;
     frmVoortgang page(history, dialogs);
+    page.setWaitingScores([] { return ScoreStore::waitingInFile(ScoreStore::defaultUserFolder()); });
     showMaximizedOnScreen(&page);
     return app.exec();
 }

@@ -13,6 +13,11 @@ SINGULAR = [
     ("alle %n oefeningen van %1 krijgen", "de enige oefening van %1 krijgt"),
     ("alle %n oefeningen van %1 komen", "de enige oefening van %1 komt"),
     ("alle %n oefeningen van %1 worden", "de enige oefening van %1 wordt"),
+    ("%n oefeningen wachten om", "%n oefening wacht om"),
+    ("Ze komen in de geschiedenis", "Ze komt in de geschiedenis"),
+    ("%n oefeningen konden niet bewaard worden en gingen", "%n oefening kon niet bewaard worden en ging"),
+    ("%n scores in de top tien zijn", "%n score in de top tien is"),
+    ("Ze worden bewaard zodra", "Hij wordt bewaard zodra"),
 ]
 PLURAL = [("%n wagen(s)", "%n wagens")]
 

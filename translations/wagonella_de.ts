@@ -202,6 +202,30 @@ dann klick auf den Knopf „Richtig?“.</translation>
 </context>
 <context>
     <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen wachten om bewaard te worden: er is geen plaats op de schijf. Ze komen in de geschiedenis zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n Übung wartet darauf, gespeichert zu werden: Auf dem Datenträger ist kein Platz mehr. Sie kommt in den Spielverlauf, sobald wieder Platz ist.</numerusform>
+            <numerusform>%n Übungen warten darauf, gespeichert zu werden: Auf dem Datenträger ist kein Platz mehr. Sie kommen in den Spielverlauf, sobald wieder Platz ist.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen konden niet bewaard worden en gingen verloren: de schijf was vol.</source>
+        <translation>
+            <numerusform>%n Übung konnte nicht gespeichert werden und ist verloren: Der Datenträger war voll.</numerusform>
+            <numerusform>%n Übungen konnten nicht gespeichert werden und sind verloren: Der Datenträger war voll.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de schijf. Ze worden bewaard zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n Punktzahl in den Top 10 ist noch nicht gespeichert: Auf dem Datenträger ist kein Platz mehr. Sie wird gespeichert, sobald wieder Platz ist.</numerusform>
+            <numerusform>%n Punktzahlen in den Top 10 sind noch nicht gespeichert: Auf dem Datenträger ist kein Platz mehr. Sie werden gespeichert, sobald wieder Platz ist.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>
@@ -226,11 +250,13 @@ dann klick auf den Knopf „Richtig?“.</translation>
 <context>
     <name>RealDialogs</name>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Ja</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;Nein</translation>
@@ -421,8 +447,20 @@ dann erfährst du mehr über das Spiel.</translation>
     </message>
     <message>
         <location filename="../src/scores/frmScores1.cpp"/>
+        <source>%1 = nog niet bewaard</source>
+        <extracomment>Key of the top ten&apos;s mark on a score that is not saved yet (the disk is full); the mark is the text &quot;(wacht)&quot; after a name.</extracomment>
+        <translation>%1 = noch nicht gespeichert</translation>
+    </message>
+    <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Sluiten</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
+        <source>(wacht)</source>
+        <extracomment>After the name of a score in the top ten that is not saved yet (a full disk). Short: the name and this fit 25 letters.</extracomment>
+        <translation>(wartet)</translation>
     </message>
     <message>
         <location filename="../src/scores/frmScores1.cpp"/>

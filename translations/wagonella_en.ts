@@ -202,6 +202,30 @@ then click on the &apos;Right?&apos; button.</translation>
 </context>
 <context>
     <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen wachten om bewaard te worden: er is geen plaats op de schijf. Ze komen in de geschiedenis zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n round is waiting to be saved: there is no room left on the disk. It will go into the history as soon as there is room again.</numerusform>
+            <numerusform>%n rounds are waiting to be saved: there is no room left on the disk. They will go into the history as soon as there is room again.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen konden niet bewaard worden en gingen verloren: de schijf was vol.</source>
+        <translation>
+            <numerusform>%n round could not be saved and was lost: the disk was full.</numerusform>
+            <numerusform>%n rounds could not be saved and were lost: the disk was full.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de schijf. Ze worden bewaard zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n score in the top ten is not saved yet: there is no room left on the disk. It will be saved as soon as there is room again.</numerusform>
+            <numerusform>%n scores in the top ten are not saved yet: there is no room left on the disk. They will be saved as soon as there is room again.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>
@@ -226,11 +250,13 @@ then click on the &apos;Right?&apos; button.</translation>
 <context>
     <name>RealDialogs</name>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Yes</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;No</translation>
@@ -421,8 +447,20 @@ to find out a bit more about this program.</translation>
     </message>
     <message>
         <location filename="../src/scores/frmScores1.cpp"/>
+        <source>%1 = nog niet bewaard</source>
+        <extracomment>Key of the top ten&apos;s mark on a score that is not saved yet (the disk is full); the mark is the text &quot;(wacht)&quot; after a name.</extracomment>
+        <translation>%1 = not saved yet</translation>
+    </message>
+    <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Sluiten</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
+        <source>(wacht)</source>
+        <extracomment>After the name of a score in the top ten that is not saved yet (a full disk). Short: the name and this fit 25 letters.</extracomment>
+        <translation>(waiting)</translation>
     </message>
     <message>
         <location filename="../src/scores/frmScores1.cpp"/>

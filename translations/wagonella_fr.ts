@@ -202,6 +202,30 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
 </context>
 <context>
     <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen wachten om bewaard te worden: er is geen plaats op de schijf. Ze komen in de geschiedenis zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n exercice attend d&apos;être enregistré : il n&apos;y a plus de place sur le disque. Il entrera dans l&apos;historique dès qu&apos;il y aura de nouveau de la place.</numerusform>
+            <numerusform>%n exercices attendent d&apos;être enregistrés : il n&apos;y a plus de place sur le disque. Ils entreront dans l&apos;historique dès qu&apos;il y aura de nouveau de la place.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen konden niet bewaard worden en gingen verloren: de schijf was vol.</source>
+        <translation>
+            <numerusform>%n exercice n&apos;a pas pu être enregistré et a été perdu : le disque était plein.</numerusform>
+            <numerusform>%n exercices n&apos;ont pas pu être enregistrés et ont été perdus : le disque était plein.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de schijf. Ze worden bewaard zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n score du top 10 n&apos;est pas encore enregistré : il n&apos;y a plus de place sur le disque. Il le sera dès qu&apos;il y aura de nouveau de la place.</numerusform>
+            <numerusform>%n scores du top 10 ne sont pas encore enregistrés : il n&apos;y a plus de place sur le disque. Ils le seront dès qu&apos;il y aura de nouveau de la place.</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis is nu in gebruik; probeer het zo meteen opnieuw.</source>
@@ -220,17 +244,19 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     <message>
         <location filename="../src/history/Progress.cpp"/>
         <source>De geschiedenis in de map %1 mag alleen gelezen worden: er kan niets aan toegevoegd of veranderd worden.</source>
-        <translation>L&apos;historique dans le dossier %1 peut seulement être lu : rien ne peut y être ajouté ni modifié.</translation>
+        <translation>L&apos;historique dans le dossier %1 peut seulement être lu&#x202f;: rien ne peut y être ajouté ni modifié.</translation>
     </message>
 </context>
 <context>
     <name>RealDialogs</name>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Ja</source>
         <translation>&amp;Oui</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>&amp;Nee</source>
         <translation>&amp;Non</translation>
@@ -421,8 +447,20 @@ pour en savoir un peu plus sur ce jeu.</translation>
     </message>
     <message>
         <location filename="../src/scores/frmScores1.cpp"/>
+        <source>%1 = nog niet bewaard</source>
+        <extracomment>Key of the top ten&apos;s mark on a score that is not saved yet (the disk is full); the mark is the text &quot;(wacht)&quot; after a name.</extracomment>
+        <translation>%1 = pas encore enregistré</translation>
+    </message>
+    <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
         <source>Sluiten</source>
         <translation>Fermer</translation>
+    </message>
+    <message>
+        <location filename="../src/scores/frmScores1.cpp"/>
+        <source>(wacht)</source>
+        <extracomment>After the name of a score in the top ten that is not saved yet (a full disk). Short: the name and this fit 25 letters.</extracomment>
+        <translation>(attente)</translation>
     </message>
     <message>
         <location filename="../src/scores/frmScores1.cpp"/>

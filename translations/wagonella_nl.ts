@@ -32,6 +32,33 @@ Probeer het volgende treintje eens na te maken.</numerusform>
     </message>
 </context>
 <context>
+    <name>Progress</name>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen wachten om bewaard te worden: er is geen plaats op de schijf. Ze komen in de geschiedenis zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n oefening wacht om bewaard te worden: er is geen plaats op de schijf. Ze komt in de geschiedenis zodra er weer plaats is.</numerusform>
+            <numerusform>%n oefeningen wachten om bewaard te worden: er is geen plaats op de schijf. Ze komen in de geschiedenis zodra er weer plaats is.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n oefeningen konden niet bewaard worden en gingen verloren: de schijf was vol.</source>
+        <translation>
+            <numerusform>%n oefening kon niet bewaard worden en ging verloren: de schijf was vol.</numerusform>
+            <numerusform>%n oefeningen konden niet bewaard worden en gingen verloren: de schijf was vol.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/Progress.cpp"/>
+        <source>%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de schijf. Ze worden bewaard zodra er weer plaats is.</source>
+        <translation>
+            <numerusform>%n score in de top tien is nog niet bewaard: er is geen plaats op de schijf. Hij wordt bewaard zodra er weer plaats is.</numerusform>
+            <numerusform>%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de schijf. Ze worden bewaard zodra er weer plaats is.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>frmVoortgang</name>
     <message numerus="yes">
         <location filename="../src/history/frmVoortgang.cpp"/>

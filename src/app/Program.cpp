@@ -106,7 +106,11 @@ double Program::windowScale() const
 frmIntro* Program::startIntro()
 {
     m_intro = new frmIntro(m_dialogs, windowScale());
-    m_intro->setKnownNames([this] { return m_history.names(); });
+    // The first use of the history also writes the checks that waited for room.
+    m_intro->setKnownNames([this] {
+        m_history.writeWaiting();
+        return m_history.names();
+    });
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
@@ -235,10 +239,11 @@ void Program::prepareGame()
     connect(m_model.get(), &GameModel::geluidNodig, this, &Program::playSync);
     // The top ten is listed after every check; its window is created hidden the first time.
     connect(m_model.get(), &GameModel::scoresGelezen, this,
-            [this](const ScoreTable& table) { scores(true)->toonRijen(table.rijen()); });
+            [this](const ScoreTable& table) { scores(true)->toonTabel(table); });
     connect(m_model.get(), &GameModel::gecontroleerd, this,
             [this](int wagens, int juist, qint64 oefening) {
-                m_history.recordCheck(Naam, wagens, juist, int(oefening));
+                m_history.recordCheck(
+                    HistoryRow{Naam, QDateTime::currentDateTime(), wagens, juist, int(oefening)});
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
                                   [this](const QString& file) { return beeld(file); },

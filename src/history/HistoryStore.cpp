@@ -11,11 +11,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUrl>
 #include <QStandardPaths>
+#include <QStorageInfo>
 #include <QVariant>
 #include <algorithm>
 #include <optional>
@@ -43,12 +46,80 @@ constexpr int kError = 1, kBusy = 5, kLocked = 6, kCorrupt = 11, kNotADatabase =
 HistoryStore::HistoryStore(QString folder)
     : m_folder(std::move(folder)),
       m_path(QDir(m_folder).filePath(QString::fromLatin1(FileName))),
-      m_connection(QStringLiteral("wagonella-geschiedenis-%1").arg(s_connections.fetchAndAddRelaxed(1)))
+      m_connection(QStringLiteral("wagonella-geschiedenis-%1").arg(s_connections.fetchAndAddRelaxed(1))),
+      m_wacht(QDir(m_folder).filePath(QString::fromLatin1(WaitingFileName)))
 {
 }
 
+namespace {
+// The waiting file's lines: {"controle":{...}} for a check that waits, {"verloren":n} for
+// checks that were lost. Lines of another kind (a newer program's) are kept as they are.
+const QString kControle = QStringLiteral("controle"), kVerloren = QStringLiteral("verloren");
+
+QByteArray waitingLine(const HistoryRow& c)
+{
+    const QJsonObject check{{QStringLiteral("naam"), c.naam},
+                            {QStringLiteral("tijdstip"), HistoryStore::timeText(c.tijdstip)},
+                            {QStringLiteral("wagens"), c.wagens},
+                            {QStringLiteral("juist"), c.juist},
+                            {QStringLiteral("oefening"), c.oefening}};
+    return QJsonDocument(QJsonObject{{kControle, check}}).toJson(QJsonDocument::Compact);
+}
+
+std::optional<HistoryRow> waitingCheck(const QJsonObject& line)
+{
+    const QJsonObject c = line.value(kControle).toObject();
+    HistoryRow check{c.value(QStringLiteral("naam")).toString(),
+                     QDateTime::fromString(c.value(QStringLiteral("tijdstip")).toString(), Qt::ISODate),
+                     c.value(QStringLiteral("wagens")).toInt(), c.value(QStringLiteral("juist")).toInt(),
+                     c.value(QStringLiteral("oefening")).toInt()};
+    if (check.naam.isEmpty() || !check.tijdstip.isValid())
+        return std::nullopt;
+    return check;
+}
+
+QByteArray lostLine(qint64 count)
+{
+    return QJsonDocument(QJsonObject{{kVerloren, count}}).toJson(QJsonDocument::Compact);
+}
+
+/// What the waiting file holds, read.
+struct WaitingLines {
+    QVector<HistoryRow> checks;
+    qint64 lost = 0;
+    QList<QByteArray> other;
+};
+
+WaitingLines readWaiting(const QList<QByteArray>& lines)
+{
+    WaitingLines read;
+    for (const QByteArray& line : lines) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        if (o.contains(kControle)) {
+            if (const std::optional<HistoryRow> check = waitingCheck(o))
+                read.checks.append(*check);
+        } else if (o.contains(kVerloren)) {
+            read.lost += std::max<qint64>(0, o.value(kVerloren).toInteger());
+        } else if (!o.isEmpty()) {
+            read.other.append(line);
+        }
+    }
+    return read;
+}
+} // namespace
+
 HistoryStore::~HistoryStore()
 {
+    if (!m_waiting.isEmpty() && !writeWaiting()) {
+        qint64 lost = 0;
+        for (const Waiting& w : std::as_const(m_waiting))
+            lost += w.inFile ? 0 : 1;
+        if (lost > 0) {
+            const bool noted = m_wacht.voegToe(lostLine(lost));
+            qCWarning(lcWagonella, "%lld checks could not be written to the history %s and are lost%s",
+                      lost, qPrintable(m_path), noted ? "" : " (not even their number could be kept)");
+        }
+    }
     close();
 }
 
@@ -105,10 +176,20 @@ HistoryStore::Result HistoryStore::open()
         return ours;
     }
     QSqlQuery q(db);
-    if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL")))
+    // The log of WAL mode grows until it is written back, and its index takes 32 kB: on a
+    // nearly full disk that room would go first. A rollback journal takes room only during a
+    // change. (A switch another program's open connection refuses leaves the mode as it is.)
+    const qint64 room = QStorageInfo(m_folder).bytesAvailable();
+    const bool roomy = room < 0 || room >= RoomForWal;
+    q.exec(roomy ? QStringLiteral("PRAGMA journal_mode=WAL") : QStringLiteral("PRAGMA journal_mode=TRUNCATE"));
+    if (!q.exec(QStringLiteral("PRAGMA journal_mode")) || !q.next())
         return failure(q);
+    m_journalMode = q.value(0).toString().toLower();
+    q.exec(QStringLiteral("PRAGMA journal_size_limit=%1").arg(JournalLimitBytes));
     // In WAL mode a commit then waits for no disk flush; only a power cut can lose a last row.
-    q.exec(QStringLiteral("PRAGMA synchronous=NORMAL"));
+    // A rollback journal needs its flushes to survive one.
+    q.exec(m_journalMode == QLatin1String("wal") ? QStringLiteral("PRAGMA synchronous=NORMAL")
+                                                 : QStringLiteral("PRAGMA synchronous=FULL"));
     const Result upgraded = upgrade();
     m_open = upgraded.outcome == Outcome::Ok;
     return upgraded;
@@ -293,30 +374,132 @@ bool HistoryStore::run(const char* what, const Work& work)
 bool HistoryStore::recordCheck(const QString& naam, int wagens, int juist, int oefening,
                                const QDateTime& when)
 {
-    const QString name = SpelerNaam::schoon(naam);
-    const QString stamp = timeText(when);
+    return recordCheck(HistoryRow{naam, when, wagens, juist, oefening});
+}
+
+bool HistoryStore::recordCheck(const HistoryRow& check)
+{
+    HistoryRow row = check;
+    row.naam = SpelerNaam::schoon(check.naam);
+    // Kept to the second, as the file keeps it, so a check that waited is the same check.
+    row.tijdstip = QDateTime::fromString(timeText(check.tijdstip), Qt::ISODate);
+    m_waiting.append({row, false});
+    return writeWaiting();
+}
+
+bool HistoryStore::insertWaiting(const QVector<Waiting>& checks)
+{
     return run("record a check", [&]() -> Result {
         const QSqlDatabase db = QSqlDatabase::database(m_connection, false);
         QSqlQuery tx(db);
         if (!tx.exec(QStringLiteral("BEGIN IMMEDIATE")))
             return failure(tx);
-        QSqlQuery insert(db);
-        insert.prepare(QStringLiteral("INSERT INTO controle (naam, tijdstip, wagens, juist, oefening,"
-                                      " sleutel) VALUES (?, ?, ?, ?, ?, ?)"));
-        insert.addBindValue(name);
-        insert.addBindValue(stamp);
-        insert.addBindValue(wagens);
-        insert.addBindValue(juist);
-        insert.addBindValue(oefening);
-        insert.addBindValue(SpelerNaam::sleutel(name));
-        if (!insert.exec() || !tx.exec(QStringLiteral("COMMIT"))) {
-            const Result r = insert.lastError().isValid() ? failure(insert)
-                                                          : failure(tx);
+        const auto fail = [&](const QSqlQuery& q) {
+            const Result r = failure(q);
             tx.exec(QStringLiteral("ROLLBACK"));
             return r;
+        };
+        // A check from the waiting file may be in the history already (a program that wrote
+        // it ended before it could empty the file): rows there before are not added twice.
+        if (!tx.exec(QStringLiteral("SELECT coalesce(max(id), 0) FROM controle")) || !tx.next())
+            return fail(tx);
+        const qint64 before = tx.value(0).toLongLong();
+        QSqlQuery insert(db);
+        insert.prepare(QStringLiteral(
+            "INSERT INTO controle (naam, tijdstip, wagens, juist, oefening, sleutel)"
+            " SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM controle WHERE sleutel = ?"
+            " AND substr(tijdstip, 1, 10) = ? AND wagens = ? AND juist = ? AND tijdstip = ?"
+            " AND oefening = ? AND id <= ?)"));
+        for (const Waiting& w : checks) {
+            const QString name = SpelerNaam::schoon(w.check.naam), key = SpelerNaam::sleutel(name);
+            const QString stamp = timeText(w.check.tijdstip);
+            const QVariantList values{name, stamp, w.check.wagens, w.check.juist, w.check.oefening,
+                                      key, key, stamp.left(10), w.check.wagens, w.check.juist,
+                                      stamp, w.check.oefening, w.inFile ? before : qint64(-1)};
+            for (int i = 0; i < values.size(); ++i)
+                insert.bindValue(i, values[i]);
+            if (!insert.exec())
+                return fail(insert);
         }
+        if (!tx.exec(QStringLiteral("COMMIT")))
+            return fail(tx);
         return {};
     });
+}
+
+bool HistoryStore::writeWaiting()
+{
+    // In the order they were made: a check that waited in memory may be older than one that
+    // found room in the file.
+    const auto inOrder = [](QVector<Waiting> checks) {
+        std::stable_sort(checks.begin(), checks.end(), [](const Waiting& a, const Waiting& b) {
+            return a.check.tijdstip < b.check.tijdstip;
+        });
+        return checks;
+    };
+    bool written = false;
+    const bool taken = QFileInfo::exists(m_wacht.path())
+        && m_wacht.neem([&](const QList<QByteArray>& lines) -> std::optional<QList<QByteArray>> {
+               // The file's checks (this program's that went there among them), and this
+               // program's that did not.
+               const WaitingLines file = readWaiting(lines);
+               QVector<Waiting> checks;
+               for (const HistoryRow& c : file.checks)
+                   checks.append({c, true});
+               for (const Waiting& w : std::as_const(m_waiting))
+                   if (!w.inFile)
+                       checks.append(w);
+               if (checks.isEmpty()) {
+                   written = true;
+                   return std::nullopt;
+               }
+               written = insertWaiting(inOrder(checks));
+               if (!written || file.checks.isEmpty())
+                   return std::nullopt;
+               QList<QByteArray> keep = file.other;
+               if (file.lost > 0)
+                   keep.append(lostLine(file.lost));
+               return keep;
+           });
+    if (!taken) // no waiting file (or one that cannot be had): every check this program holds
+        written = m_waiting.isEmpty() || insertWaiting(inOrder(m_waiting));
+    if (written) {
+        if (m_waitLogged)
+            qCInfo(lcWagonella, "The checks that waited are written to the history %s", qPrintable(m_path));
+        m_waitLogged = false;
+        m_waiting.clear();
+        if (!m_reserved && m_open && !m_readOnly)
+            m_reserved = m_wacht.reserveer();
+        return true;
+    }
+    if (m_readOnly) { // nothing is added to it, now or later
+        m_waiting.clear();
+        return false;
+    }
+    int kept = 0;
+    for (Waiting& w : m_waiting) {
+        // Room is kept for the note of checks lost, should the program end before room returns.
+        w.inFile = w.inFile || m_wacht.voegToe(waitingLine(w.check), lostLine(1'000'000).size() + 1);
+        kept += w.inFile ? 1 : 0;
+    }
+    if (!m_waitLogged)
+        qCInfo(lcWagonella, "%d checks wait to be written to the history (%d of this run's %d in %s)",
+                  waitingCount(), kept, int(m_waiting.size()), qPrintable(m_wacht.path()));
+    m_waitLogged = true;
+    return false;
+}
+
+int HistoryStore::waitingCount() const
+{
+    int count = int(readWaiting(m_wacht.lees()).checks.size());
+    for (const Waiting& w : m_waiting)
+        count += w.inFile ? 0 : 1;
+    return count;
+}
+
+qint64 HistoryStore::lostCount() const
+{
+    return readWaiting(m_wacht.lees()).lost;
 }
 
 namespace {

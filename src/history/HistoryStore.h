@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/WachtBestand.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QString>
@@ -22,7 +24,8 @@ struct HistoryDayTotal {
     qint64 wagensTotaal = 0; // wagons to place
 };
 
-/// One answer check as the history keeps it.
+/// One answer check as the history keeps it (and as a check that waits to be written carries
+/// it: a field added here is added to HistoryStore's waiting line and its INSERT too).
 struct HistoryRow {
     QString naam;
     QDateTime tijdstip; // local time with its UTC offset, to the second
@@ -50,19 +53,35 @@ struct HistoryRow {
 ///      (sleutel, day, wagens, juist) that holds everything the day totals add up.
 /// Older files are upgraded on opening; newer ones are used as they are.
 ///
-/// The file opens on first use, in WAL mode. Problems never reach the caller and never take
-/// long: a busy file is waited for at most BusyTimeoutMs and the check then goes unrecorded; a
-/// damaged file, or someone else's database, is set aside untouched (renamed with a time
-/// suffix) and a fresh one started; a file that vanished is made anew. Each run of failures is
-/// logged with one line.
+/// The file opens on first use. Its journal never fills a nearly full disk: with more than
+/// RoomForWal free it is a write-ahead log (fast, and readers never hold up a check) held to
+/// JournalLimitBytes once written back; with less, a rollback journal that is emptied after
+/// every change, so between checks the history takes no room but its own file.
+///
+/// Problems never reach the caller and never take long: a busy file is waited for at most
+/// BusyTimeoutMs; a damaged file, or someone else's database, is set aside untouched (renamed
+/// with a time suffix) and a fresh one started; a file that vanished is made anew. Each run of
+/// failures is logged with one line.
+///
+/// A check that cannot be written (a full disk, a busy file) waits: in memory, and in the
+/// waiting file beside the history (WaitingFileName, see WachtBestand, with room set aside for
+/// it while there is room) when that can be written. The checks that wait are written, in their
+/// own order and with their own times, at the next check, at writeWaiting() (the next start),
+/// or by any program that opens the history and calls it. Checks that are still only in
+/// memory when the store ends are lost: their number is noted in the waiting file (lostCount()).
 class HistoryStore {
 public:
     static constexpr int SchemaVersion = 3;
     static constexpr int BusyTimeoutMs = 200;
     static constexpr const char* FileName = "geschiedenis.sqlite";
+    static constexpr const char* WaitingFileName = "geschiedenis.wacht";
+    /// Below this much free room the journal is a rollback journal (see above).
+    static constexpr qint64 RoomForWal = 16 * 1024 * 1024;
+    static constexpr qint64 JournalLimitBytes = 1024 * 1024;
 
     /// `folder` holds the file (created when missing; nothing is touched before first use).
     explicit HistoryStore(QString folder = defaultFolder());
+    /// Writes the checks that wait; those it cannot go to the waiting file or are counted lost.
     ~HistoryStore();
     HistoryStore(const HistoryStore&) = delete;
     HistoryStore& operator=(const HistoryStore&) = delete;
@@ -73,10 +92,21 @@ public:
     /// How a time is stored: ISO 8601 local time with its UTC offset, to the second.
     static QString timeText(const QDateTime& when);
 
-    /// Records one check in a transaction of its own. The name is trimmed, and an empty one
-    /// counts as "vriendje". True when the row is on disk.
+    /// Records one check (after the checks that wait) in a transaction of its own. The name is
+    /// trimmed, and an empty one counts as "vriendje". True when the row is on disk; otherwise
+    /// it waits (see above).
+    bool recordCheck(const HistoryRow& check);
     bool recordCheck(const QString& naam, int wagens, int juist, int oefening,
                      const QDateTime& when = QDateTime::currentDateTime());
+    /// Writes the checks that wait (this program's and the waiting file's) in the order they
+    /// were made; true when none wait any more.
+    bool writeWaiting();
+    /// The checks that wait to be written: this program's and the waiting file's.
+    int waitingCount() const;
+    /// The checks noted as lost in the waiting file.
+    qint64 lostCount() const;
+    /// What the journal of the open file is: "wal", "truncate" (empty before first use).
+    QString journalMode() const { return m_journalMode; }
     /// The children in the history, each with its first row's name, the one who played last
     /// first.
     QStringList names();
@@ -142,6 +172,13 @@ private:
     void close();
     bool setAside();
     void warn(const QString& message);
+    struct Waiting {
+        HistoryRow check;
+        bool inFile = false; // also in the waiting file
+    };
+    /// Inserts `checks` in one transaction; one from the waiting file is skipped when an equal
+    /// row was there before.
+    bool insertWaiting(const QVector<Waiting>& checks);
 
     QString m_folder;
     QString m_path;
@@ -151,4 +188,9 @@ private:
     bool m_warned = false;  // a failure was logged and nothing succeeded since
     bool m_readOnly = false;
     Trouble m_trouble = Trouble::None;
+    QString m_journalMode;
+    WachtBestand m_wacht;
+    QVector<Waiting> m_waiting; // in the order they were made
+    bool m_reserved = false;    // room for the waiting file was set aside
+    bool m_waitLogged = false;  // that checks wait was logged, and none was written since
 };

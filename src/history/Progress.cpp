@@ -81,6 +81,28 @@ QString readOnlySentence(const QString& folder)
         .arg(QDir::toNativeSeparators(folder));
 }
 
+QString waitingSentence(qint64 waiting, qint64 lost, qint64 scores)
+{
+    const auto n = [](qint64 count) { return int(std::min<qint64>(count, INT_MAX)); };
+    QStringList said;
+    if (waiting > 0)
+        said << QCoreApplication::translate(
+            "Progress", "%n oefeningen wachten om bewaard te worden: er is geen plaats op de "
+                        "schijf. Ze komen in de geschiedenis zodra er weer plaats is.",
+            nullptr, n(waiting));
+    if (lost > 0)
+        said << QCoreApplication::translate(
+            "Progress", "%n oefeningen konden niet bewaard worden en gingen verloren: de schijf "
+                        "was vol.",
+            nullptr, n(lost));
+    if (scores > 0)
+        said << QCoreApplication::translate(
+            "Progress", "%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de "
+                        "schijf. Ze worden bewaard zodra er weer plaats is.",
+            nullptr, n(scores));
+    return said.join(u' ');
+}
+
 QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder)
 {
     const QString where = QDir::toNativeSeparators(folder);

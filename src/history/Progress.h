@@ -58,6 +58,10 @@ int wholeStep(int top, int ticks = 5);
 QString troubleSentence(HistoryStore::Trouble trouble, const QString& folder);
 /// The sentence that tells a parent that the history in `folder` can be read, not added to.
 QString readOnlySentence(const QString& folder);
+/// The sentences that tell a parent that `waiting` checks wait for room on the disk, that
+/// `lost` checks were lost and that `scores` scores of the top ten are not saved yet (empty
+/// when all are 0).
+QString waitingSentence(qint64 waiting, qint64 lost, qint64 scores = 0);
 
 /// The separator a spreadsheet in `locale` reads: ';' where the decimal separator is a comma,
 /// else ','.

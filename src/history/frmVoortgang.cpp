@@ -357,6 +357,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
 
 void frmVoortgang::laad()
 {
+    // Checks that waited for room are written first, when there is room now.
+    m_history.writeWaiting();
     const QStringList byLastPlay = m_history.names();
     m_names = byLastPlay;
     QCollator collator(taal::locale());
@@ -364,16 +366,30 @@ void frmVoortgang::laad()
     std::sort(m_names.begin(), m_names.end(), collator);
     cboKind->clear();
     cboKind->addItems(m_names);
-    QString melding = setAsideSentence();
-    if (m_history.readOnly())
-        melding = (melding + u' ' + progress::readOnlySentence(QFileInfo(m_history.path()).path())).trimmed();
-    lblMelding->setText(melding);
+    lblMelding->setText(melding());
     if (byLastPlay.size() > 1)
         toonKlas();
     else if (!byLastPlay.isEmpty())
         toonKind(byLastPlay.first());
     else
         toonLeeg();
+}
+
+void frmVoortgang::setWaitingScores(std::function<int()> count)
+{
+    m_waitingScores = std::move(count);
+    lblMelding->setText(melding());
+}
+
+QString frmVoortgang::melding() const
+{
+    QString said = setAsideSentence();
+    if (m_history.readOnly())
+        said = (said + u' ' + progress::readOnlySentence(QFileInfo(m_history.path()).path())).trimmed();
+    return (said + u' '
+            + progress::waitingSentence(m_history.waitingCount(), m_history.lostCount(),
+                                        m_waitingScores ? m_waitingScores() : 0))
+        .trimmed();
 }
 
 QString frmVoortgang::setAsideSentence() const

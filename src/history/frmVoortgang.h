@@ -86,6 +86,8 @@ public:
     /// the chosen one (empty: cancelled).
     using ChooseFile = std::function<QString(const QString& suggested, const QString& filter)>;
     void setChooseFile(ChooseFile choose) { m_chooseFile = std::move(choose); }
+    /// How many scores of the top ten wait to be saved (told on the page; default: none).
+    void setWaitingScores(std::function<int()> count);
     /// The day the overview's "last 7 days" end (default: today).
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
@@ -101,6 +103,9 @@ private:
     static void replaceChart(QChartView* view, QChart* chart);
     /// The empty page, saying why nothing is shown.
     void toonLeeg();
+    /// What the page tells under its figures: histories set aside, a history that may only be
+    /// read, checks and scores that wait or were lost.
+    QString melding() const;
     /// What is told about damaged histories set aside (empty: none).
     QString setAsideSentence() const;
     /// Asks for a file (suggesting `fileName` in the documents folder) and writes `csv` to it.
@@ -118,6 +123,7 @@ private:
     ChooseFile m_chooseFile;
     QString m_lastFolder; // where the last file was saved
     std::function<QDate()> m_today = [] { return QDate::currentDate(); };
+    std::function<int()> m_waitingScores;
     QStringList m_names;
     QString m_naam;
     QVector<HistoryRow> m_rows; // the shown child's last days played

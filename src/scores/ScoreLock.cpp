@@ -204,7 +204,10 @@ ScoreLock::State ScoreLock::lock(int waitMs)
     const QDeadlineTimer deadline(qMax(0, waitMs));
     for (;;) {
         const State state = attempt(true);
-        if (state == State::Held || state == State::Stuck || deadline.hasExpired())
+        // A full disk or a folder that refuses the file stays so for longer than a wait.
+        const bool lasting = state == State::Failed
+            && (m_error == ENOSPC || m_error == EDQUOT || m_error == EROFS || m_error == EACCES);
+        if (state == State::Held || state == State::Stuck || lasting || deadline.hasExpired())
             return state;
         QThread::msleep(qMin<qint64>(deadline.remainingTime(), QRandomGenerator::global()->bounded(5, 40)));
     }

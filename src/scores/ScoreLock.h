@@ -42,7 +42,8 @@ public:
     ScoreLock(const ScoreLock&) = delete;
     ScoreLock& operator=(const ScoreLock&) = delete;
 
-    /// Tries to take the lock, again until `waitMs` have passed (at least once).
+    /// Tries to take the lock, again until `waitMs` have passed (at least once); not again when
+    /// the disk is full or the folder refuses the file.
     State lock(int waitMs);
     /// Raises the beat count in the lock file. False when the lock is no longer this object's
     /// (taken over, removed or unreadable): the work it guards must stop.

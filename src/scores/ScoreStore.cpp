@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 
@@ -37,6 +39,19 @@ QByteArray readAll(const QString& path)
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
+
+QJsonObject lijnObject(const QString& naam, double score, double niveau)
+{
+    return {{QStringLiteral("naam"), naam}, {QStringLiteral("score"), score}, {QStringLiteral("niveau"), niveau}};
+}
+
+std::optional<ScoreLijn> lijnFrom(const QJsonObject& o)
+{
+    if (!o.value(QStringLiteral("score")).isDouble() || !o.value(QStringLiteral("niveau")).isDouble())
+        return std::nullopt;
+    return ScoreLijn{o.value(QStringLiteral("naam")).toString(), o.value(QStringLiteral("score")).toDouble(),
+                     o.value(QStringLiteral("niveau")).toDouble()};
+}
 } // namespace
 
 ScoreStore::ScoreStore(const QString& appFolder, const QString& userFolder, WriteFile write)
@@ -44,6 +59,51 @@ ScoreStore::ScoreStore(const QString& appFolder, const QString& userFolder, Writ
       m_userFile(userFolder.isEmpty() ? QString() : QDir(userFolder).filePath(kFileName)),
       m_write(std::move(write))
 {
+    if (!userFolder.isEmpty())
+        m_wacht.emplace(QDir(userFolder).filePath(QString::fromLatin1(WaitingFileName)));
+}
+
+int ScoreStore::waitingInFile(const QString& userFolder)
+{
+    return int(WachtBestand(QDir(userFolder).filePath(QString::fromLatin1(WaitingFileName))).lees().size());
+}
+
+void ScoreStore::takeWaiting()
+{
+    if (!m_wacht)
+        return;
+    QVector<Entry> waiting;
+    for (const QByteArray& line : m_wacht->lees()) {
+        const QJsonObject o = QJsonDocument::fromJson(line).object();
+        const std::optional<ScoreLijn> lijn = lijnFrom(o);
+        if (!lijn)
+            continue;
+        std::optional<ScoreLijn> vervangt;
+        if (o.contains(QStringLiteral("vervangt")))
+            vervangt = lijnFrom(o.value(QStringLiteral("vervangt")).toObject());
+        waiting.append({lijn->naam, lijn->score, lijn->niveau, vervangt});
+    }
+    m_kept = int(waiting.size());
+    if (waiting.isEmpty())
+        return;
+    qCInfo(lcWagonella, "%d scores that waited when the program last ended are offered again",
+           int(waiting.size()));
+    m_pending = waiting + m_pending;
+}
+
+void ScoreStore::keepPending()
+{
+    if (!m_wacht || (m_pending.isEmpty() && m_kept == 0))
+        return;
+    QList<QByteArray> lines;
+    for (const Entry& e : std::as_const(m_pending)) {
+        QJsonObject o = lijnObject(e.naam, e.score, e.niveau);
+        if (e.vervangt)
+            o.insert(QStringLiteral("vervangt"), lijnObject(e.vervangt->naam, e.vervangt->score, e.vervangt->niveau));
+        lines << QJsonDocument(o).toJson(QJsonDocument::Compact);
+    }
+    if (m_wacht->vervang(lines))
+        m_kept = int(lines.size());
 }
 
 bool ScoreStore::writeShared(const QString& path, const QByteArray& bytes)
@@ -74,13 +134,22 @@ void ScoreStore::choose()
         m_path = m_appFile; // the shipped table is still read once
         goMemoryOnly();
     }
+    if (m_writable && m_wacht)
+        m_wacht->reserveer();
+    takeWaiting();
     LeesScores(m_table);
 }
 
 ScoreStore::~ScoreStore()
 {
-    if ((!m_pending.isEmpty() || !m_takeOverFrom.isEmpty()) && !mergePending(500))
-        qCWarning(lcWagonella, "%d scores could not be saved", int(m_pending.size()));
+    if ((!m_pending.isEmpty() || !m_takeOverFrom.isEmpty()) && !mergePending(QuitLockWaitMs)) {
+        keepPending();
+        if (m_kept == m_pending.size())
+            qCWarning(lcWagonella, "%d scores are not saved in the top ten; they wait in %s for the next start",
+                      int(m_pending.size()), qPrintable(m_wacht->path()));
+        else
+            qCWarning(lcWagonella, "%d scores could not be saved and are lost", int(m_pending.size()));
+    }
 }
 
 QString ScoreStore::path()
@@ -99,6 +168,15 @@ int ScoreStore::pendingCount()
 {
     choose();
     return int(m_pending.size());
+}
+
+QVector<ScoreLijn> ScoreStore::pendingLines()
+{
+    choose();
+    QVector<ScoreLijn> lines;
+    for (const Entry& e : std::as_const(m_pending))
+        lines.append({cleanScoreName(e.naam), e.score, e.niveau});
+    return lines;
 }
 
 QString ScoreStore::defaultUserFolder()
@@ -244,6 +322,7 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
         offerPending(result.table);
         result.skipped = true;
         result.lijn = laatste(); // waits with the pending scores
+        keepPending();
         return result;
     };
     if (m_writable && !takeLock(lockWaitMs))
@@ -284,6 +363,7 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
     }
     if (m_lock)
         m_lock->unlock();
+    keepPending();
     result.memoryOnlyNotice = takeMemoryOnlyNotice();
     return result;
 }

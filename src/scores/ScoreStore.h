@@ -4,6 +4,7 @@
 
 #pragma once
 #include "scores/ScoreTable.h"
+#include "shell/WachtBestand.h"
 
 #include <QString>
 #include <QVector>
@@ -30,6 +31,11 @@ class ScoreLock;
 /// (sharedfile::rewrite), so every child may merge into it whoever made it. A lock that cannot
 /// be had leaves the scores pending; a stale one that this user may not remove, or a folder
 /// that refuses a lock file, moves the store to the per-user file.
+///
+/// Scores that wait (pending) are also kept in the waiting file scores1.wacht in the per-user
+/// folder (see WachtBestand: room is set aside for it while there is room), so a score that
+/// is still not written when the program ends waits for the next start, which offers it
+/// first. The waiting file is emptied once they are written.
 class ScoreStore {
 public:
     /// Replaces the file at `path` by `bytes` as a whole, or leaves it as it was (false).
@@ -38,6 +44,8 @@ public:
     /// The longest a merge waits for the lock: never, as merges run on the interface thread
     /// (a busy lock leaves the scores pending for the next merge).
     static constexpr int LockWaitMs = 0;
+    /// The longest the last merge, as the program ends, waits for the lock.
+    static constexpr int QuitLockWaitMs = 500;
     /// The longest the window's read waits for the lock before it shows the last merged table.
     static constexpr int ReadWaitMs = 300;
 
@@ -55,6 +63,9 @@ public:
 
     /// QStandardPaths::AppDataLocation (needs the application name set first).
     static QString defaultUserFolder();
+    static constexpr const char* WaitingFileName = "scores1.wacht";
+    /// How many scores wait in the waiting file of `userFolder` (for another program's page).
+    static int waitingInFile(const QString& userFolder);
 
     /// The file in use: read and written, or only read while in memory only.
     QString path();
@@ -88,6 +99,9 @@ public:
     bool mergePending(int lockWaitMs);
     /// Scores offered but not yet on disk (or in the memory table).
     int pendingCount();
+    /// The lines of the scores not yet on disk, as the table shows them (a list may show them
+    /// as waiting, never as saved).
+    QVector<ScoreLijn> pendingLines();
     /// How long merges wait for the lock (tests shorten it).
     void setLockWait(int ms) { m_lockWaitMs = ms; }
     /// Never writes the application folder, only reads its table: an installed one belongs to
@@ -136,6 +150,10 @@ private:
     /// is none or it cannot be written.
     bool moveToUserFile();
     void goMemoryOnly();
+    /// Makes the waiting file hold the pending scores (empty when none).
+    void keepPending();
+    /// Queues the scores an earlier run left in the waiting file.
+    void takeWaiting();
 
     QString m_appFile;
     QString m_userFile;
@@ -154,4 +172,6 @@ private:
     std::unique_ptr<ScoreLock> m_lock;
     bool m_lockFailed = false; // logged once until a lock is had
     int m_lockWaitMs = LockWaitMs;
+    std::optional<WachtBestand> m_wacht; // none without a per-user folder
+    int m_kept = 0;                      // scores the waiting file holds, as far as known
 };

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+#include <algorithm>
+
 
 frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint), m_store(store)
@@ -62,6 +64,12 @@ frmScores1::frmScores1(ScoreStore& store, double scale, QWidget* parent)
     Label4 = plainLabel(this, tr("N = Niveau"), 0x00000000);
     m_layout.setFont(Label4, QStringLiteral("Arial"), 12, true);
     m_layout.place(Label4, 360, 3840, 2775, 375);
+    //: Key of the top ten's mark on a score that is not saved yet (the disk is full); the
+    //: mark is the text "(wacht)" after a name.
+    lblWacht = plainLabel(this, tr("%1 = nog niet bewaard").arg(wachtMerk()), 0x00808080);
+    m_layout.setFont(lblWacht, QStringLiteral("Arial"), 9, true);
+    m_layout.place(lblWacht, 2520, 3390, 3675, 210);
+    lblWacht->setVisible(false);
 
     cmdSluiten = new QPushButton(tr("Sluiten"), this);
     cmdSluiten->setDefault(true);
@@ -84,14 +92,48 @@ void frmScores1::ToonScores()
     toonRijen(table.rijen());
 }
 
-void frmScores1::toonRijen(const QStringList& rijen)
+QString frmScores1::wachtMerk()
+{
+    //: After the name of a score in the top ten that is not saved yet (a full disk). Short:
+    //: the name and this fit 25 letters.
+    return tr("(wacht)");
+}
+
+void frmScores1::toonRijen(const QStringList& rijen, const QVector<bool>& wacht)
 {
     lstScores->clear();
     const int rowHeight = (lstScores->height() - 2 * lstScores->frameWidth()) / ScoreTable::Aantal;
-    for (const QString& rij : rijen) {
-        auto* item = new QListWidgetItem(rij, lstScores);
+    for (int i = 0; i < rijen.size(); ++i) {
+        auto* item = new QListWidgetItem(rijen[i], lstScores);
         item->setSizeHint(QSize(lstScores->width(), rowHeight));
+        if (i < wacht.size() && wacht[i]) {
+            item->setForeground(twips::color(0x00808080));
+            QFont font = lstScores->font();
+            font.setItalic(true);
+            item->setFont(font);
+        }
     }
+    lblWacht->setVisible(wacht.contains(true));
+}
+
+void frmScores1::toonTabel(const ScoreTable& shown)
+{
+    QVector<ScoreLijn> wachtend = m_store.pendingLines();
+    QStringList rijen;
+    QVector<bool> wacht(ScoreTable::Aantal, false);
+    // From the bottom: a new score goes below an equal one already there.
+    for (int i = ScoreTable::Aantal; i >= 1; --i) {
+        const auto found = std::find(wachtend.begin(), wachtend.end(),
+                                     ScoreLijn{shown.TopNamen[i], shown.TopScores[i], shown.TopNiveaus[i]});
+        wacht[i - 1] = found != wachtend.end();
+        if (wacht[i - 1])
+            wachtend.erase(found);
+    }
+    for (int i = 1; i <= ScoreTable::Aantal; ++i)
+        rijen << (wacht[i - 1] ? scoreRow(i, shown.TopNamen[i] + u' ' + wachtMerk(), shown.TopScores[i],
+                                          shown.TopNiveaus[i])
+                               : shown.rij(i));
+    toonRijen(rijen, wacht);
 }
 
 void frmScores1::cmdSluiten_Click()

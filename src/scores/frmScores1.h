@@ -24,6 +24,7 @@ struct frmScores1Ui {
     QLabel* Label6 = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label4 = nullptr;
+    QLabel* lblWacht = nullptr; // the key of the waiting mark, shown while a row waits
     QPushButton* cmdSluiten = nullptr;
 };
 
@@ -43,8 +44,14 @@ public:
     /// Lists the score file with this window's own table (the file is not written).
     void ToonScores();
     void cmdSluiten_Click();
-    /// Replaces the list with `rijen`, each row tall enough that ten fit the list.
-    void toonRijen(const QStringList& rijen);
+    /// Replaces the list with `rijen`, each row tall enough that ten fit the list; the rows
+    /// whose `wacht` is set are marked as not saved yet.
+    void toonRijen(const QStringList& rijen, const QVector<bool>& wacht = {});
+    /// Lists `table` (a merge's, whose scores may still wait to be written): each score the
+    /// store has not written yet is marked as waiting.
+    void toonTabel(const ScoreTable& table);
+    /// The mark after the name of a score that is not saved yet.
+    static QString wachtMerk();
 
 public slots:
     /// Escape does not close it: "Sluiten" is the only way on.

@@ -93,9 +93,8 @@ TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
             lock.emplace(other);
             ASSERT_TRUE(lock->exec("BEGIN EXCLUSIVE"));
         } else {
-            for (const char* side : {"", "-wal", "-shm"})
-                QFile::remove(path + side);
-            ASSERT_TRUE(QDir().rmdir(t.userFolder()));
+            ASSERT_TRUE(QDir(t.userFolder()).removeRecursively()); // the history with the rest
+
             ASSERT_TRUE(audiotest::writeFile(t.userFolder(), "geen map"));
         }
         audiotest::WarningCatcher warnings;
@@ -119,7 +118,7 @@ TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
             QVector<int> numbers;
             for (const HistoryRow& r : t.program->history().rows("Mila"))
                 numbers << r.oefening;
-            EXPECT_EQ(numbers, QVector<int>({1, 3})); // the busy check went unrecorded
+            EXPECT_EQ(numbers, QVector<int>({1, 2, 3})); // the busy check waited for the next
         }
     }
 }

@@ -5,10 +5,12 @@
 #include "history/HistoryStore.h"
 
 #include "audio/AudioTestSupport.h"
+#include "support/FullDisk.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QSqlDatabase>
@@ -16,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <gtest/gtest.h>
+
+#include <memory>
 
 using audiotest::WarningCatcher;
 
@@ -206,8 +210,8 @@ TEST(HistoryStore, DamagedFileIsSetAsideAndStartedAfresh)
     }
 }
 
-// Another program holds the file: the check waits no more than the short timeout, goes
-// unrecorded with one log line, the file is left alone, and later checks are recorded again.
+// Another program holds the file: the check waits no more than the short timeout, waits with
+// one log line, the file is left alone, and the next check writes it before its own.
 TEST(HistoryStore, BusyFileIsSkippedQuicklyAndLeftAlone)
 {
     struct Case {
@@ -235,11 +239,13 @@ TEST(HistoryStore, BusyFileIsSkippedQuicklyAndLeftAlone)
             EXPECT_TRUE(other.exec("COMMIT"));
         }
         EXPECT_EQ(warnings.warnings().size(), 1) << warnings.warnings().join('\n').toStdString();
+        EXPECT_EQ(store.waitingCount(), 2);
         EXPECT_TRUE(store.recordCheck("Mila", 4, 3, 4, kTijd));
-        const QVector<HistoryRow> rows = store.rows("Mila");
-        ASSERT_FALSE(rows.isEmpty());
-        EXPECT_EQ(rows.last().oefening, 4);
-        EXPECT_EQ(rows.size(), c.openedBefore ? 2 : 3);
+        EXPECT_EQ(store.waitingCount(), 0);
+        QList<int> oefeningen;
+        for (const HistoryRow& row : store.rows("Mila"))
+            oefeningen << row.oefening;
+        EXPECT_EQ(oefeningen, c.openedBefore ? QList<int>({1, 2, 3, 4}) : QList<int>({1, 2, 2, 3, 4}));
         EXPECT_EQ(store.names().size(), 2); // Jan's row went in
         EXPECT_TRUE(setAside(dir).isEmpty());
     }
@@ -449,4 +455,133 @@ TEST(HistoryStore, KilledChangeLeavesTheHistoryBeforeOrAfter)
         EXPECT_EQ(after.contains("ema Ema"), !merge);
         EXPECT_EQ(after.contains("Noor"), merge);
     }
+}
+
+namespace {
+/// The exercises of `rows`, in their order.
+QList<int> oefeningen(const QVector<HistoryRow>& rows)
+{
+    QList<int> result;
+    for (const HistoryRow& row : rows)
+        result << row.oefening;
+    return result;
+}
+
+/// Mila's check of exercise `oefening`, a minute after the one before.
+HistoryRow check(int oefening)
+{
+    return {"Mila", kTijd.addSecs(60 * oefening), 4, oefening % 5, oefening};
+}
+} // namespace
+
+// The history on a small disk: its journal takes room only while a check is written, so every
+// check fits; on a roomy one it keeps its write-ahead log.
+TEST(HistoryStoreFullDisk, JournalLeavesASmallDiskItsRoom)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    QTemporaryDir roomy;
+    struct Case {
+        const char* what;
+        QString folder;
+        const char* mode;
+    };
+    for (const Case& c : {Case{"64 kB disk", disk.path(), "truncate"}, Case{"roomy disk", roomy.path(), "wal"}}) {
+        SCOPED_TRACE(c.what);
+        HistoryStore store(c.folder);
+        for (int oefening = 1; oefening <= 4; ++oefening)
+            EXPECT_TRUE(store.recordCheck(check(oefening)));
+        EXPECT_EQ(store.journalMode(), c.mode);
+        EXPECT_EQ(oefeningen(store.rows("Mila")), QList<int>({1, 2, 3, 4}));
+        EXPECT_EQ(QFileInfo::exists(store.path() + "-wal"), QString(c.mode) == "wal");
+    }
+}
+
+// Checks made while the disk is full wait, in memory and in the waiting file, and go into the
+// history in their order and with their own times once there is room: at the next check, at
+// the next start, or when the progress page opens it (and then never twice).
+TEST(HistoryStoreFullDisk, ChecksWaitForRoomAndKeepTheirOrder)
+{
+    enum class Then { NextCheck, NextStart, OtherProgramFirst };
+    struct Case {
+        const char* what;
+        Then then;
+    };
+    for (const Case& c : {Case{"next check", Then::NextCheck}, Case{"next start", Then::NextStart},
+                          Case{"progress page first", Then::OtherProgramFirst}}) {
+        SCOPED_TRACE(c.what);
+        FullDisk disk("512k");
+        if (!disk.mounted())
+            GTEST_SKIP() << "cannot mount a small file system here";
+        auto game = std::make_unique<HistoryStore>(disk.path());
+        ASSERT_TRUE(game->recordCheck(check(1)));
+        ASSERT_TRUE(disk.fill());
+        for (int oefening : {2, 3})
+            EXPECT_FALSE(game->recordCheck(check(oefening)));
+        EXPECT_EQ(game->waitingCount(), 2);
+        {
+            HistoryStore page(disk.path()); // another program sees them wait
+            EXPECT_EQ(page.waitingCount(), 2);
+            EXPECT_EQ(page.lostCount(), 0);
+        }
+        disk.empty();
+        QVector<HistoryRow> expected{check(1), check(2), check(3)};
+        switch (c.then) {
+        case Then::NextCheck:
+            EXPECT_TRUE(game->recordCheck(check(4)));
+            expected << check(4);
+            break;
+        case Then::NextStart:
+            game.reset();
+            game = std::make_unique<HistoryStore>(disk.path());
+            EXPECT_TRUE(game->writeWaiting());
+            break;
+        case Then::OtherProgramFirst: {
+            HistoryStore page(disk.path());
+            EXPECT_TRUE(page.writeWaiting());
+            EXPECT_TRUE(game->recordCheck(check(4)));
+            expected << check(4);
+            break;
+        }
+        }
+        EXPECT_EQ(game->rows("Mila"), expected);
+        EXPECT_EQ(game->waitingCount(), 0);
+        EXPECT_EQ(game->lostCount(), 0);
+        game.reset();
+        EXPECT_EQ(HistoryStore(disk.path()).rows("Mila"), expected); // and none more at the end
+    }
+}
+
+// A disk full for longer than the waiting file's room: the checks that found no place are
+// lost when the program ends, their number is kept, and the rest is written later.
+TEST(HistoryStoreFullDisk, ChecksThatFindNoRoomAreCountedLost)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    constexpr int kChecks = 80; // more than the waiting file's room holds
+    {
+        HistoryStore game(disk.path());
+        ASSERT_TRUE(game.recordCheck(check(1)));
+        ASSERT_TRUE(disk.fill());
+        WarningCatcher warnings;
+        for (int oefening = 2; oefening <= kChecks; ++oefening)
+            EXPECT_FALSE(game.recordCheck(check(oefening)));
+        EXPECT_EQ(game.waitingCount(), kChecks - 1);
+        EXPECT_EQ(warnings.warnings().size(), 1) << warnings.warnings().join('\n').toStdString();
+    }
+    HistoryStore page(disk.path());
+    const int waiting = page.waitingCount();
+    EXPECT_GT(waiting, 0);
+    EXPECT_EQ(page.lostCount(), kChecks - 1 - waiting);
+    EXPECT_GT(page.lostCount(), 0);
+    disk.empty();
+    EXPECT_TRUE(page.writeWaiting());
+    const QVector<HistoryRow> rows = page.rows("Mila");
+    ASSERT_EQ(rows.size(), 1 + waiting);
+    for (int i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i], check(i + 1)); // the first ones, in order
+    EXPECT_EQ(page.waitingCount(), 0);
+    EXPECT_EQ(page.lostCount(), kChecks - 1 - waiting); // still told
 }

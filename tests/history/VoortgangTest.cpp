@@ -5,6 +5,7 @@
 #include "history/frmVoortgang.h"
 
 #include "support/CsvReader.h"
+#include "support/FullDisk.h"
 #include "support/ScriptedDialogs.h"
 #include "support/Ui.h"
 
@@ -511,6 +512,40 @@ TEST(Voortgang, AReadOnlyHistoryIsShownAndSaysItCannotGrow)
     EXPECT_TRUE(ui(page).lblMelding->text().contains("mag alleen gelezen worden"))
         << ui(page).lblMelding->text().toStdString();
     QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// Checks made on a full disk: the page says how many wait and how many were lost, in words; once
+// there is room, opening the page writes them and it says no more of the waiting ones.
+TEST(Voortgang, SaysHowManyChecksWaitOrWereLost)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    HistoryStore game(disk.path());
+    ASSERT_TRUE(game.recordCheck("Mila", 4, 3, 1, at(12, 1, 9)));
+    ASSERT_TRUE(disk.fill());
+    for (int oefening : {2, 3})
+        EXPECT_FALSE(game.recordCheck("Mila", 4, 4, oefening, at(12, 1, 9, oefening)));
+    // What an earlier run could not keep anywhere.
+    ASSERT_TRUE(WachtBestand(disk.filePath(HistoryStore::WaitingFileName)).voegToe(R"({"verloren":5})"));
+    ScriptedDialogs dialogs;
+    {
+        HistoryStore store(disk.path());
+        frmVoortgang page(store, dialogs);
+        page.setWaitingScores([] { return 1; }); // a score of the top ten too
+        const QString said = ui(page).lblMelding->text();
+        EXPECT_TRUE(said.contains("2 oefeningen wachten om bewaard te worden")) << said.toStdString();
+        EXPECT_TRUE(said.contains("1 score in de top tien is nog niet bewaard")) << said.toStdString();
+        EXPECT_TRUE(said.contains("5 oefeningen konden niet bewaard worden")) << said.toStdString();
+        EXPECT_EQ(store.checkCount("Mila"), 1);
+    }
+    disk.empty();
+    HistoryStore store(disk.path());
+    frmVoortgang page(store, dialogs);
+    const QString said = ui(page).lblMelding->text();
+    EXPECT_FALSE(said.contains("wachten")) << said.toStdString();
+    EXPECT_TRUE(said.contains("5 oefeningen konden niet bewaard worden")) << said.toStdString();
+    EXPECT_EQ(store.checkCount("Mila"), 3);
 }
 
 // "Oefeningen per dag" counts in whole numbers, and lines break over days not played.

@@ -4,15 +4,20 @@
 
 #include "../audio/AudioTestSupport.h"
 #include "scores/ScoreStore.h"
+#include "scores/frmScores1.h"
 #include "support/FullDisk.h"
+#include "support/Ui.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QListWidget>
 #include <QLockFile>
 #include <QProcess>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <optional>
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
@@ -259,6 +264,54 @@ TEST(ScoreStoreFullDisk, FullDiskKeepsTheFileAndTheScores)
     EXPECT_TRUE(store.merge(naam, 10, 1).written);
     EXPECT_TRUE(lees(store.path()).startsWith("\"Mila\",10,1\r\n\"Mila\",9,1\r\n\"Mila\",8,1\r\n"
                                               "\"juf\",3,1\r\n"));
+}
+
+// The scores' folder and the user's folder full: the top ten lists the new score as waiting,
+// never as saved; it outlives the program in the waiting file and the next start writes it.
+TEST(ScoreStoreFullDisk, WaitingScoreIsShownAsWaitingAndKeptForTheNextStart)
+{
+    FullDisk disk;
+    if (!disk.mounted())
+        GTEST_SKIP() << "cannot mount a small file system here";
+    ASSERT_TRUE(QDir(disk.path()).mkpath("Data"));
+    const QString file = disk.filePath("Data/scores1.dat"), user = disk.filePath("gebruiker");
+    ASSERT_TRUE(schrijf(file, kGeleverd));
+    std::optional<ScoreStore> store(std::in_place, disk.path(), user);
+    ASSERT_EQ(store->path(), file);
+    ASSERT_TRUE(disk.fill());
+    QString naam = "Bram";
+    const ScoreStore::Merge m = store->merge(naam, 8, 1);
+    EXPECT_FALSE(m.written);
+    {
+        frmScores1 top(*store);
+        EXPECT_FALSE(ui(top).lblWacht->isVisibleTo(&top)); // the file as read: nothing waits
+        top.toonTabel(m.table);
+        ASSERT_EQ(ui(top).lstScores->count(), 10);
+        EXPECT_EQ(ui(top).lstScores->item(0)->text(), "1. Bram (wacht)" + QString(13, u' ') + "  8    1");
+        EXPECT_TRUE(ui(top).lstScores->item(0)->font().italic());
+        EXPECT_EQ(ui(top).lstScores->item(1)->text(), "2. juf" + QString(22, u' ') + "  3    1");
+        EXPECT_FALSE(ui(top).lstScores->item(1)->font().italic());
+        EXPECT_TRUE(ui(top).lblWacht->isVisibleTo(&top));
+        EXPECT_EQ(ui(top).lblWacht->text(), "(wacht) = nog niet bewaard");
+    }
+    EXPECT_EQ(ScoreStore::waitingInFile(user), 1);
+    {
+        audiotest::WarningCatcher log;
+        store.reset(); // the end of the program, on a full disk
+        ASSERT_EQ(log.warnings().size(), 1);
+        EXPECT_TRUE(log.warnings().first().contains("1 scores are not saved in the top ten; they wait"))
+            << log.warnings().first().toStdString();
+    }
+    EXPECT_EQ(lees(file), kGeleverd);
+    EXPECT_EQ(ScoreStore::waitingInFile(user), 1);
+    disk.empty();
+    {
+        ScoreStore store(disk.path(), user);
+        EXPECT_TRUE(store.mergePending(0));
+        EXPECT_EQ(store.pendingCount(), 0);
+    }
+    EXPECT_TRUE(lees(file).startsWith("\"Bram\",8,1\r\n" + kGeleverd));
+    EXPECT_EQ(ScoreStore::waitingInFile(user), 0);
 }
 
 // A dead lock of another user in a shared folder where only owners delete: the merge does

@@ -12,15 +12,17 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
-/// A real small file system (a 64 kB tmpfs) mounted on a scratch folder, that can be filled to
-/// the last byte. mounted() is false where the test may not mount (not root): skip then.
+/// A real small file system (a tmpfs of `size`, 64 kB by default) mounted on a scratch folder,
+/// that can be filled to the last byte. mounted() is false where the test may not mount (not
+/// root): skip then.
 class FullDisk {
 public:
-    FullDisk()
+    explicit FullDisk(const char* size = "64k")
     {
+        const QByteArray options = QByteArray("size=") + size + ",mode=0777";
         m_mounted = m_dir.isValid()
             && ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
-                       "size=64k,mode=0777")
+                       options.constData())
                 == 0;
     }
     ~FullDisk()
