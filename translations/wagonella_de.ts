@@ -114,9 +114,27 @@ Probier mal, den nächsten Zug nachzubauen.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt twee wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for two wagons (a grow-along game).</extracomment>
+        <translation>Du hast zwei Wagen an den Zug gehängt.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt drie wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for three wagons (a grow-along game).</extracomment>
+        <translation>Du hast drei Wagen an den Zug gehängt.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
         <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
         <translation>Du hast vier Wagen an den Zug gehängt.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt vijf wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for five wagons (a grow-along game).</extracomment>
+        <translation>Du hast fünf Wagen an den Zug gehängt.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
@@ -141,6 +159,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <name>KlasModel</name>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1 wagens</source>
         <extracomment>Column &quot;Meest gespeeld&quot; of the class table: the trains of 4 or of 6 wagons.</extracomment>
         <translation>%1 Wagen</translation>
@@ -160,6 +179,12 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juiste wagens op de laatste %1 speeldagen</source>
         <translation>Richtige Wagen an den letzten %1 Spieltagen</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>%1, groeit mee</source>
+        <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
+        <translation>%1, wächst mit</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -184,6 +209,12 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <source>Meest gespeeld</source>
         <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
         <translation>Am häufigsten gespielt</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Nu</source>
+        <extracomment>Column: the wagons of the child&apos;s next train (a count that grows along, or the fixed 4 or 6 played last).</extracomment>
+        <translation>Jetzt</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -950,6 +981,12 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>groeit mee</source>
+        <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
+        <translation>wächst mit</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
         <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
         <translation>Geräusche?</translation>
@@ -1012,6 +1049,18 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>OEPS !</source>
         <translation>HOPPLA!</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>&amp;nog eens</source>
+        <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
+        <translation>&amp;nochmal</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>Nog eens proberen?</source>
+        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
+        <translation>Nochmal versuchen?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

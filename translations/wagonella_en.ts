@@ -114,9 +114,27 @@ Now have a go at the next train.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt twee wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for two wagons (a grow-along game).</extracomment>
+        <translation>You have put two wagons on the train.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt drie wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for three wagons (a grow-along game).</extracomment>
+        <translation>You have put three wagons on the train.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
         <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
         <translation>You have put four wagons on the train.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt vijf wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for five wagons (a grow-along game).</extracomment>
+        <translation>You have put five wagons on the train.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
@@ -141,6 +159,7 @@ then click on the &apos;Right?&apos; button.</translation>
     <name>KlasModel</name>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1 wagens</source>
         <extracomment>Column &quot;Meest gespeeld&quot; of the class table: the trains of 4 or of 6 wagons.</extracomment>
         <translation>%1 wagons</translation>
@@ -160,6 +179,12 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juiste wagens op de laatste %1 speeldagen</source>
         <translation>Wagons placed right on the last %1 days of play</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>%1, groeit mee</source>
+        <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
+        <translation>%1, adaptive</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -184,6 +209,12 @@ then click on the &apos;Right?&apos; button.</translation>
         <source>Meest gespeeld</source>
         <extracomment>Column: the kind of train played most (&quot;4 wagens&quot; or &quot;6 wagens&quot;).</extracomment>
         <translation>Most played</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Nu</source>
+        <extracomment>Column: the wagons of the child&apos;s next train (a count that grows along, or the fixed 4 or 6 played last).</extracomment>
+        <translation>Now</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -950,6 +981,12 @@ Don&apos;t worry: you can just keep playing!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>groeit mee</source>
+        <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
+        <translation>adaptive</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
         <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
         <translation>sounds?</translation>
@@ -1012,6 +1049,18 @@ Don&apos;t worry: you can just keep playing!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>OEPS !</source>
         <translation>OOPS!</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>&amp;nog eens</source>
+        <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
+        <translation>&amp;again</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>Nog eens proberen?</source>
+        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
+        <translation>Try again?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

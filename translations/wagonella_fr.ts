@@ -114,9 +114,27 @@ Essaie de refaire le petit train suivant.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt twee wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for two wagons (a grow-along game).</extracomment>
+        <translation>Tu as mis deux wagons derrière la locomotive.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt drie wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for three wagons (a grow-along game).</extracomment>
+        <translation>Tu as mis trois wagons derrière la locomotive.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
         <source>Je hebt vier wagons achter het treintje geplaatst.</source>
         <extracomment>Message box when every place behind the engine is filled, also read aloud; the text &quot;Als je denkt ...&quot; follows it.</extracomment>
         <translation>Tu as mis quatre wagons derrière la locomotive.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Controle.cpp"/>
+        <source>Je hebt vijf wagons achter het treintje geplaatst.</source>
+        <extracomment>As &quot;Je hebt vier wagons ...&quot;, for five wagons (a grow-along game).</extracomment>
+        <translation>Tu as mis cinq wagons derrière la locomotive.</translation>
     </message>
     <message>
         <location filename="../src/game/Controle.cpp"/>
@@ -141,6 +159,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     <name>KlasModel</name>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1 wagens</source>
         <extracomment>Column &quot;Meest gespeeld&quot; of the class table: the trains of 4 or of 6 wagons.</extracomment>
         <translation>%1 wagons</translation>
@@ -160,6 +179,12 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Juiste wagens op de laatste %1 speeldagen</source>
         <translation>Wagons bien placés sur les %1 derniers jours de jeu</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>%1, groeit mee</source>
+        <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
+        <translation>%1, évolutif</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -187,6 +212,12 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
+        <source>Nu</source>
+        <extracomment>Column: the wagons of the child&apos;s next train (a count that grows along, or the fixed 4 or 6 played last).</extracomment>
+        <translation>Maintenant</translation>
+    </message>
+    <message>
+        <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>Verloop</source>
         <extracomment>Column: a small line of the percentage right per day.</extracomment>
         <translation>Évolution</translation>
@@ -206,24 +237,24 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/history/Progress.cpp"/>
         <source>%n oefeningen wachten om bewaard te worden: er is geen plaats op de schijf. Ze komen in de geschiedenis zodra er weer plaats is.</source>
         <translation>
-            <numerusform>%n exercice attend d&apos;être enregistré : il n&apos;y a plus de place sur le disque. Il entrera dans l&apos;historique dès qu&apos;il y aura de nouveau de la place.</numerusform>
-            <numerusform>%n exercices attendent d&apos;être enregistrés : il n&apos;y a plus de place sur le disque. Ils entreront dans l&apos;historique dès qu&apos;il y aura de nouveau de la place.</numerusform>
+            <numerusform>%n exercice attend d&apos;être enregistré&#x202f;: il n&apos;y a plus de place sur le disque. Il entrera dans l&apos;historique dès qu&apos;il y aura de nouveau de la place.</numerusform>
+            <numerusform>%n exercices attendent d&apos;être enregistrés&#x202f;: il n&apos;y a plus de place sur le disque. Ils entreront dans l&apos;historique dès qu&apos;il y aura de nouveau de la place.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/history/Progress.cpp"/>
         <source>%n oefeningen konden niet bewaard worden en gingen verloren: de schijf was vol.</source>
         <translation>
-            <numerusform>%n exercice n&apos;a pas pu être enregistré et a été perdu : le disque était plein.</numerusform>
-            <numerusform>%n exercices n&apos;ont pas pu être enregistrés et ont été perdus : le disque était plein.</numerusform>
+            <numerusform>%n exercice n&apos;a pas pu être enregistré et a été perdu&#x202f;: le disque était plein.</numerusform>
+            <numerusform>%n exercices n&apos;ont pas pu être enregistrés et ont été perdus&#x202f;: le disque était plein.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <location filename="../src/history/Progress.cpp"/>
         <source>%n scores in de top tien zijn nog niet bewaard: er is geen plaats op de schijf. Ze worden bewaard zodra er weer plaats is.</source>
         <translation>
-            <numerusform>%n score du top 10 n&apos;est pas encore enregistré : il n&apos;y a plus de place sur le disque. Il le sera dès qu&apos;il y aura de nouveau de la place.</numerusform>
-            <numerusform>%n scores du top 10 ne sont pas encore enregistrés : il n&apos;y a plus de place sur le disque. Ils le seront dès qu&apos;il y aura de nouveau de la place.</numerusform>
+            <numerusform>%n score du top 10 n&apos;est pas encore enregistré&#x202f;: il n&apos;y a plus de place sur le disque. Il le sera dès qu&apos;il y aura de nouveau de la place.</numerusform>
+            <numerusform>%n scores du top 10 ne sont pas encore enregistrés&#x202f;: il n&apos;y a plus de place sur le disque. Ils le seront dès qu&apos;il y aura de nouveau de la place.</numerusform>
         </translation>
     </message>
     <message>
@@ -950,6 +981,12 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>groeit mee</source>
+        <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
+        <translation>évolutif</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
         <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
         <translation>les sons&#x202f;?</translation>
@@ -1012,6 +1049,18 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>OEPS !</source>
         <translation>OUPS&#x202f;!</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>&amp;nog eens</source>
+        <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
+        <translation>&amp;encore</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>Nog eens proberen?</source>
+        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
+        <translation>On réessaie&#x202f;?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

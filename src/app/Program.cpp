@@ -241,9 +241,9 @@ void Program::prepareGame()
     connect(m_model.get(), &GameModel::scoresGelezen, this,
             [this](const ScoreTable& table) { scores(true)->toonTabel(table); });
     connect(m_model.get(), &GameModel::gecontroleerd, this,
-            [this](int wagens, int juist, qint64 oefening) {
-                m_history.recordCheck(
-                    HistoryRow{Naam, QDateTime::currentDateTime(), wagens, juist, int(oefening)});
+            [this](int wagens, int juist, qint64 oefening, bool tweedeKans) {
+                m_history.recordCheck(HistoryRow{Naam, QDateTime::currentDateTime(), wagens, juist,
+                                                 int(oefening), tweedeKans});
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
                                   [this](const QString& file) { return beeld(file); },

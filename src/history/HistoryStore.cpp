@@ -37,6 +37,7 @@ const char* const kSteps[HistoryStore::SchemaVersion][4] = {
     {"ALTER TABLE controle ADD COLUMN sleutel TEXT", "DROP INDEX IF EXISTS controle_naam",
      "CREATE INDEX controle_sleutel ON controle (sleutel, id)",
      "CREATE INDEX controle_dag ON controle (sleutel, substr(tijdstip, 1, 10), wagens, juist)"},
+    {"ALTER TABLE controle ADD COLUMN tweede INTEGER NOT NULL DEFAULT 0"},
 };
 
 // SQLite's primary result codes that decide what happens next.
@@ -62,7 +63,8 @@ QByteArray waitingLine(const HistoryRow& c)
                             {QStringLiteral("tijdstip"), HistoryStore::timeText(c.tijdstip)},
                             {QStringLiteral("wagens"), c.wagens},
                             {QStringLiteral("juist"), c.juist},
-                            {QStringLiteral("oefening"), c.oefening}};
+                            {QStringLiteral("oefening"), c.oefening},
+                            {QStringLiteral("tweede"), c.tweedeKans}};
     return QJsonDocument(QJsonObject{{kControle, check}}).toJson(QJsonDocument::Compact);
 }
 
@@ -72,7 +74,8 @@ std::optional<HistoryRow> waitingCheck(const QJsonObject& line)
     HistoryRow check{c.value(QStringLiteral("naam")).toString(),
                      QDateTime::fromString(c.value(QStringLiteral("tijdstip")).toString(), Qt::ISODate),
                      c.value(QStringLiteral("wagens")).toInt(), c.value(QStringLiteral("juist")).toInt(),
-                     c.value(QStringLiteral("oefening")).toInt()};
+                     c.value(QStringLiteral("oefening")).toInt(),
+                     c.value(QStringLiteral("tweede")).toBool()};
     if (check.naam.isEmpty() || !check.tijdstip.isValid())
         return std::nullopt;
     return check;
@@ -218,10 +221,12 @@ HistoryStore::Result HistoryStore::inspect()
         return {};
     }
     // The columns this program reads and writes; a newer file without them is left alone.
-    if (!q.exec(*v >= 3 ? QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, sleutel"
-                                         " FROM controle LIMIT 0")
-                        : QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening"
-                                         " FROM controle LIMIT 0")))
+    if (!q.exec(*v >= 4   ? QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, sleutel,"
+                                           " tweede FROM controle LIMIT 0")
+                : *v >= 3 ? QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, sleutel"
+                                           " FROM controle LIMIT 0")
+                          : QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening"
+                                           " FROM controle LIMIT 0")))
         return failure(q, *v <= SchemaVersion);
     return {};
 }
@@ -406,15 +411,15 @@ bool HistoryStore::insertWaiting(const QVector<Waiting>& checks)
         const qint64 before = tx.value(0).toLongLong();
         QSqlQuery insert(db);
         insert.prepare(QStringLiteral(
-            "INSERT INTO controle (naam, tijdstip, wagens, juist, oefening, sleutel)"
-            " SELECT ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM controle WHERE sleutel = ?"
+            "INSERT INTO controle (naam, tijdstip, wagens, juist, oefening, sleutel, tweede)"
+            " SELECT ?, ?, ?, ?, ?, ?, ? WHERE NOT EXISTS (SELECT 1 FROM controle WHERE sleutel = ?"
             " AND substr(tijdstip, 1, 10) = ? AND wagens = ? AND juist = ? AND tijdstip = ?"
             " AND oefening = ? AND id <= ?)"));
         for (const Waiting& w : checks) {
             const QString name = SpelerNaam::schoon(w.check.naam), key = SpelerNaam::sleutel(name);
             const QString stamp = timeText(w.check.tijdstip);
             const QVariantList values{name, stamp, w.check.wagens, w.check.juist, w.check.oefening,
-                                      key, key, stamp.left(10), w.check.wagens, w.check.juist,
+                                      key, int(w.check.tweedeKans), key, stamp.left(10), w.check.wagens, w.check.juist,
                                       stamp, w.check.oefening, w.inFile ? before : qint64(-1)};
             for (int i = 0; i < values.size(); ++i)
                 insert.bindValue(i, values[i]);
@@ -515,7 +520,7 @@ void inTimeOrder(QVector<HistoryRow>& rows)
 HistoryRow rowAt(const QSqlQuery& q)
 {
     return {q.value(0).toString(), QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
-            q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt()};
+            q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(), q.value(5).toInt() != 0};
 }
 
 // Each child's key, its name as shown (that of its first row) and its last row: the keys are
@@ -551,8 +556,8 @@ QVector<HistoryRow> HistoryStore::rows(const QString& naam)
     run("read the rows", [&]() -> Result {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         q.setForwardOnly(true);
-        q.prepare(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening FROM controle"
-                                 " WHERE sleutel = ? ORDER BY id"));
+        q.prepare(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, tweede"
+                                 " FROM controle WHERE sleutel = ? ORDER BY id"));
         q.addBindValue(SpelerNaam::sleutel(naam));
         if (!q.exec())
             return failure(q);
@@ -585,7 +590,7 @@ QVector<HistoryRow> HistoryStore::recentRows(const QString& naam, int days)
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.prepare(QStringLiteral(
-            "SELECT naam, tijdstip, wagens, juist, oefening FROM controle WHERE sleutel = ?"
+            "SELECT naam, tijdstip, wagens, juist, oefening, tweede FROM controle WHERE sleutel = ?"
             " AND substr(tijdstip, 1, 10) >= (SELECT min(d) FROM (SELECT DISTINCT"
             " substr(tijdstip, 1, 10) AS d FROM controle WHERE sleutel = ? ORDER BY d DESC LIMIT ?))"
             " ORDER BY id"));
@@ -625,15 +630,15 @@ QVector<HistoryRow> HistoryStore::allRows()
     run("read the rows", [&]() -> Result {
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, sleutel"
-                                   " FROM controle ORDER BY sleutel, id")))
+        if (!q.exec(QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, tweede,"
+                                   " sleutel FROM controle ORDER BY sleutel, id")))
             return failure(q);
         result.clear();
         QString key, shown;
         while (q.next()) {
             result.append(rowAt(q));
-            if (q.value(5).toString() != key) {
-                key = q.value(5).toString();
+            if (q.value(6).toString() != key) {
+                key = q.value(6).toString();
                 shown = result.last().naam;
             }
             result.last().naam = shown;

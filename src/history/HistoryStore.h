@@ -32,11 +32,12 @@ struct HistoryRow {
     int wagens = 0;     // wagons in the train
     int juist = 0;      // wagons in their right place
     int oefening = 0;   // exercise number within the game, from 1
+    bool tweedeKans = false; // a second try of the train before
 
     bool operator==(const HistoryRow& o) const
     {
         return naam == o.naam && tijdstip == o.tijdstip && wagens == o.wagens && juist == o.juist
-               && oefening == o.oefening;
+               && oefening == o.oefening && tweedeKans == o.tweedeKans;
     }
 };
 
@@ -50,7 +51,9 @@ struct HistoryRow {
 ///   1  the table;
 ///   2  an index on (naam, id) for reading one child's rows;
 ///   3  the column `sleutel`, an index on (sleutel, id) in its place, and an index on
-///      (sleutel, day, wagens, juist) that holds everything the day totals add up.
+///      (sleutel, day, wagens, juist) that holds everything the day totals add up;
+///   4  the column `tweede`: 1 for a second try of the train before, else 0 (older programs
+///      write rows without it, which are first tries).
 /// Older files are upgraded on opening; newer ones are used as they are.
 ///
 /// The file opens on first use. Its journal never fills a nearly full disk: with more than
@@ -71,7 +74,7 @@ struct HistoryRow {
 /// memory when the store ends are lost: their number is noted in the waiting file (lostCount()).
 class HistoryStore {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
     static constexpr int BusyTimeoutMs = 200;
     static constexpr const char* FileName = "geschiedenis.sqlite";
     static constexpr const char* WaitingFileName = "geschiedenis.wacht";

@@ -38,7 +38,8 @@ struct Sums {
 };
 } // namespace
 
-QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag)
+QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag,
+                           const GroeiStanden* standen)
 {
     const QDate weekBegin = vandaag.addDays(-6);
     QVector<KlasRij> result;
@@ -68,6 +69,9 @@ QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& 
         auto day = std::prev(perDag.cend(), std::min<qsizetype>(perDag.size(), SparkDays));
         for (; day != perDag.cend(); ++day)
             rij.perDag.append(std::max(0.0, percent(day->juist, day->wagens)));
+        const int keuze = standen ? standen->laatsteKeuze(rij.naam) : -1;
+        rij.groeitMee = keuze == groei::GroeitMee;
+        rij.wagensNu = rij.groeitMee ? standen->stand(rij.naam).wagens : std::max(0, keuze);
         result.append(rij);
     }
     return result;
@@ -78,12 +82,14 @@ QByteArray toCsv(const QVector<KlasRij>& rows, char separator)
     const char s = separator;
     const auto whole = [](double p) { return p < 0 ? QByteArray() : QByteArray::number(qRound(p)); };
     QByteArray csv = QByteArray("naam,laatst gespeeld,treinen,juist laatste 7 dagen (%),"
-                                "juist altijd (%),meest gespeelde wagens\r\n")
+                                "juist altijd (%),meest gespeelde wagens,wagens nu,groeit mee\r\n")
                          .replace(',', s);
     for (const KlasRij& r : rows)
         csv += progress::csvField(r.naam, s) + s + r.laatsteDag.toString(Qt::ISODate).toUtf8() + s
                + QByteArray::number(r.treinen) + s + whole(r.procentWeek) + s
-               + whole(r.procentTotaal) + s + QByteArray::number(r.meesteWagens) + "\r\n";
+               + whole(r.procentTotaal) + s + QByteArray::number(r.meesteWagens) + s
+               + (r.wagensNu > 0 ? QByteArray::number(r.wagensNu) : QByteArray()) + s
+               + (r.groeitMee ? "1" : "0") + "\r\n";
     return csv;
 }
 } // namespace klas
@@ -131,6 +137,12 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
         case Totaal: return percentText(r.procentTotaal);
         //: Column "Meest gespeeld" of the class table: the trains of 4 or of 6 wagons.
         case MeesteWagens: return tr("%1 wagens").arg(r.meesteWagens);
+        case WagensNu:
+            if (r.wagensNu <= 0)
+                return QStringLiteral("–");
+            //: Column "Nu" of the class table, for a child whose count grows along: its
+            //: count now.
+            return r.groeitMee ? tr("%1, groeit mee").arg(r.wagensNu) : tr("%1 wagens").arg(r.wagensNu);
         default: return {};
         }
     }
@@ -142,6 +154,7 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
         case Week: return r.procentWeek;
         case Totaal: return r.procentTotaal;
         case MeesteWagens: return r.meesteWagens;
+        case WagensNu: return r.wagensNu;
         case Verloop: return r.trend();
         default: return {};
         }
@@ -173,6 +186,9 @@ QVariant KlasModel::headerData(int section, Qt::Orientation orientation, int rol
         QT_TR_NOOP("Juist (altijd)"),
         //: Column: the kind of train played most ("4 wagens" or "6 wagens").
         QT_TR_NOOP("Meest gespeeld"),
+        //: Column: the wagons of the child's next train (a count that grows along, or the
+        //: fixed 4 or 6 played last).
+        QT_TR_NOOP("Nu"),
         //: Column: a small line of the percentage right per day.
         QT_TR_NOOP("Verloop")};
     return section >= 0 && section < ColumnCount ? tr(titles[section]) : QVariant();

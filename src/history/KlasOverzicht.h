@@ -4,6 +4,7 @@
 
 #pragma once
 #include "history/HistoryStore.h"
+#include "shell/Groei.h"
 
 #include <QAbstractTableModel>
 #include <QByteArray>
@@ -18,6 +19,8 @@ struct KlasRij {
     double procentWeek = -1;   // share of wagons right over the last 7 days; -1: not played then
     double procentTotaal = -1; // share of wagons right over all time
     int meesteWagens = 0;      // the wagon count played most (the larger one on a tie)
+    int wagensNu = 0;          // the count of the child's next train; 0: not known
+    bool groeitMee = false;    // ... as the child's grow-along count, else a fixed choice
     QVector<double> perDag;    // share right per day, the last days played, oldest first
 
     /// How the share per day went: the mean of the later half of perDag less that of the
@@ -29,8 +32,10 @@ namespace klas {
 constexpr int SparkDays = 14; // the days played a sparkline shows
 
 /// One row per child from the day totals, in the order of the totals; `vandaag` is the last
-/// day of the seven.
-QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag);
+/// day of the seven. With `standen`, each child's count now: its grow-along count, or the fixed
+/// count it played last.
+QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag,
+                           const GroeiStanden* standen = nullptr);
 /// The rows as CSV (RFC 4180, UTF-8, CRLF), shares as whole percents (empty: not played).
 QByteArray toCsv(const QVector<KlasRij>& rows, char separator);
 }
@@ -40,7 +45,7 @@ QByteArray toCsv(const QVector<KlasRij>& rows, char separator);
 class KlasModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    enum Column { Naam, LaatsteDag, Treinen, Week, Totaal, MeesteWagens, Verloop, ColumnCount };
+    enum Column { Naam, LaatsteDag, Treinen, Week, Totaal, MeesteWagens, WagensNu, Verloop, ColumnCount };
     enum Role { SortRole = Qt::UserRole, SparkRole };
 
     using QAbstractTableModel::QAbstractTableModel;

@@ -142,13 +142,15 @@ QByteArray csvField(const QString& text, char separator)
 QByteArray toCsv(const QVector<HistoryRow>& rows, char separator)
 {
     const char s = separator;
-    // The local time comes last, so readers of the first five columns read on as before.
-    QByteArray csv = QByteArray("naam,tijdstip,wagens,juist,oefening,lokale tijd\r\n").replace(',', s);
+    // New columns come last, so readers of the first ones read on as before.
+    QByteArray csv =
+        QByteArray("naam,tijdstip,wagens,juist,oefening,lokale tijd,tweede kans\r\n").replace(',', s);
     for (const HistoryRow& r : rows) {
         csv += csvField(r.naam, s) + s + r.tijdstip.toUTC().toString(Qt::ISODate).toUtf8() + s
                + QByteArray::number(r.wagens) + s + QByteArray::number(r.juist) + s
                + QByteArray::number(r.oefening) + s
-               + HistoryStore::timeText(r.tijdstip.toLocalTime()).toUtf8() + "\r\n";
+               + HistoryStore::timeText(r.tijdstip.toLocalTime()).toUtf8() + s
+               + (r.tweedeKans ? "1" : "0") + "\r\n";
     }
     return csv;
 }

@@ -58,9 +58,11 @@ QFont pageFont(double points, bool bold = false)
 // Told apart by shape as well as by colour: a solid and a dashed line.
 QPen seriesPen(int index)
 {
+    // One a wagon count: a grow-along child plays from 2 to 6.
     static const QColor colours[] = {QColor(0x1F, 0x6F, 0xB4), QColor(0xE0, 0x6C, 0x00),
-                                     QColor(0x6A, 0x3D, 0x9A)};
-    QPen pen(colours[index % 3], 4);
+                                     QColor(0x6A, 0x3D, 0x9A), QColor(0x2E, 0x8B, 0x3E),
+                                     QColor(0xB0, 0x2E, 0x2E)};
+    QPen pen(colours[index % std::size(colours)], 4);
     if (index % 2 == 1)
         pen.setStyle(Qt::DashLine);
     return pen;
@@ -426,7 +428,9 @@ void frmVoortgang::toonKlas()
         toonLeeg();
         return;
     }
-    klasModel->setRows(klas::overzicht(totals, m_today()));
+    const GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
+                               + QLatin1String(GroeiStanden::FileName));
+    klasModel->setRows(klas::overzicht(totals, m_today(), &standen));
     spreadKlasColumns();
     m_naam.clear();
     m_rows.clear();

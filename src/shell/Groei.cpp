@@ -79,12 +79,14 @@ bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int ke
 {
     QDir().mkpath(QFileInfo(m_bestand).absolutePath());
     const QString g = groep(naam);
-    return instellingen::bewaar(m_bestand, {
+    const bool gelukt = instellingen::bewaar(m_bestand, {
                                                // as typed, for a person who opens the file
                                                {g + QLatin1String("naam"), naam.trimmed()},
                                                {g + QLatin1String("wagens"), stand.wagens},
                                                {g + QLatin1String("goed"), stand.goedOpRij},
                                                {g + QLatin1String("fout"), stand.foutOpRij},
                                                {g + QLatin1String("keuze"), keuze},
-                                           });
+                                           }, !m_gemeld);
+    m_gemeld = !gelukt;
+    return gelukt;
 }

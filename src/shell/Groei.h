@@ -56,4 +56,5 @@ public:
 private:
     QString groep(const QString& naam) const;
     QString m_bestand;
+    bool m_gemeld = false; ///< a failed save was logged: the next ones are not, until one works
 };

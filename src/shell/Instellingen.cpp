@@ -44,7 +44,7 @@ bool bewaar(const QString& path, const QString& key, const QVariant& value)
     return bewaar(path, QVariantMap{{key, value}});
 }
 
-bool bewaar(const QString& path, const QVariantMap& values)
+bool bewaar(const QString& path, const QVariantMap& values, bool melden)
 {
     bool gelukt = klein(path);
     if (gelukt) {
@@ -54,7 +54,7 @@ bool bewaar(const QString& path, const QVariantMap& values)
         settings.sync();
         gelukt = settings.status() == QSettings::NoError;
     }
-    if (!gelukt)
+    if (!gelukt && melden)
         qCWarning(lcWagonella, "the setting %s could not be saved in %s",
                   qPrintable(values.keys().join(QLatin1String(", "))), qPrintable(path));
     return gelukt;

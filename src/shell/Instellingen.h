@@ -20,6 +20,7 @@ QVariant lees(const QString& path, const QString& key, const QVariant& standaard
 /// Keeps `key` = `value` in the file `path`; false (and logged) when it could not, for
 /// example when the file is too big to rewrite, read-only, or a folder stands in its place.
 bool bewaar(const QString& path, const QString& key, const QVariant& value);
-/// Keeps every key of `values` in one write of the file `path`; as bewaar() above.
-bool bewaar(const QString& path, const QVariantMap& values);
+/// Keeps every key of `values` in one write of the file `path`; as bewaar() above, logged only
+/// with `melden`.
+bool bewaar(const QString& path, const QVariantMap& values, bool melden = true);
 }

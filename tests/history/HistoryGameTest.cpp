@@ -106,7 +106,8 @@ TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
         EXPECT_EQ(ui(*g).lblAantalOef->text(), "3");
         EXPECT_TRUE(g->model().tijdLoopt());
         EXPECT_EQ(t.dialogs.shown.back().title, "OEPS !");
-        EXPECT_EQ(warnings.warnings().size(), 1);
+        // One line for the check; without a user folder, one more for the child's wagon count.
+        EXPECT_EQ(warnings.warnings().size(), busy ? 1 : 2);
         if (busy) {
             lock->exec("ROLLBACK");
             lock.reset();

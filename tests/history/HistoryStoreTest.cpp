@@ -91,13 +91,19 @@ TEST(HistoryStore, RecordsChecksInOrderPerChild)
     ASSERT_TRUE(store.recordCheck("Jan", 6, 6, 1, kTijd.addSecs(30)));
     ASSERT_TRUE(store.recordCheck("Mila", 4, 4, 2, kTijd.addSecs(60)));
     ASSERT_TRUE(store.recordCheck("  ", 4, 0, 1, kTijd.addSecs(90)));
+    ASSERT_TRUE(store.recordCheck(HistoryRow{"Jan", kTijd.addSecs(120), 6, 5, 2, true}));
 
-    EXPECT_EQ(store.names(), QStringList({"vriendje", "Mila", "Jan"}));
+    EXPECT_EQ(store.names(), QStringList({"Jan", "vriendje", "Mila"}));
     const QVector<HistoryRow> mila = store.rows("Mila");
     ASSERT_EQ(mila.size(), 2);
     EXPECT_EQ(mila[0], (HistoryRow{"Mila", kTijd, 4, 2, 1}));
     EXPECT_EQ(mila[1], (HistoryRow{"Mila", kTijd.addSecs(60), 4, 4, 2}));
     EXPECT_EQ(mila[0].tijdstip.offsetFromUtc(), 3600); // the child's own clock is kept
+    // A second try is marked as one.
+    EXPECT_EQ(store.rows("Jan"), (QVector<HistoryRow>{{"Jan", kTijd.addSecs(30), 6, 6, 1},
+                                                      {"Jan", kTijd.addSecs(120), 6, 5, 2, true}}));
+    EXPECT_EQ(store.allRows().size(), 5);
+    EXPECT_TRUE(store.allRows()[1].tweedeKans); // Jan's rows come first
 
     OtherConnection look(store.path());
     EXPECT_EQ(look.value("PRAGMA journal_mode").toString(), "wal");
@@ -123,7 +129,8 @@ TEST(HistoryStore, UpgradesAVersion1FileAndKeepsItsRows)
         EXPECT_EQ(rows[2], (HistoryRow{"Mila", kTijd, 6, 5, 1}));
     }
     OtherConnection look(path);
-    EXPECT_EQ(look.value("PRAGMA user_version").toInt(), 3);
+    EXPECT_EQ(look.value("PRAGMA user_version").toInt(), 4);
+    EXPECT_EQ(look.value("SELECT group_concat(tweede) FROM controle").toString(), "0,0,0");
     EXPECT_EQ(look.value("SELECT group_concat(name, ' ') FROM (SELECT name FROM sqlite_master"
                          " WHERE type = 'index' ORDER BY name)").toString(),
               "controle_dag controle_sleutel");

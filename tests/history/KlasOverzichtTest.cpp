@@ -6,6 +6,7 @@
 
 #include "support/CsvReader.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -64,18 +65,24 @@ TEST(KlasOverzicht, TrendComparesTheLaterDaysWithTheEarlier)
 }
 
 // What a spreadsheet reads back is what the overview shows, with either separator.
-TEST(KlasOverzicht, CsvReadsBackAsTheRows)
+TEST(KlasOverzicht, CsvReadsBackAsTheRowsWithEachChildsCountNow)
 {
     for (const char separator : {',', ';'}) {
         SCOPED_TRACE(separator);
-        const QByteArray csv = klas::toCsv(klas::overzicht(totals(), kVandaag), separator);
+        QTemporaryDir dir;
+        GroeiStanden standen(dir.filePath("groei.ini"));
+        ASSERT_TRUE(standen.bewaar("mila", {5, 1, 0}, groei::GroeitMee));
+        ASSERT_TRUE(standen.bewaar("NOOR", {2, 0, 0}, 6)); // grew along once, plays 6 now
+        const QByteArray csv = klas::toCsv(klas::overzicht(totals(), kVandaag, &standen), separator);
         EXPECT_TRUE(csv.contains("'=Jan")); // not a formula
         const QList<QStringList> read = readCsv(csv, separator);
         ASSERT_EQ(read.size(), 4);
         EXPECT_EQ(read[0], QStringList({"naam", "laatst gespeeld", "treinen", "juist laatste 7 dagen (%)",
-                                        "juist altijd (%)", "meest gespeelde wagens"}));
-        EXPECT_EQ(read[1], QStringList({"Mila", "2026-12-14", "6", "59", "63", "6"}));
-        EXPECT_EQ(read[2], QStringList({"Noor", "2026-11-20", "20", "", "50", "4"}));
-        EXPECT_EQ(read[3], QStringList({"=Jan", "2026-12-16", "1", "100", "100", "6"}));
+                                        "juist altijd (%)", "meest gespeelde wagens", "wagens nu",
+                                        "groeit mee"}));
+        EXPECT_EQ(read[1], QStringList({"Mila", "2026-12-14", "6", "59", "63", "6", "5", "1"}));
+        EXPECT_EQ(read[2], QStringList({"Noor", "2026-11-20", "20", "", "50", "4", "6", "0"}));
+        // Not known (played before counts were kept): empty.
+        EXPECT_EQ(read[3], QStringList({"=Jan", "2026-12-16", "1", "100", "100", "6", "", "0"}));
     }
 }

@@ -145,12 +145,12 @@ TEST(Progress, CsvQuotesWhatNeedsQuotingInUtf8)
     const TimeZoneFor brussel(kBrussel);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const QVector<HistoryRow> rows = {{c.naam, at(15, 9, 5, -5400), 6, 4, 12}};
-        QByteArray expected = "naam,tijdstip,wagens,juist,oefening,lokale tijd\r\n" + c.field
-                              + ",2026-12-15T10:35:00Z,6,4,12,2026-12-15T11:35:00+01:00\r\n";
+        const QVector<HistoryRow> rows = {{c.naam, at(15, 9, 5, -5400), 6, 4, 12, true}};
+        QByteArray expected = "naam,tijdstip,wagens,juist,oefening,lokale tijd,tweede kans\r\n" + c.field
+                              + ",2026-12-15T10:35:00Z,6,4,12,2026-12-15T11:35:00+01:00,1\r\n";
         if (c.separator == ';')
-            expected = "naam;tijdstip;wagens;juist;oefening;lokale tijd\r\n" + c.field
-                       + ";2026-12-15T10:35:00Z;6;4;12;2026-12-15T11:35:00+01:00\r\n";
+            expected = "naam;tijdstip;wagens;juist;oefening;lokale tijd;tweede kans\r\n" + c.field
+                       + ";2026-12-15T10:35:00Z;6;4;12;2026-12-15T11:35:00+01:00;1\r\n";
         EXPECT_EQ(progress::toCsv(rows, c.separator), expected);
     }
 }
@@ -177,8 +177,8 @@ TEST(Progress, CsvCarriesTheLocalTimeBesideUtc)
         const TimeZoneFor zone(c.zone);
         const QList<QByteArray> lines = progress::toCsv({{"Mila", c.tijdstip, 4, 3, 1}}).split('\n');
         ASSERT_GE(lines.size(), 2);
-        EXPECT_EQ(lines[0], "naam,tijdstip,wagens,juist,oefening,lokale tijd\r");
-        EXPECT_EQ(lines[1], "Mila," + c.utc + ",4,3,1," + c.local + "\r");
+        EXPECT_EQ(lines[0], "naam,tijdstip,wagens,juist,oefening,lokale tijd,tweede kans\r");
+        EXPECT_EQ(lines[1], "Mila," + c.utc + ",4,3,1," + c.local + ",0\r");
     }
 }
 
@@ -232,7 +232,7 @@ TEST(Progress, FilesAreTheSameInEveryLanguage)
     taal::zet(QStringLiteral("nl"));
     const QByteArray checks = progress::toCsv(rows, ';');
     const QByteArray overview = klas::toCsv({rij}, ';');
-    ASSERT_TRUE(checks.startsWith("naam;tijdstip;wagens;juist;oefening;lokale tijd\r\n"));
+    ASSERT_TRUE(checks.startsWith("naam;tijdstip;wagens;juist;oefening;lokale tijd;tweede kans\r\n"));
     for (const QString& code : taal::codes()) {
         taal::zet(code);
         EXPECT_EQ(progress::toCsv(rows, ';'), checks) << code.toStdString();

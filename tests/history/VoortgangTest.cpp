@@ -210,9 +210,9 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
     QFile maelle(answer);
     ASSERT_TRUE(maelle.open(QIODevice::ReadOnly));
     EXPECT_EQ(maelle.readAll().toStdString(),
-              "naam,tijdstip,wagens,juist,oefening,lokale tijd\r\n\"Ma\xc3\xab"
+              "naam,tijdstip,wagens,juist,oefening,lokale tijd,tweede kans\r\n\"Ma\xc3\xab"
               "lle, \"\"Kleine\"\"\",2026-12-15T10:30:00Z,6,2,1,"
-                  + HistoryStore::timeText(at(12, 15, 11, 30).toLocalTime()).toStdString() + "\r\n");
+                  + HistoryStore::timeText(at(12, 15, 11, 30).toLocalTime()).toStdString() + ",0\r\n");
     EXPECT_TRUE(ui(page).lblMelding->text().contains(answer));
 
     // Mila's file holds her rows, one line each, in order.
@@ -228,7 +228,7 @@ TEST(Voortgang, ExportWritesTheChildsRowsAsCsv)
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QList<QByteArray> cells = lines[i + 1].trimmed().split(',');
-        ASSERT_EQ(cells.size(), 6);
+        ASSERT_EQ(cells.size(), 7);
         EXPECT_EQ(cells[0], "Mila");
         EXPECT_EQ(QDateTime::fromString(cells[1], Qt::ISODate), rows[i].tijdstip);
         EXPECT_EQ(QDateTime::fromString(cells[5], Qt::ISODate), rows[i].tijdstip);
@@ -342,12 +342,12 @@ TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
     const QVector<HistoryRow> rows = f.store.allRows();
     ASSERT_EQ(rows.size(), 25);
     ASSERT_EQ(checks.size(), rows.size() + 1);
-    EXPECT_EQ(checks[0], QStringList({"naam", "tijdstip", "wagens", "juist", "oefening", "lokale tijd"}));
+    EXPECT_EQ(checks[0], QStringList({"naam", "tijdstip", "wagens", "juist", "oefening", "lokale tijd", "tweede kans"}));
     QStringList children;
     for (int i = 0; i < rows.size(); ++i) {
         SCOPED_TRACE(i);
         const QStringList& c = checks[i + 1];
-        ASSERT_EQ(c.size(), 6);
+        ASSERT_EQ(c.size(), 7);
         EXPECT_EQ(c[0], rows[i].naam);
         EXPECT_EQ(QDateTime::fromString(c[1], Qt::ISODate), rows[i].tijdstip);
         EXPECT_EQ(c[3].toInt(), rows[i].juist);
@@ -361,7 +361,7 @@ TEST(Voortgang, ClassExportReadsBackInADutchSpreadsheet)
     ASSERT_EQ(overview.size(), 4);
     EXPECT_EQ(overview[1][0], "Mila");
     EXPECT_EQ(overview[2][0], "Noor");
-    EXPECT_EQ(overview[3], QStringList({kMaelle, "2026-12-15", "1", overview[3][3], "33", "6"}));
+    EXPECT_EQ(overview[3], QStringList({kMaelle, "2026-12-15", "1", overview[3][3], "33", "6", "", "0"}));
     EXPECT_TRUE(ui(page).lblMelding->text().contains(answer));
 }
 
