@@ -102,7 +102,7 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
             {"Prima! Je hebt het treintje juist nagemaakt. Probeer het volgende treintje eens na "
              "te maken.",
                 "<stop>", Opgave1}},
-        {"a wrong train: how many wagons were right",
+        {"a wrong train: how many wagons were right, and the second try offered",
             [&] {
                 g->tmrTijd_Timer();
                 t.nieuw();
@@ -111,7 +111,7 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
             },
             {"Oeps! Je hebt het treintje niet juist nagemaakt. Je hebt maar 1 wagen juist "
              "nagemaakt. Kijk maar eens naar het juiste treintje! Probeer het volgende treintje "
-             "eens na te maken.",
+             "eens na te maken. Nog eens proberen?",
                 "<stop>", Opgave1}},
         {"the farewell by name", [&] { t.program->showEinde(); },
             {"Bedankt, Emma. Vond je het de moeite waard? Fijn zo! Bedankt voor je moeite en... "
