@@ -626,7 +626,7 @@ void frmWagonella::toon()
     const bool nuBouwen = fase == Fase::Bouwen && m_getoond == Fase::Onthouden;
     m_getoond = fase;
     toonOpgave2();
-    lblOpgave2->setVisible(bouwen);
+    lblOpgave2->setVisible(bouwen && fase != Fase::Feest); // no pool under it then
     if (nuBouwen)
         zeg(lblOpgave2->text());
     fraWagens->setVisible(fase == Fase::Bouwen);
