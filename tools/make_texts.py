@@ -48,7 +48,9 @@ Voor elke wagen op de goede plaats
 krijg je een punt.
 Was het niet helemaal goed ?
 Dan zie je hoe de trein er echt uitzag.
-Daarna komt er meteen een nieuwe trein.
+Druk op OK voor een nieuwe trein,
+of op "nog eens" met de ronde pijl:
+dan zie je dezelfde trein nog eens.
 Bij "je punten :" staan je punten,
 bij "oefening :" de hoeveelste trein.
 
@@ -64,6 +66,10 @@ van links naar rechts:
 Bij de instellingen kies je
 4 wagens of 6 wagens.
 Met 6 wagens is het moeilijker !
+Bij "groeit mee" begin je met 3 wagens.
+Na 3 goede treinen na elkaar
+komt er een wagen bij,
+na 2 foute gaat er een af.
 Je kan er ook de geluiden
 aan- of uitzetten.
 Bij "voorlezen ?" leest het spel
@@ -81,8 +87,8 @@ Druk daarna op "O.K.".
 De tien beste spelers komen
 in de lijst met de hoogste scores,
 met hun naam, hun punten en het niveau:
-niveau 1 is 4 wagens,
-niveau 2 is 6 wagens.
+niveau 1 is 4 wagens of minder,
+niveau 2 is 5 of 6 wagens.
 
 Wil je stoppen ?
 Druk op de laatste knop, Afsluiten.
@@ -127,8 +133,9 @@ tu gagnes un point.
 Ce n'était pas tout à fait juste ?
 Alors tu vois à quoi ressemblait
 vraiment le petit train.
-Puis un nouveau petit train arrive
-tout de suite.
+Appuie sur OK pour un nouveau train,
+ou sur « encore », la flèche ronde :
+tu revois le même petit train.
 À côté de « tes points : »,
 tu vois tes points,
 à côté de « exercice : »,
@@ -146,6 +153,11 @@ de gauche à droite :
 Dans les réglages, tu choisis
 4 wagons ou 6 wagons.
 Avec 6 wagons, c'est plus difficile !
+Avec « évolutif », tu commences
+avec 3 wagons.
+Après 3 trains justes de suite,
+un wagon s'ajoute ;
+après 2 trains faux, un wagon part.
 Tu peux aussi y activer
 ou couper les sons.
 Avec « lire tout haut ? »,
@@ -165,8 +177,8 @@ Les dix meilleurs joueurs entrent
 dans le top 10,
 avec leur nom, leurs points
 et leur niveau :
-le niveau 1, c'est 4 wagons,
-le niveau 2, c'est 6 wagons.
+le niveau 1, c'est 4 wagons ou moins,
+le niveau 2, c'est 5 ou 6 wagons.
 
 Tu veux arrêter ?
 Appuie sur le dernier bouton, Quitter.
@@ -211,7 +223,9 @@ bekommst du einen Punkt.
 War es nicht ganz richtig?
 Dann siehst du,
 wie der Zug wirklich aussah.
-Danach kommt gleich ein neuer Zug.
+Drück auf OK für einen neuen Zug
+oder auf „nochmal“ mit dem Pfeil:
+Dann siehst du denselben Zug nochmal.
 Bei „deine Punkte:“
 stehen deine Punkte,
 bei „Übung:“ steht,
@@ -229,6 +243,11 @@ von links nach rechts:
 In den Einstellungen wählst du
 4 Wagen oder 6 Wagen.
 Mit 6 Wagen ist es schwieriger!
+Bei „wächst mit“ fängst du
+mit 3 Wagen an.
+Nach 3 richtigen Zügen hintereinander
+kommt ein Wagen dazu,
+nach 2 falschen fällt einer weg.
 Du kannst dort auch die Geräusche
 an- oder ausschalten.
 Bei „vorlesen?“ liest das Spiel
@@ -247,8 +266,8 @@ Die zehn besten Spieler kommen
 in die Top 10,
 mit ihrem Namen, ihren Punkten
 und der Stufe:
-Stufe 1 heißt 4 Wagen,
-Stufe 2 heißt 6 Wagen.
+Stufe 1 heißt 4 Wagen oder weniger,
+Stufe 2 heißt 5 oder 6 Wagen.
 
 Willst du aufhören?
 Drück auf den letzten Knopf, Beenden.
@@ -291,7 +310,9 @@ you get a point.
 Not quite right?
 Then you see what the train
 really looked like.
-Then a new train comes straight away.
+Press OK for a new train,
+or "again" with the round arrow
+to see the same train once more.
 Next to "score:"
 you see your points,
 next to "round:"
@@ -309,6 +330,11 @@ six buttons, from left to right:
 In the settings you choose
 4 wagons or 6 wagons.
 With 6 wagons it's harder!
+With "adaptive" you start
+with 3 wagons.
+After 3 right trains in a row
+you get one wagon more,
+after 2 wrong ones, one less.
 You can also turn the sounds
 on or off there.
 With "read aloud?" the game
@@ -328,8 +354,8 @@ The ten best players go
 into the top ten,
 with their name, their points
 and their level:
-level 1 is 4 wagons,
-level 2 is 6 wagons.
+level 1 is 4 wagons or fewer,
+level 2 is 5 or 6 wagons.
 
 Do you want to stop?
 Press the last button, Quit.
@@ -348,13 +374,14 @@ Choo choo!
 # buttons, the counters and the settings' close button.
 HELP_WORDS = {
     "": ['"Starten"', '"Juist ?"', '"je punten :"', '"oefening :"', '"voorlezen ?"',
-         '"taal ?"', '"Sluiten"', '"O.K."', "Afsluiten"],
+         '"taal ?"', '"Sluiten"', '"O.K."', "Afsluiten", '"groeit mee"', '"nog eens"'],
     "fr": ["« Démarrer »", "« C'est bon ? »", "« tes points : »", "« exercice : »",
-           "« lire tout haut ? »", "« langue ? »", "« Fermer »", "« O.K. »", "Quitter"],
+           "« lire tout haut ? »", "« langue ? »", "« Fermer »", "« O.K. »", "Quitter",
+           "« évolutif »", "« encore »"],
     "de": ["„Starten“", "„Richtig?“", "„deine Punkte:“", "„Übung:“", "„vorlesen?“",
-           "„Sprache?“", "„Schließen“", "„O.K.“", "Beenden"],
+           "„Sprache?“", "„Schließen“", "„O.K.“", "Beenden", "„wächst mit“", "„nochmal“"],
     "en": ['"Start"', '"Right?"', '"score:"', '"round:"', '"read aloud?"', '"language?"',
-           '"Close"', '"O.K."', "Quit"],
+           '"Close"', '"O.K."', "Quit", '"adaptive"', '"again"'],
 }
 
 # ---------------------------------------------------------------------------
@@ -863,7 +890,7 @@ def paragraph_mark(line: str) -> str:
 def write_help(lang: str) -> None:
     help_bytes = crlf(in_writing(HELPS[lang], lang)).encode("cp1252")
     lines = check_crlf(help_bytes, "cp1252")
-    assert 40 <= len(lines) <= 80, (lang, len(lines))
+    assert 40 <= len(lines) <= 100, (lang, len(lines))
     for line in lines:
         assert len(line) <= HELP_MAX_LINE, f"help line too long: {line!r}"
     for word in (in_writing(w, lang) for w in HELP_WORDS[lang]):
