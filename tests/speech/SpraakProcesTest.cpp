@@ -169,7 +169,7 @@ TEST_P(SpeechServiceFault, TheGameGoesOnAndQuits)
     ASSERT_EQ(game.state(), QProcess::Running) << log();
     if (c.speaksTheNameQuestion) {
         ASSERT_FALSE(standIn.spoken().isEmpty());
-        EXPECT_TRUE(standIn.spoken().front().startsWith("Vul even je naam in."))
+        EXPECT_TRUE(standIn.spoken().front().startsWith("Hoe heet jij?"))
             << standIn.spoken().front().toStdString();
     }
 
