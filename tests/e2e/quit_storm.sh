@@ -30,11 +30,11 @@ cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 # A sanitizer's report ends the run with a status of its own, not one a quit gives.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:exitcode=99"
+# Leaks are not what a quit storm looks for (a process ended by a signal keeps what its threads
+# hold), and the leak check's own stop of every thread can fall over a thread that is ending:
+# it is off here, the races it looks for are not.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:exitcode=99:detect_leaks=0"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:halt_on_error=1:exitcode=99:print_stacktrace=1"
-# Libraries built without the sanitizers keep some of what they allocate when a signal ends
-# the process: the project's list of them.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp:print_suppressions=0}"
 
 fail() { echo "QUIT STORM FAILED in run $run: $*"; cat "$work/app.log"; exit 1; }
 # A random number of milliseconds below $1.

@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "shell/Taal.h"
+
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -53,6 +55,28 @@ TEST(Toolkit, OneNameRuleForEveryChild)
     }
     EXPECT_FALSE(SpelerNaam::zelfdeKind("Emma", "Ema"));
     EXPECT_FALSE(SpelerNaam::zelfdeKind("Jan Piet", "JanPiet"));
+}
+
+// The nameless child has one key in every language: its history, count and line stay one
+// child when the game changes language.
+TEST(Toolkit, TheNamelessChildIsOneChildInEveryLanguage)
+{
+    QStringList shown;
+    for (const QString& code : taal::codes()) {
+        SCOPED_TRACE(code.toStdString());
+        taal::zet(code);
+        shown << SpelerNaam::schoon(QString());
+        EXPECT_EQ(SpelerNaam::sleutel(QString()), "vriendje");
+        EXPECT_EQ(SpelerNaam::sleutel("Emma"), "emma");
+    }
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_NE(shown[0], shown[3]); // shown in the language of the moment
+    for (const QString& code : taal::codes()) {
+        taal::zet(code);
+        for (const QString& woord : shown)
+            EXPECT_TRUE(SpelerNaam::zelfdeKind(woord, QString())) << woord.toStdString();
+    }
+    taal::zet(QStringLiteral("nl"));
 }
 
 TEST(Toolkit, PathsNeverDoubleTheSeparator)
