@@ -43,7 +43,12 @@ sleep_ms() { sleep "$(awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }')"; }
 # Waits up to $1 seconds for the program to end; its exit status is then in $status.
 wait_end() {
   for _ in $(seq $(($1 * 20))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null && fail "still running $1 s after the quit ($how)"
+  if kill -0 "$app_pid" 2>/dev/null; then
+    # Where it stands, for whoever looks into it.
+    command -v gdb >/dev/null && timeout 60 gdb -p "$app_pid" -batch -ex "thread apply all bt 25" \
+      2>/dev/null | grep -E '^(Thread|#)' >> "$work/app.log" || true
+    fail "still running $1 s after the quit ($how)"
+  fi
   status=0
   wait "$app_pid" || status=$?
   app_pid=""

@@ -248,8 +248,9 @@ TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
             for (const QString& knop : {frmWagonella::tr("Juist ?"), frmWagonella::tr("Starten"),
                                         QStringLiteral("HELP")})
                 EXPECT_FALSE(tekst.contains(knop)) << knop.toStdString();
-            // Said as written: nothing the cleaner would have to lower or unquote.
-            EXPECT_EQ(Voorlezer::spreekbaar(tekst), tekst);
+            // Said as written (French spaces before ? and ! aside): nothing the cleaner would
+            // have to lower or unquote.
+            EXPECT_EQ(Voorlezer::spreekbaar(tekst), QString(tekst).remove(QChar(0x202F)));
         }
         EXPECT_NE(gezegd::naamVraag(), Voorlezer::spreekbaar(frmIntro::naamVraag()));
         EXPECT_NE(gezegd::treinVol(), Voorlezer::spreekbaar(Controle::meldingTekst(4)));
