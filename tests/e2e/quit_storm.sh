@@ -15,18 +15,10 @@
 set -euo pipefail
 binary="$1"
 runs="${WAGONELLA_QUIT_RUNS:-${2:-12}}"
-work="$(mktemp -d)"
-app_pid=""; xvfb_pid=""
-trap 'kill -9 $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 1' TERM INT
-mkdir -p "$work/app" "$work/home"
-cp "$binary" "$work/app/"
 # The sound library and the speech helper beside it, as the build puts them: their threads are
 # the ones a quit could race.
-for part in wagonella-audio.so wagonella-spraak; do
-  [ -e "$(dirname "$binary")/$part" ] && cp "$(dirname "$binary")/$part" "$work/app/"
-done
-cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
+onderdelen="wagonella-audio.so wagonella-spraak"
+source "$(dirname "${BASH_SOURCE[0]}")/kopie.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 # A sanitizer's report ends the run with a status of its own, not one a quit gives.
