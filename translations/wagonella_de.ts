@@ -183,6 +183,24 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Stoppen, en eerst de beste spelers zien.</source>
+        <extracomment>Said when the child points at the quit question&apos;s first button (&quot;Ja&quot;): stop, and see the ten best players first.</extracomment>
+        <translation>Aufhören und vorher die besten Spieler sehen.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Stoppen.</source>
+        <extracomment>Said when the child points at the quit question&apos;s second button (&quot;Nee&quot;).</extracomment>
+        <translation>Aufhören.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Verder spelen.</source>
+        <extracomment>Said when the child points at the quit question&apos;s third button (&quot;Verder spelen&quot;).</extracomment>
+        <translation>Weiterspielen.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>%1, je staat op plaats %2!</source>
         <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
         <translation>%1, du bist auf Platz %2!</translation>

@@ -183,6 +183,24 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Stoppen, en eerst de beste spelers zien.</source>
+        <extracomment>Said when the child points at the quit question&apos;s first button (&quot;Ja&quot;): stop, and see the ten best players first.</extracomment>
+        <translation>Arrêter, et d&apos;abord voir les meilleurs joueurs.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Stoppen.</source>
+        <extracomment>Said when the child points at the quit question&apos;s second button (&quot;Nee&quot;).</extracomment>
+        <translation>Arrêter.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Verder spelen.</source>
+        <extracomment>Said when the child points at the quit question&apos;s third button (&quot;Verder spelen&quot;).</extracomment>
+        <translation>Continuer à jouer.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>%1, je staat op plaats %2!</source>
         <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
         <translation>%1, tu es à la place %2&#x202f;!</translation>

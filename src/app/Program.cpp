@@ -49,10 +49,13 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     // An installed data folder belongs to the installation: scores go to the user's folder.
     m_scoreStore.setAppFolderReadOnly(m_paths.installed());
     connect(&m_voorlezer, &Voorlezer::nietBewaard, this, &Program::meldNietBewaard);
+    // The boxes say their buttons through the game's reader.
+    m_dialogs.zeg = [this](const QString& tekst) { m_voorlezer.zeg(tekst); };
 }
 
 Program::~Program()
 {
+    m_dialogs.zeg = nullptr;
     m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
     m_audio.player.reset();

@@ -1047,7 +1047,7 @@ void frmWagonella::imgSluiten_Click()
             //: The quit question and its title, then its three buttons (& marks the access key).
             tr("Wil je de 10 hoogste scores zien ?"), tr("EINDE VAN 'WAGONELLA'."),
                                       {tr("&Ja"), tr("&Nee"), tr("&Verder spelen")},
-                                      VerderSpelen, Dialogs::Information);
+                                      VerderSpelen, Dialogs::Information, gezegd::stopKnoppen());
         m_vraagOpen = false;
     }
     stil();

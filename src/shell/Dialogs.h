@@ -30,9 +30,13 @@ public:
                              const std::function<void()>& help = {}, int maxTekens = 0) = 0;
     /// Modal question with buttons named by `buttons` (an '&' marks the access key), from left
     /// to right, and the icon of `flags`; `defaultButton` (an index) is taken by Enter, Escape
-    /// and the close box. Returns the index of the button pressed.
+    /// and the close box. Returns the index of the button pressed. `gezegd`: what is said of
+    /// each button as the child points at it or moves to it (said by `zeg`).
     virtual int question(const QString& text, const QString& title, const QStringList& buttons,
-                         int defaultButton, int flags = Information) = 0;
+                         int defaultButton, int flags = Information,
+                         const QStringList& gezegd = {}) = 0;
+    /// Says a text aloud (the program's reader); none: silent.
+    std::function<void(const QString&)> zeg;
 
     /// A result told to a child who may not read yet: a large picture beside the text, the
     /// text in `font` (the size of the game's own labels) or larger.

@@ -32,6 +32,19 @@ QString stoppen()
     return QCoreApplication::translate("Gezegd", "Wil je stoppen met spelen?");
 }
 
+QStringList stopKnoppen()
+{
+    return {
+        //: Said when the child points at the quit question's first button ("Ja"): stop, and
+        //: see the ten best players first.
+        QCoreApplication::translate("Gezegd", "Stoppen, en eerst de beste spelers zien."),
+        //: Said when the child points at the quit question's second button ("Nee").
+        QCoreApplication::translate("Gezegd", "Stoppen."),
+        //: Said when the child points at the quit question's third button ("Verder spelen").
+        QCoreApplication::translate("Gezegd", "Verder spelen."),
+    };
+}
+
 QString plaatsInTop(const QString& naam, int plaats)
 {
     //: Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).

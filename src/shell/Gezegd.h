@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QString>
+#include <QStringList>
 
 /// What the game says aloud where a child must act: texts of their own, written for the ear
 /// of a child who cannot read (no limits, no keys, no button names; a button is named by its
@@ -17,6 +18,8 @@ QString drukStarten();
 QString treinVol();
 /// The quit question is open.
 QString stoppen();
+/// Its three buttons as the child points at them: the top ten, stop, play on.
+QStringList stopKnoppen();
 /// The top ten is shown and the child `naam` stands on it at `plaats` (1..10).
 QString plaatsInTop(const QString& naam, int plaats);
 /// The about screen is open: a screen for grown-ups.

@@ -158,6 +158,33 @@ QPixmap iconPixmap(const QMessageBox& box, QMessageBox::Icon icon)
     return pixmap;
 }
 
+/// Says `tekst` when the pointer enters `knop` or the focus moves to it (not again while it
+/// stays there).
+class ZegBijAanwijzen : public QObject {
+public:
+    ZegBijAanwijzen(QPushButton* knop, QString tekst, std::function<void(const QString&)> zeg)
+        : QObject(knop), m_tekst(std::move(tekst)), m_zeg(std::move(zeg))
+    {
+        knop->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
+            if (!m_erop)
+                m_zeg(m_tekst);
+            m_erop = true;
+        } else if (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut) {
+            m_erop = false;
+        }
+        return false;
+    }
+
+private:
+    QString m_tekst;
+    std::function<void(const QString&)> m_zeg;
+    bool m_erop = false;
+};
+
 /// Buttons with room around their text, at any size of it.
 void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
 {
@@ -192,13 +219,14 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
 }
 
 int RealDialogs::question(const QString& text, const QString& title, const QStringList& buttons,
-                          int defaultButton, int flags)
+                          int defaultButton, int flags, const QStringList& gezegd)
 {
-    return showBox(text, flags, title, buttons, defaultButton, defaultButton);
+    return showBox(text, flags, title, buttons, defaultButton, defaultButton, gezegd);
 }
 
 int RealDialogs::showBox(const QString& text, int flags, const QString& title,
-                         const QStringList& buttons, int defaultButton, int escapeButton)
+                         const QStringList& buttons, int defaultButton, int escapeButton,
+                         const QStringList& gezegd)
 {
     QMessageBox box(anchorWindow());
     box.setWindowTitle(titleOrDefault(title));
@@ -241,6 +269,11 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
     if (pushed.isEmpty())
         pushed.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
     roomyButtons(pushed, box.font());
+    // Each button said as the pointer comes onto it or the focus moves to it.
+    if (zeg) {
+        for (int i = 0; i < pushed.size() && i < gezegd.size(); ++i)
+            new ZegBijAanwijzen(pushed[i], gezegd[i], zeg);
+    }
     box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
     box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
     box.exec();

@@ -18,7 +18,8 @@ public:
                      const QStringList& completions = {},
                      const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
-                 int defaultButton, int flags = Information) override;
+                 int defaultButton, int flags = Information,
+                 const QStringList& gezegd = {}) override;
     /// Our own child-sized box (ResultBox), placed as the message boxes are.
     int resultBox(const Result& result) override;
 
@@ -26,6 +27,6 @@ private:
     /// The box with `buttons` from left to right; the index of the one pressed (Escape and
     /// the close box press `escapeButton`).
     int showBox(const QString& text, int flags, const QString& title, const QStringList& buttons,
-                int defaultButton, int escapeButton);
+                int defaultButton, int escapeButton, const QStringList& gezegd = {});
 };
 

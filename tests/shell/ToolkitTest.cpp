@@ -345,6 +345,39 @@ TEST(Toolkit, QuestionsAnswerByTheirButtons)
     }
 }
 
+// Each button of a question is said as the child points at it or moves to it, once while it
+// stays there.
+TEST(Toolkit, QuestionButtonsAreSaidWhenPointedAt)
+{
+    RealDialogs dialogs;
+    QStringList said;
+    dialogs.zeg = [&said](const QString& t) { said << t; };
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        ASSERT_EQ(buttons.size(), 3);
+        QAbstractButton* eerste = buttons[0];
+        for (QAbstractButton* b : buttons)
+            if (b->text() == "&Ja")
+                eerste = b;
+        QEnterEvent in(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+        QApplication::sendEvent(eerste, &in);
+        QApplication::sendEvent(eerste, &in); // still on it: not said again
+        QEvent uit(QEvent::Leave);
+        QApplication::sendEvent(eerste, &uit);
+        QApplication::sendEvent(eerste, &in);
+        box->reject();
+    });
+    dialogs.question("Wil je de 10 hoogste scores zien ?", {}, {"&Ja", "&Nee", "&Verder spelen"}, 2,
+                     Dialogs::Information, {"Stoppen, en eerst de beste spelers zien.", "Stoppen.", "Verder spelen."});
+    // Pointed at twice; the default button, which has the focus, may have been said first.
+    EXPECT_EQ(said.count("Stoppen, en eerst de beste spelers zien."), 2) << said.join('|').toStdString();
+    EXPECT_EQ(said.last(), "Stoppen, en eerst de beste spelers zien.");
+    said.removeAll("Stoppen, en eerst de beste spelers zien.");
+    EXPECT_TRUE(said.isEmpty() || said == QStringList{"Verder spelen."}) << said.join('|').toStdString();
+}
+
 // The result box: the picture large beside the text, the text in the font asked for, one
 // large button that closes it.
 TEST(Toolkit, ResultBoxIsChildSized)

@@ -120,8 +120,11 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
              "nagemaakt. Kijk maar eens naar het juiste treintje! Probeer het volgende treintje "
              "eens na te maken. Nog eens proberen?",
                 "<stop>", Opgave1}},
-        {"the quit question, stopped when answered",
-            [&] { click(ui(*g).imgSluiten); }, // answered "Verder spelen"
+        {"the quit question, stopped when answered; its buttons said when pointed at",
+            [&] {
+                click(ui(*g).imgSluiten); // answered "Verder spelen"
+                EXPECT_EQ(t.dialogs.shown.last().gezegd, gezegd::stopKnoppen());
+            },
             {"<stop>", "Wil je stoppen met spelen?", "<stop>"}},
         {"the top ten: the child's place", [&] { t.program->showScores1(); },
             {"Emma, je staat op plaats 1!"}},
@@ -237,9 +240,11 @@ TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
     for (const QString& code : taal::codes()) {
         SCOPED_TRACE(code.toStdString());
         taal::zet(code);
-        const QStringList gezegd = {gezegd::naamVraag(), gezegd::drukStarten(), gezegd::treinVol(),
-                                    gezegd::stoppen(), gezegd::plaatsInTop("Anna", 3),
-                                    gezegd::over(), gezegd::afscheid("Anna")};
+        const QStringList gezegd = QStringList{gezegd::naamVraag(), gezegd::drukStarten(),
+                                               gezegd::treinVol(), gezegd::stoppen(),
+                                               gezegd::plaatsInTop("Anna", 3), gezegd::over(),
+                                               gezegd::afscheid("Anna")}
+                                   + gezegd::stopKnoppen();
         for (const QString& tekst : gezegd) {
             SCOPED_TRACE(tekst.toStdString());
             EXPECT_FALSE(tekst.trimmed().isEmpty());

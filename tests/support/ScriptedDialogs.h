@@ -26,6 +26,7 @@ public:
         QImage picture; ///< result boxes: their picture and font
         QFont font;
         int maxTekens = 0; ///< input boxes: the most characters they take (0: any)
+        QStringList gezegd; ///< questions: what is said of each button when pointed at
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
@@ -39,7 +40,8 @@ public:
                      const QStringList& completions = {},
                      const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
-                 int defaultButton, int flags = Information) override;
+                 int defaultButton, int flags = Information,
+                 const QStringList& gezegd = {}) override;
     /// Recorded as a message box with its picture and font (and its second button in
     /// `buttons`); answered from messageAnswers: AnswerRetry takes the second button.
     int resultBox(const Result& result) override;
@@ -73,9 +75,11 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
 }
 
 inline int ScriptedDialogs::question(const QString& text, const QString& title,
-                                     const QStringList& buttons, int defaultButton, int flags)
+                                     const QStringList& buttons, int defaultButton, int flags,
+                                     const QStringList& gezegd)
 {
     shown.push_back({false, text, title, flags, {}, buttons, {}, {}, {}});
+    shown.back().gezegd = gezegd;
     if (whileOpen)
         whileOpen(shown.back());
     if (questionAnswers.empty())
