@@ -906,6 +906,11 @@ void frmWagonella::toonUitslag(bool goed, int juist)
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
     uitslag.font = lblOpgave1->font();
+    // The counters stay in sight beside the box, and the sign of the check.
+    QRect tellers;
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl1, lblScore, lbl2, lblAantalOef, imgControle})
+        tellers |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    uitslag.inZicht = tellers;
     QString gezegd = uitslag.title + QStringLiteral("\r\n\r\n") + uitslag.text;
     if (!goed) {
         //: Second button of the result box after a wrong train, beside OK, with a round arrow:

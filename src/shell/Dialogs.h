@@ -5,6 +5,7 @@
 #pragma once
 #include <QFont>
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -50,6 +51,8 @@ public:
         /// on it: it answers AnswerRetry.
         QString opnieuw;
         QImage opnieuwBeeld;
+        /// What must stay in sight beside the box (screen coordinates; empty: nothing).
+        QRect inZicht;
     };
     /// Modal; returns when the box is closed: AnswerOk, or AnswerRetry for its second button.
     /// Without a box of its own it is a message box, and answers OK.

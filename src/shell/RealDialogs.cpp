@@ -342,5 +342,17 @@ int RealDialogs::resultBox(const Result& result)
 {
     ResultBox box(result, anchorWindow());
     placeLow(box);
+    // What must stay in sight: the box goes to its left where it fits, else above or below.
+    QTimer::singleShot(0, &box, [&box, inZicht = result.inZicht] {
+        const QRect at = box.frameGeometry();
+        if (inZicht.isEmpty() || !at.intersects(inZicht) || !box.screen())
+            return;
+        const QRect scherm = box.screen()->availableGeometry();
+        const int x = inZicht.left() - at.width() - 8;
+        if (x >= scherm.left())
+            box.move(x, at.y());
+        else
+            uitDeWeg(box, inZicht);
+    });
     return box.exec() == AnswerRetry ? AnswerRetry : AnswerOk;
 }

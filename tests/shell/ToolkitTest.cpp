@@ -415,6 +415,37 @@ TEST(Toolkit, ResultBoxIsChildSized)
     }
 }
 
+// A result box leaves in sight what it is asked to (the game's counters): it stands to its left.
+TEST(Toolkit, ResultBoxLeavesTheCountersInSight)
+{
+    RealDialogs dialogs;
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(20);
+    QImage sign(64, 64, QImage::Format_ARGB32);
+    sign.fill(Qt::green);
+    Dialogs::Result result{QStringLiteral("Je hebt het treintje JUIST nagemaakt."),
+                           QStringLiteral("PRIMA !"), Dialogs::Information, sign, font, {}, {}, {}};
+    const auto open = [&] {
+        QRect at;
+        QTimer::singleShot(20, [&] {
+            auto* box = qobject_cast<ResultBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            at = box->frameGeometry();
+            box->accept();
+        });
+        dialogs.resultBox(result);
+        return at;
+    };
+    const QRect alone = open();
+    ASSERT_FALSE(alone.isEmpty());
+    // Counters under the box's right quarter.
+    result.inZicht = QRect(alone.right() - alone.width() / 4, alone.top() + 10, alone.width() / 4, 40);
+    const QRect beside = open();
+    EXPECT_FALSE(beside.intersects(result.inZicht)) << beside.x() << "," << beside.y();
+    EXPECT_LT(beside.right(), result.inZicht.left());
+    EXPECT_EQ(beside.size(), alone.size());
+}
+
 // After a wrong train: a second button with its picture beside OK; OK stays the default.
 TEST(Toolkit, ResultBoxOffersASecondTry)
 {
