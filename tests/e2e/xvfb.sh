@@ -12,7 +12,9 @@ for tool in Xvfb "$@"; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is missing"; exit 77; }
 done
 exec 5>"$xvfb_work/display"
-Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp >/dev/null 2>&1 &
+# -noreset: when the last program goes (a run ended by a signal), the server stays as it is;
+# a reset would turn away the next program that connects meanwhile.
+Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 xvfb_pid=$!
 exec 5>&-
 for _ in $(seq 50); do [ -s "$xvfb_work/display" ] && break; sleep 0.1; done
