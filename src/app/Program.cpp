@@ -52,6 +52,8 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
 
 Program::~Program()
 {
+    if (m_sindsKopie > 0)
+        deelMetKlas();
     m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
     m_audio.player.reset();
@@ -72,6 +74,25 @@ Program::~Program()
         letGo.push_back(std::move(m_audioLoading));
         draden::losgelaten(); // the process ends before anything it uses is destroyed
     }
+}
+
+void Program::setKlasMap(const QString& map, const QString& eigen)
+{
+    m_klas = KlasMap(map, eigen);
+    m_groei.setKlasMap(map, m_klas.groeiCopy());
+    // A computer that was away catches up: its whole history goes there.
+    m_sindsKopie = m_klas.aan() ? KlasMap::KopieNa : 0;
+    if (m_klas.aan())
+        QTimer::singleShot(0, this, [this] {
+            if (m_sindsKopie >= KlasMap::KopieNa)
+                deelMetKlas();
+        });
+}
+
+void Program::deelMetKlas()
+{
+    if (m_klas.aan() && m_klas.deel(m_history, m_groei.bestand()))
+        m_sindsKopie = 0;
 }
 
 QImage Program::beeld(const QString& file)
@@ -244,6 +265,8 @@ void Program::prepareGame()
             [this](int wagens, int juist, qint64 oefening, bool tweedeKans) {
                 m_history.recordCheck(HistoryRow{Naam, QDateTime::currentDateTime(), wagens, juist,
                                                  int(oefening), tweedeKans});
+                if (m_klas.aan() && ++m_sindsKopie >= KlasMap::KopieNa)
+                    deelMetKlas();
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
                                   [this](const QString& file) { return beeld(file); },
