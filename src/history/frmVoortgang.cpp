@@ -796,7 +796,8 @@ void frmVoortgang::cmdHernoemen_Click()
                        .arg(naam, nieuw),
                    Dialogs::Information, tr("Naam wijzigen")))
         return;
-    const bool done = m_history.renameChild(naam, nieuw) && noteer(KlasMap::Soort::Hernoemd, naam, nieuw);
+    // The class folder first: a change it does not know would come back from the other computers.
+    const bool done = noteer(KlasMap::Soort::Hernoemd, naam, nieuw) && m_history.renameChild(naam, nieuw);
     afterChange(done, tr("%1 heet nu %2.").arg(naam, nieuw), nieuw);
 }
 
@@ -832,13 +833,12 @@ void frmVoortgang::samenvoegen(const QString& into, const QString& from)
                        .arg(from, into),
                    Dialogs::Information, tr("Samenvoegen")))
         return;
-    bool done = true;
-    if (!m_klas)
+    bool done = noteer(KlasMap::Soort::Samengevoegd, from, into);
+    if (done && !m_klas)
         done = m_history.mergeChildren(into, from);
-    else if (m_history.checkCount(from) > 0) // the child `into` may have played elsewhere only
+    else if (done && m_history.checkCount(from) > 0) // `into` may have played elsewhere only
         done = m_history.checkCount(into) > 0 ? m_history.mergeChildren(into, from)
                                               : m_history.renameChild(from, into);
-    done = done && noteer(KlasMap::Soort::Samengevoegd, from, into);
     afterChange(done, tr("%1 en %2 zijn nu één kind, %2.").arg(from, into),
                 into);
 }
@@ -853,7 +853,7 @@ void frmVoortgang::cmdVerwijderen_Click()
                        .arg(naam),
                    Dialogs::Warning, tr("Verwijderen")))
         return;
-    const bool done = m_history.removeChild(naam) && noteer(KlasMap::Soort::Verwijderd, naam);
+    const bool done = noteer(KlasMap::Soort::Verwijderd, naam) && m_history.removeChild(naam);
     afterChange(done, tr("%1 is verwijderd.").arg(naam));
 }
 

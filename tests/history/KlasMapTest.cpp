@@ -326,3 +326,31 @@ TEST(KlasMap, ACopyKilledHalfWayLeavesAWholeFile)
     EXPECT_EQ(QDir(map.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"pc1-anna.geschiedenis.sqlite"}));
 }
+
+// A name change the class folder cannot keep is not made here either: the other computers
+// would bring the old name back.
+TEST(KlasMap, AChangeTheClassFolderCannotKeepIsNotMade)
+{
+    QTemporaryDir dir;
+    QFile blocker(dir.filePath("bestand"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder's parent should be
+    blocker.close();
+    Computer een(dir.filePath("bestand/klas"), "pc1-anna");
+    een.history.recordCheck("Ema", 4, 2, 1, at(14, 9));
+    een.history.recordCheck("Noor", 4, 2, 1, at(14, 10));
+    ScriptedDialogs dialogs;
+    frmVoortgang page(een.history, dialogs);
+    page.setKlasMap(&een.klas);
+    EXPECT_TRUE(ui(page).lblMelding->text().contains("is niet te vinden: alleen deze computer wordt getoond"))
+        << ui(page).lblMelding->text().toStdString();
+    page.toonKind("Ema");
+    dialogs.inputAnswers.push_back(QString("Emma"));
+    dialogs.questionAnswers.push_back(0);
+    ui(page).cmdHernoemen->click();
+    page.toonKind("Noor");
+    dialogs.questionAnswers.push_back(0);
+    ui(page).cmdVerwijderen->click();
+    EXPECT_TRUE(ui(page).lblMelding->text().startsWith("Dat is niet gelukt"))
+        << ui(page).lblMelding->text().toStdString();
+    EXPECT_EQ(een.history.names(), QStringList({"Noor", "Ema"}));
+}
