@@ -57,7 +57,9 @@ bool naarSchijf(const QString& path)
 bool vervang(const QString& from, const QString& to)
 {
     std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    // Replaces `to` in one step (QFile::rename does not replace).
+    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
+                            std::filesystem::path(to.toStdU16String()), error);
     return !error;
 }
 } // namespace
