@@ -150,7 +150,8 @@ private:
     HistoryStore m_history{m_userFolder};
     GroeiStanden m_groei{m_userFolder + QLatin1Char('/') + QLatin1String(GroeiStanden::FileName)};
     KlasMap m_klas;
-    int m_sindsKopie = 0; // checks since the class folder's copy was made
+    int m_sindsKopie = 0;      // checks since the class folder's copy was made
+    bool m_kopieAchter = false; // a copy is owed: since the start, or one failed
     Voorlezer m_voorlezer;
     bool m_nietBewaardGemeld = false;
     std::unique_ptr<Speech> m_speech;
