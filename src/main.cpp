@@ -68,7 +68,9 @@ int main(int argc, char** argv)
     int status = 0;
     {
         RealDialogs dialogs;
-        Program program(AppPaths::detect(), dialogs);
+        const AppPaths paths = AppPaths::detect();
+        Program program(paths, dialogs);
+        program.setKlasMap(CommandLine::klasMapKeuze(command.klasMap, paths, AppPaths::userSettings()));
         dialogs.scale = [&program] { return program.windowScale(); };
         program.startIntro();
         // The splash shows no icon; the game's windows get it once the splash is on its way.

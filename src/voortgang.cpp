@@ -5,8 +5,10 @@
 // The progress page, a program of its own: `wagonella --voortgang` becomes this program, so
 // the game itself never loads the charts the page draws.
 #include "history/HistoryStore.h"
+#include "history/KlasMap.h"
 #include "history/frmVoortgang.h"
 #include "scores/ScoreStore.h"
+#include "shell/AppPaths.h"
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/Controls.h"
@@ -34,7 +36,9 @@ int main(int argc, char** argv)
     QuitSignals quitSignals;
     HistoryStore history;
     RealDialogs dialogs;
+    KlasMap klas(CommandLine::klasMapKeuze(command.klasMap, AppPaths::detect(), AppPaths::userSettings()));
     frmVoortgang page(history, dialogs);
+    page.setKlasMap(&klas);
     page.setWaitingScores([] { return ScoreStore::waitingInFile(ScoreStore::defaultUserFolder()); });
     showMaximizedOnScreen(&page);
     return app.exec();

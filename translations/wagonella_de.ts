@@ -48,6 +48,17 @@
     </message>
     <message>
         <location filename="../src/shell/CommandLine.cpp"/>
+        <source>De klasmap die de computers van de klas delen: elke computer houdt er een kopie van zijn geschiedenis bij, en de voortgang toont de hele klas.</source>
+        <translation>Der Klassenordner, den die Computer der Klasse teilen: Jeder Computer legt dort eine Kopie seines Verlaufs ab, und die Seite „Fortschritt“ zeigt die ganze Klasse.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
+        <source>map</source>
+        <extracomment>The value of --klasmap as --help shows it: --klasmap &lt;map&gt;. One word, lower case.</extracomment>
+        <translation>ordner</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>%1: %2
 Zie &apos;%1 --help&apos; voor de opties.
 </source>
@@ -65,6 +76,11 @@ Mehr dazu: &apos;%1 --help&apos;.
         <location filename="../src/shell/CommandLine.cpp"/>
         <source>onbekende taal &apos;%1&apos;: kies nl, fr, de of en.</source>
         <translation>unbekannte Sprache &apos;%1&apos;: möglich sind nl, fr, de oder en.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
+        <source>--klasmap heeft een map nodig.</source>
+        <translation>--klasmap braucht einen Ordner.</translation>
     </message>
     <message>
         <location filename="../src/shell/CommandLine.cpp"/>
@@ -709,6 +725,32 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Elke oefening van elk kind, één per regel, om te openen in een rekenblad</source>
         <translation>Jede Übung jedes Kindes, eine pro Zeile, zum Öffnen in einer Tabellenkalkulation</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
+        <extracomment>%1: the class folder</extracomment>
+        <translation>Der Klassenordner %1 ist nicht zu finden: Nur dieser Computer wird gezeigt.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is beschadigd en wordt overgeslagen.</source>
+        <translation>%1 im Klassenordner ist beschädigt und wird übersprungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is geen bestand van Wagonella en wordt overgeslagen.</source>
+        <translation>%1 im Klassenordner ist keine Datei von Wagonella und wird übersprungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is te groot en wordt overgeslagen.</source>
+        <translation>%1 im Klassenordner ist zu groß und wird übersprungen.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.</source>
+        <translation>%1 im Klassenordner stammt aus einer neueren Version von Wagonella und wird übersprungen.</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

@@ -48,6 +48,17 @@
     </message>
     <message>
         <location filename="../src/shell/CommandLine.cpp"/>
+        <source>De klasmap die de computers van de klas delen: elke computer houdt er een kopie van zijn geschiedenis bij, en de voortgang toont de hele klas.</source>
+        <translation>The class folder the class&apos;s computers share: each computer keeps a copy of its history there, and the progress page shows the whole class.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
+        <source>map</source>
+        <extracomment>The value of --klasmap as --help shows it: --klasmap &lt;map&gt;. One word, lower case.</extracomment>
+        <translation>folder</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>%1: %2
 Zie &apos;%1 --help&apos; voor de opties.
 </source>
@@ -65,6 +76,11 @@ See &apos;%1 --help&apos; for the options.
         <location filename="../src/shell/CommandLine.cpp"/>
         <source>onbekende taal &apos;%1&apos;: kies nl, fr, de of en.</source>
         <translation>unknown language &apos;%1&apos;: choose nl, fr, de or en.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
+        <source>--klasmap heeft een map nodig.</source>
+        <translation>--klasmap needs a folder.</translation>
     </message>
     <message>
         <location filename="../src/shell/CommandLine.cpp"/>
@@ -709,6 +725,32 @@ As soon as a child has built a train, you will see here, day by day, how many wa
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Elke oefening van elk kind, één per regel, om te openen in een rekenblad</source>
         <translation>Every round of every child, one per line, to open in a spreadsheet</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
+        <extracomment>%1: the class folder</extracomment>
+        <translation>The class folder %1 cannot be found: only this computer is shown.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is beschadigd en wordt overgeslagen.</source>
+        <translation>%1 in the class folder is damaged and is left out.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is geen bestand van Wagonella en wordt overgeslagen.</source>
+        <translation>%1 in the class folder is not a Wagonella file and is left out.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is te groot en wordt overgeslagen.</source>
+        <translation>%1 in the class folder is too big and is left out.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.</source>
+        <translation>%1 in the class folder comes from a newer version of Wagonella and is left out.</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

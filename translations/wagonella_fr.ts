@@ -48,6 +48,17 @@
     </message>
     <message>
         <location filename="../src/shell/CommandLine.cpp"/>
+        <source>De klasmap die de computers van de klas delen: elke computer houdt er een kopie van zijn geschiedenis bij, en de voortgang toont de hele klas.</source>
+        <translation>Le dossier de la classe que partagent les ordinateurs de la classe&#x202f;: chaque ordinateur y garde une copie de son historique, et le suivi des progrès montre toute la classe.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
+        <source>map</source>
+        <extracomment>The value of --klasmap as --help shows it: --klasmap &lt;map&gt;. One word, lower case.</extracomment>
+        <translation>dossier</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
         <source>%1: %2
 Zie &apos;%1 --help&apos; voor de opties.
 </source>
@@ -65,6 +76,11 @@ Voir &apos;%1 --help&apos; pour les options.
         <location filename="../src/shell/CommandLine.cpp"/>
         <source>onbekende taal &apos;%1&apos;: kies nl, fr, de of en.</source>
         <translation>langue inconnue &apos;%1&apos;&#x202f;: choisissez nl, fr, de ou en.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/CommandLine.cpp"/>
+        <source>--klasmap heeft een map nodig.</source>
+        <translation>--klasmap a besoin d&apos;un dossier.</translation>
     </message>
     <message>
         <location filename="../src/shell/CommandLine.cpp"/>
@@ -709,6 +725,32 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Elke oefening van elk kind, één per regel, om te openen in een rekenblad</source>
         <translation>Chaque exercice de chaque enfant, un par ligne, à ouvrir dans un tableur</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
+        <extracomment>%1: the class folder</extracomment>
+        <translation>Le dossier de la classe %1 est introuvable&#x202f;: seul cet ordinateur est affiché.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is beschadigd en wordt overgeslagen.</source>
+        <translation>%1 dans le dossier de la classe est abîmé et n&apos;est pas pris en compte.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is geen bestand van Wagonella en wordt overgeslagen.</source>
+        <translation>%1 dans le dossier de la classe n&apos;est pas un fichier de Wagonella et n&apos;est pas pris en compte.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap is te groot en wordt overgeslagen.</source>
+        <translation>%1 dans le dossier de la classe est trop gros et n&apos;est pas pris en compte.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.</source>
+        <translation>%1 dans le dossier de la classe vient d&apos;une version plus récente de Wagonella et n&apos;est pas pris en compte.</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

@@ -56,6 +56,8 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
 Program::~Program()
 {
     m_dialogs.zeg = nullptr;
+    if (m_sindsKopie > 0) // what was played since the last copy; a quit without play waits for nothing
+        deelMetKlas();
     m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
     m_audio.player.reset();
@@ -76,6 +78,28 @@ Program::~Program()
         letGo.push_back(std::move(m_audioLoading));
         draden::losgelaten(); // the process ends before anything it uses is destroyed
     }
+}
+
+void Program::setKlasMap(const QString& map, const QString& eigen)
+{
+    m_klas = KlasMap(map, eigen);
+    m_groei.setKlasMap(map, m_klas.groeiCopy());
+    // A computer that was away catches up: its whole history goes there.
+    m_kopieAchter = m_klas.aan();
+    if (m_klas.aan())
+        QTimer::singleShot(0, this, [this] {
+            if (m_kopieAchter)
+                deelMetKlas();
+        });
+}
+
+void Program::deelMetKlas()
+{
+    if (!m_klas.aan())
+        return;
+    m_kopieAchter = !m_klas.deel(m_history, m_groei.bestand());
+    if (!m_kopieAchter)
+        m_sindsKopie = 0;
 }
 
 QImage Program::beeld(const QString& file)
@@ -252,6 +276,8 @@ void Program::prepareGame()
             [this](int wagens, int juist, qint64 oefening, bool tweedeKans) {
                 m_history.recordCheck(HistoryRow{Naam, QDateTime::currentDateTime(), wagens, juist,
                                                  int(oefening), tweedeKans});
+                if (m_klas.aan() && (++m_sindsKopie >= KlasMap::KopieNa || m_kopieAchter))
+                    deelMetKlas();
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
                                   [this](const QString& file) { return beeld(file); },

@@ -8,6 +8,7 @@
 #include "audio/AudioBackend.h"
 #include "help/HelpVensters.h"
 #include "history/HistoryStore.h"
+#include "history/KlasMap.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/AppPaths.h"
@@ -63,6 +64,11 @@ public:
     HelpVensters& help() { return m_help; }
     /// Where every answer check is recorded.
     HistoryStore& history() { return m_history; }
+    /// Keeps a copy of the history and the grow-along counts in the class folder `map` (none
+    /// when empty): now, after every few checks and at the end; the counts of the other
+    /// computers' copies are read there too. `eigen` names this computer and account there.
+    void setKlasMap(const QString& map, const QString& eigen = KlasMap::eigenNaam());
+    const KlasMap& klasMap() const { return m_klas; }
 
     /// The game window's factor (twips to pixels / 15), which the small windows and the boxes
     /// share: that of the game window, or before it exists the one it gets on the screen.
@@ -121,6 +127,9 @@ private:
     void startAudio(bool withMusic);
     /// Tells once a run that a choice could not be saved.
     void meldNietBewaard();
+    /// Copies the history and the counts to the class folder; tried again at the next check
+    /// when it fails.
+    void deelMetKlas();
 
     AppPaths m_paths;
     Dialogs& m_dialogs;
@@ -140,6 +149,9 @@ private:
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
     GroeiStanden m_groei{m_userFolder + QLatin1Char('/') + QLatin1String(GroeiStanden::FileName)};
+    KlasMap m_klas;
+    int m_sindsKopie = 0;      // checks since the class folder's copy was made
+    bool m_kopieAchter = false; // a copy is owed: since the start, or one failed
     Voorlezer m_voorlezer;
     bool m_nietBewaardGemeld = false;
     std::unique_ptr<Speech> m_speech;

@@ -432,6 +432,27 @@ bool HistoryStore::insertWaiting(const QVector<Waiting>& checks)
     });
 }
 
+bool HistoryStore::recordChecks(const QVector<HistoryRow>& checks)
+{
+    QVector<Waiting> rows;
+    rows.reserve(checks.size());
+    for (const HistoryRow& c : checks)
+        rows.append({c, false});
+    return rows.isEmpty() || insertWaiting(rows);
+}
+
+bool HistoryStore::copyTo(const QString& target)
+{
+    return run("copy the history", [&]() -> Result {
+        QSqlQuery q(QSqlDatabase::database(m_connection, false));
+        q.prepare(QStringLiteral("VACUUM INTO ?"));
+        q.addBindValue(target);
+        if (!q.exec())
+            return failure(q);
+        return {};
+    });
+}
+
 bool HistoryStore::writeWaiting()
 {
     // In the order they were made: a check that waited in memory may be older than one that

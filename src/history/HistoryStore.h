@@ -101,6 +101,11 @@ public:
     bool recordCheck(const HistoryRow& check);
     bool recordCheck(const QString& naam, int wagens, int juist, int oefening,
                      const QDateTime& when = QDateTime::currentDateTime());
+    /// Adds `checks` as they are, in one transaction (a history joined from several).
+    bool recordChecks(const QVector<HistoryRow>& checks);
+    /// Writes a copy of the history, whole and consistent, to the new file `target` (which must
+    /// not exist yet); true when it is written.
+    bool copyTo(const QString& target);
     /// Writes the checks that wait (this program's and the waiting file's) in the order they
     /// were made; true when none wait any more.
     bool writeWaiting();

@@ -36,6 +36,7 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -361,7 +362,8 @@ void frmVoortgang::laad()
 {
     // Checks that waited for room are written first, when there is room now.
     m_history.writeWaiting();
-    const QStringList byLastPlay = m_history.names();
+    leesKlas();
+    const QStringList byLastPlay = bron().names();
     m_names = byLastPlay;
     QCollator collator(taal::locale());
     collator.setCaseSensitivity(Qt::CaseInsensitive);
@@ -377,6 +379,71 @@ void frmVoortgang::laad()
         toonLeeg();
 }
 
+frmVoortgang::~frmVoortgang()
+{
+    m_joined.reset(); // before its folder goes
+}
+
+void frmVoortgang::setKlasMap(KlasMap* klas)
+{
+    m_klas = klas && klas->aan() ? klas : nullptr;
+    laad();
+}
+
+void frmVoortgang::leesKlas()
+{
+    m_joined.reset();
+    m_joinedDir.reset();
+    m_overgeslagen.clear();
+    m_klasWeg = false;
+    if (!m_klas)
+        return;
+    m_klasWeg = !QFileInfo(m_klas->map()).isDir();
+    KlasMap::Klas klas = m_klas->lees(m_history);
+    m_overgeslagen = klas.overgeslagen;
+    // The class is read as one history: a file of its own, gone with the page.
+    m_joinedDir = std::make_unique<QTemporaryDir>();
+    if (!m_joinedDir->isValid()) {
+        m_joinedDir.reset();
+        return;
+    }
+    m_joined = std::make_unique<HistoryStore>(m_joinedDir->path());
+    m_joined->recordChecks(klas.rows);
+}
+
+bool frmVoortgang::noteer(KlasMap::Soort soort, const QString& van, const QString& naar)
+{
+    return !m_klas || m_klas->noteer({soort, QDateTime::currentDateTimeUtc(), van, naar});
+}
+
+QString frmVoortgang::klasSentence() const
+{
+    QStringList said;
+    if (m_klasWeg)
+        //: %1: the class folder
+        said << tr("De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.")
+                    .arg(QDir::toNativeSeparators(m_klas->map()));
+    for (const KlasMap::Overgeslagen& o : m_overgeslagen) {
+        const QString file = QFileInfo(o.bestand).fileName();
+        switch (o.reden) {
+        case KlasMap::Reden::Beschadigd:
+            said << tr("%1 in de klasmap is beschadigd en wordt overgeslagen.").arg(file);
+            break;
+        case KlasMap::Reden::Vreemd:
+            said << tr("%1 in de klasmap is geen bestand van Wagonella en wordt overgeslagen.").arg(file);
+            break;
+        case KlasMap::Reden::TeGroot:
+            said << tr("%1 in de klasmap is te groot en wordt overgeslagen.").arg(file);
+            break;
+        case KlasMap::Reden::Nieuwer:
+            said << tr("%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.")
+                        .arg(file);
+            break;
+        }
+    }
+    return said.join(u'\n');
+}
+
 void frmVoortgang::setWaitingScores(std::function<int()> count)
 {
     m_waitingScores = std::move(count);
@@ -385,7 +452,7 @@ void frmVoortgang::setWaitingScores(std::function<int()> count)
 
 QString frmVoortgang::melding() const
 {
-    QString said = setAsideSentence();
+    QString said = (setAsideSentence() + u' ' + klasSentence()).trimmed();
     if (m_history.readOnly())
         said = (said + u' ' + progress::readOnlySentence(QFileInfo(m_history.path()).path())).trimmed();
     return (said + u' '
@@ -423,13 +490,15 @@ void frmVoortgang::toonLeeg()
 
 void frmVoortgang::toonKlas()
 {
-    const QVector<HistoryDayTotal> totals = m_history.dayTotals();
+    const QVector<HistoryDayTotal> totals = bron().dayTotals();
     if (totals.isEmpty()) {
         toonLeeg();
         return;
     }
-    const GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
-                               + QLatin1String(GroeiStanden::FileName));
+    GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
+                         + QLatin1String(GroeiStanden::FileName));
+    if (m_klas)
+        standen.setKlasMap(m_klas->map(), m_klas->groeiCopy());
     klasModel->setRows(klas::overzicht(totals, m_today(), &standen));
     spreadKlasColumns();
     m_naam.clear();
@@ -470,8 +539,8 @@ bool frmVoortgang::eventFilter(QObject* watched, QEvent* event)
 void frmVoortgang::toonKind(const QString& naam)
 {
     m_naam = naam;
-    m_rows = m_history.recentRows(naam, MaxDays); // all the charts and the last games need
-    m_count = m_history.checkCount(naam);
+    m_rows = bron().recentRows(naam, MaxDays); // all the charts and the last games need
+    m_count = bron().checkCount(naam);
     if (m_rows.isEmpty()) {
         toonLeeg();
         return;
@@ -657,7 +726,7 @@ void frmVoortgang::cmdBewaren_Click()
         return;
     //: File name offered when saving; %1 the child's name.
     bewaar(tr("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
-           progress::toCsv(m_history.rows(m_naam), progress::csvSeparator(QLocale())),
+           progress::toCsv(bron().rows(m_naam), progress::csvSeparator(QLocale())),
            //: What was saved, in "%1 staat in %2."; %1 the child's name.
            tr("De geschiedenis van %1").arg(m_naam));
 }
@@ -665,7 +734,7 @@ void frmVoortgang::cmdBewaren_Click()
 void frmVoortgang::cmdKlasBewaren_Click()
 {
     bewaar(tr("Wagonella - klas.csv"),
-           progress::toCsv(m_history.allRows(), progress::csvSeparator(QLocale())),
+           progress::toCsv(bron().allRows(), progress::csvSeparator(QLocale())),
            tr("Elke oefening van de klas"));
 }
 
@@ -727,7 +796,9 @@ void frmVoortgang::cmdHernoemen_Click()
                        .arg(naam, nieuw),
                    Dialogs::Information, tr("Naam wijzigen")))
         return;
-    afterChange(m_history.renameChild(naam, nieuw), tr("%1 heet nu %2.").arg(naam, nieuw), nieuw);
+    // The class folder first: a change it does not know would come back from the other computers.
+    const bool done = noteer(KlasMap::Soort::Hernoemd, naam, nieuw) && m_history.renameChild(naam, nieuw);
+    afterChange(done, tr("%1 heet nu %2.").arg(naam, nieuw), nieuw);
 }
 
 void frmVoortgang::cmdSamenvoegen_Click()
@@ -755,14 +826,20 @@ void frmVoortgang::cmdSamenvoegen_Click()
 
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
-    const qint64 moved = m_history.checkCount(from);
+    const qint64 moved = bron().checkCount(from);
     if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, "
                       "in chronologische volgorde.",
                       nullptr, int(moved))
                        .arg(from, into),
                    Dialogs::Information, tr("Samenvoegen")))
         return;
-    afterChange(m_history.mergeChildren(into, from), tr("%1 en %2 zijn nu één kind, %2.").arg(from, into),
+    bool done = noteer(KlasMap::Soort::Samengevoegd, from, into);
+    if (done && !m_klas)
+        done = m_history.mergeChildren(into, from);
+    else if (done && m_history.checkCount(from) > 0) // `into` may have played elsewhere only
+        done = m_history.checkCount(into) > 0 ? m_history.mergeChildren(into, from)
+                                              : m_history.renameChild(from, into);
+    afterChange(done, tr("%1 en %2 zijn nu één kind, %2.").arg(from, into),
                 into);
 }
 
@@ -776,7 +853,8 @@ void frmVoortgang::cmdVerwijderen_Click()
                        .arg(naam),
                    Dialogs::Warning, tr("Verwijderen")))
         return;
-    afterChange(m_history.removeChild(naam), tr("%1 is verwijderd.").arg(naam));
+    const bool done = noteer(KlasMap::Soort::Verwijderd, naam) && m_history.removeChild(naam);
+    afterChange(done, tr("%1 is verwijderd.").arg(naam));
 }
 
 #include "moc_frmVoortgang.cpp"

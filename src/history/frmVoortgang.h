@@ -4,11 +4,13 @@
 
 #pragma once
 #include "history/HistoryStore.h"
+#include "history/KlasMap.h"
 #include "history/KlasOverzicht.h"
 #include "shell/TestAccess.h"
 
 #include <QWidget>
 #include <functional>
+#include <memory>
 
 class Dialogs;
 class QChart;
@@ -20,6 +22,7 @@ class QStackedWidget;
 class QSortFilterProxyModel;
 class QTableView;
 class QTableWidget;
+class QTemporaryDir;
 
 /// The controls and timers of frmVoortgang, with the window-side state: its own and its tests'
 /// only.
@@ -61,6 +64,12 @@ public:
     static constexpr int MaxGames = 10; // the last games the table lists
 
     frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* parent = nullptr);
+    ~frmVoortgang() override;
+
+    /// Shows the whole class of the class folder `klas` (which outlives the page): every
+    /// computer's history joined with this one, and the name changes made here kept there.
+    /// Null: this history alone. Reads the page again.
+    void setKlasMap(KlasMap* klas);
 
     /// Reads the history again: the class overview when more than one child played, else the
     /// one child (or the empty message).
@@ -110,6 +119,14 @@ private:
     QString setAsideSentence() const;
     /// Asks for a file (suggesting `fileName` in the documents folder) and writes `csv` to it.
     void bewaar(const QString& fileName, const QByteArray& csv, const QString& what);
+    /// What the page reads: the class joined, or this computer's history.
+    HistoryStore& bron() { return m_joined ? *m_joined : m_history; }
+    /// Reads the class folder into a joined history of its own (with a class folder).
+    void leesKlas();
+    /// The lines about the class folder's files passed over (empty: none).
+    QString klasSentence() const;
+    /// Keeps a name change made here in the class folder too (true without one).
+    bool noteer(KlasMap::Soort soort, const QString& van, const QString& naar = {});
     /// Joins `from` into `into` after asking.
     void samenvoegen(const QString& into, const QString& from);
     /// Asks "Doorgaan?" after `what` will happen (and that the top ten stays); true on "Ja".
@@ -119,6 +136,11 @@ private:
     void afterChange(bool done, const QString& said, const QString& show = {});
 
     HistoryStore& m_history;
+    KlasMap* m_klas = nullptr;
+    std::unique_ptr<QTemporaryDir> m_joinedDir;
+    std::unique_ptr<HistoryStore> m_joined; // the class, joined (with a class folder)
+    QVector<KlasMap::Overgeslagen> m_overgeslagen;
+    bool m_klasWeg = false; // the class folder could not be found
     Dialogs& m_dialogs;
     ChooseFile m_chooseFile;
     QString m_lastFolder; // where the last file was saved

@@ -11,6 +11,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 
 CommandLine CommandLine::parse(const QStringList& arguments)
 {
@@ -30,7 +31,14 @@ CommandLine CommandLine::parse(const QStringList& arguments)
                                     "De taal van het spel: nl, fr, de of en (anders die van de computer)."),
         //: The value of --taal as --help shows it: --taal <taal>. One word, lower case.
         QCoreApplication::translate("CommandLine", "taal"));
-    parser.addOptions({help, version, voortgang, taalOptie});
+    const QCommandLineOption klasMapOptie(
+        QStringLiteral("klasmap"),
+        QCoreApplication::translate("CommandLine",
+                                    "De klasmap die de computers van de klas delen: elke computer houdt er een kopie "
+                                    "van zijn geschiedenis bij, en de voortgang toont de hele klas."),
+        //: The value of --klasmap as --help shows it: --klasmap <map>. One word, lower case.
+        QCoreApplication::translate("CommandLine", "map"));
+    parser.addOptions({help, version, voortgang, taalOptie, klasMapOptie});
 
     const QString program = QStringLiteral("wagonella");
     const auto error = [&](const QString& what) {
@@ -51,7 +59,10 @@ CommandLine CommandLine::parse(const QStringList& arguments)
         return {Action::Help, parser.helpText()};
     if (parser.isSet(version))
         return {Action::Version, QStringLiteral("%1 %2\n").arg(program, buildinfo::versie())};
-    return {parser.isSet(voortgang) ? Action::Voortgang : Action::Game, {}, gekozen};
+    if (parser.isSet(klasMapOptie) && parser.value(klasMapOptie).trimmed().isEmpty())
+        return error(QCoreApplication::translate("CommandLine", "--klasmap heeft een map nodig."));
+    return {parser.isSet(voortgang) ? Action::Voortgang : Action::Game, {}, gekozen,
+            parser.value(klasMapOptie)};
 }
 
 int CommandLine::exitCode() const
@@ -86,4 +97,16 @@ QString CommandLine::taalKeuze(const QStringList& arguments)
     return taal::kies(taalVooraf(arguments),
                       instellingen::lees(AppPaths::userSettings(), QLatin1String(taal::Sleutel)).toString(),
                       taal::desktop());
+}
+
+QString CommandLine::klasMapKeuze(const QString& gegeven, const AppPaths& paths, const QString& settings)
+{
+    if (!gegeven.isEmpty())
+        return gegeven;
+    const QString gezet = instellingen::lees(settings, QLatin1String(KlasMapSleutel)).toString();
+    if (!gezet.trimmed().isEmpty())
+        return gezet;
+    // A program run from its own folder (the one with its pictures) shares that folder's Data.
+    const bool eigenMap = !paths.installed() && QFileInfo(paths.join(QStringLiteral("Beeld"), {})).isDir();
+    return eigenMap ? paths.join(QStringLiteral("Data"), {}).chopped(1) : QString();
 }

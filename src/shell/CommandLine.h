@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class AppPaths;
+
 /// What the command line asks for. Read before any window exists, so --help and --version
 /// need no display. Its texts, Qt's own too, are in the language put in use before.
 struct CommandLine {
@@ -17,6 +19,8 @@ struct CommandLine {
     QString text;
     /// The language asked for by --taal (one of taal::codes()), empty when none.
     QString taal;
+    /// The class folder given by --klasmap, empty when none.
+    QString klasMap;
 
     /// `arguments` as QCoreApplication::arguments() gives them, the program first.
     static CommandLine parse(const QStringList& arguments);
@@ -28,4 +32,11 @@ struct CommandLine {
     /// The language to use: --taal among `arguments`, else the user's choice, else the
     /// desktop's.
     static QString taalKeuze(const QStringList& arguments);
+    /// The user's setting of the class folder in the settings file `settings`.
+    static constexpr const char* KlasMapSleutel = "klas/map";
+    /// The class folder to use: `gegeven` (--klasmap), else the user's setting, else the Data
+    /// folder of a program run from its own folder (one that holds Beeld); none (empty) for an
+    /// installed program.
+    static QString klasMapKeuze(const QString& gegeven, const AppPaths& paths,
+                                const QString& settings);
 };

@@ -7,6 +7,7 @@
 #include "shell/Instellingen.h"
 #include "shell/SpelerNaam.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -53,12 +54,43 @@ QString GroeiStanden::groep(const QString& naam) const
            + QLatin1Char('/');
 }
 
+void GroeiStanden::setKlasMap(const QString& map, const QString& eigenKopie)
+{
+    m_klasMap = map;
+    m_eigenKopie = QFileInfo(eigenKopie).fileName();
+}
+
+QString GroeiStanden::bron(const QString& naam) const
+{
+    if (m_klasMap.isEmpty())
+        return m_bestand;
+    const QString key = groep(naam) + QLatin1String("tijd");
+    const auto bewaard = [&](const QString& file) {
+        return QDateTime::fromString(instellingen::lees(file, key).toString(), Qt::ISODateWithMs);
+    };
+    QString best = m_bestand;
+    QDateTime newest = bewaard(m_bestand);
+    const QDir dir(m_klasMap);
+    // A copy too big or unreadable has no stand (instellingen::lees), so it is passed over.
+    for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasSuffix)}, QDir::Files)) {
+        if (name == m_eigenKopie || name.startsWith(QLatin1Char('.')))
+            continue;
+        const QDateTime when = bewaard(dir.filePath(name));
+        if (when.isValid() && (!newest.isValid() || when > newest)) {
+            newest = when;
+            best = dir.filePath(name);
+        }
+    }
+    return best;
+}
+
 groei::Stand GroeiStanden::stand(const QString& naam) const
 {
     const QString g = groep(naam);
+    const QString file = bron(naam);
     const auto getal = [&](const char* key, int standaard, int minst, int meest) {
         bool ok = false;
-        const int v = instellingen::lees(m_bestand, g + QLatin1String(key), standaard).toInt(&ok);
+        const int v = instellingen::lees(file, g + QLatin1String(key), standaard).toInt(&ok);
         return ok ? std::clamp(v, minst, meest) : standaard;
     };
     groei::Stand s;
@@ -71,7 +103,7 @@ groei::Stand GroeiStanden::stand(const QString& naam) const
 int GroeiStanden::laatsteKeuze(const QString& naam) const
 {
     bool ok = false;
-    const int keuze = instellingen::lees(m_bestand, groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
+    const int keuze = instellingen::lees(bron(naam), groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
     return ok && (keuze == groei::GroeitMee || keuze == 4 || keuze == 6) ? keuze : -1;
 }
 
@@ -86,6 +118,8 @@ bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int ke
                                                {g + QLatin1String("goed"), stand.goedOpRij},
                                                {g + QLatin1String("fout"), stand.foutOpRij},
                                                {g + QLatin1String("keuze"), keuze},
+                                               {g + QLatin1String("tijd"),
+                                                QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
                                            }, !m_gemeld);
     m_gemeld = !gelukt;
     return gelukt;

@@ -37,14 +37,23 @@ constexpr int GroeitMee = 0;
 /// SpelerNaam::sleutel (an empty name is "vriendje"), so one child is one stand however its
 /// name is typed. A missing or unreadable file is a class of new children; a stand that
 /// cannot be saved is logged and kept in the game's memory.
+///
+/// Each stand carries the time it was saved. With a class folder, the copies the other
+/// computers left there (`*.groei.ini`) are read too, and a child's stand is the one saved
+/// last among them and this file: a child finds its count on the next computer.
 class GroeiStanden {
 public:
     static constexpr const char* FileName = "groei.ini";
+    /// How the copies in a class folder end.
+    static constexpr const char* KlasSuffix = ".groei.ini";
 
     explicit GroeiStanden(QString bestand = standaardBestand());
     /// groei.ini in QStandardPaths::AppDataLocation (needs the application name set first).
     static QString standaardBestand();
     QString bestand() const { return m_bestand; }
+    /// Reads the other computers' copies in the class folder `map` too, all but `eigenKopie`
+    /// (this computer's own copy there). An empty `map`: none.
+    void setKlasMap(const QString& map, const QString& eigenKopie);
 
     /// The child's stand (a new child's when unknown; a count outside 2..6 is brought in).
     groei::Stand stand(const QString& naam) const;
@@ -55,6 +64,10 @@ public:
 
 private:
     QString groep(const QString& naam) const;
+    /// The file with the child's newest stand: this one unless a copy holds a newer one.
+    QString bron(const QString& naam) const;
     QString m_bestand;
+    QString m_klasMap;
+    QString m_eigenKopie;
     bool m_gemeld = false; ///< a failed save was logged: the next ones are not, until one works
 };

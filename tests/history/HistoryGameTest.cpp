@@ -15,6 +15,9 @@
 #include <QRadioButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QFileInfo>
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -122,4 +125,40 @@ TEST(HistoryGame, BusyOrUnwritableHistoryLeavesPlayGoingOn)
             EXPECT_EQ(numbers, QVector<int>({1, 2, 3})); // the busy check waited for the next
         }
     }
+}
+
+// With a class folder the game keeps a copy of its history there: at its start (a computer
+// that was away catches up), after every few checks and at its end.
+TEST(HistoryGame, TheClassFolderGetsACopyEveryFewChecksAndAtTheEnd)
+{
+    QTemporaryDir map;
+    const QString copy = map.filePath("pc1-anna.geschiedenis.sqlite");
+    const auto rowsInCopy = [&]() -> int {
+        std::optional<int> count;
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "kopie");
+            db.setDatabaseName(copy);
+            db.setConnectOptions("QSQLITE_OPEN_READONLY");
+            QSqlQuery q(db);
+            if (db.open() && q.exec("SELECT count(*) FROM controle") && q.next())
+                count = q.value(0).toInt();
+        }
+        QSqlDatabase::removeDatabase("kopie");
+        return count.value_or(-1);
+    };
+    {
+        TestProgram t;
+        t.program->history().recordCheck("Noor", 4, 4, 1); // played before the folder was there
+        t.program->setKlasMap(map.path(), "pc1-anna");
+        QCoreApplication::processEvents();
+        EXPECT_EQ(rowsInCopy(), 1);
+        frmWagonella* g = startGame(t, "Mila", 4);
+        const int expected[] = {1, 1, 4, 4};
+        for (int i = 0; i < 4; ++i) {
+            playExercise(*g, 4);
+            EXPECT_EQ(rowsInCopy(), expected[i]) << i;
+        }
+        EXPECT_TRUE(QFileInfo::exists(map.filePath("pc1-anna.groei.ini")));
+    }
+    EXPECT_EQ(rowsInCopy(), 5);
 }

@@ -10,12 +10,16 @@
 #   - 2 computers, 5 scores each, one on each mount;
 #   - 8 computers, 4 on each mount;
 #   - 2 children under their own accounts in a folder with the sticky bit, the file made by
-#     the first to play.
-# Usage: netfs.sh <score_merger> [rounds]. Exit 77 where this cannot run (not root, no FUSE,
+#     the first to play;
+#   - the class folder: the same two accounts on their two mounts keep sharing their histories
+#     (through klas_sharer) while a teacher's computer on a third mount reads the class, which
+#     must show both children and pass nothing over.
+# Usage: netfs.sh <score_merger> [rounds] [klas_sharer]. Exit 77 where this cannot run (not root, no FUSE,
 # no sshfs or sshd).
 set -uo pipefail
 merger="$1"
 rounds="${2:-40}"
+sharer="${3:-}"
 
 skip() { echo "SKIP: $*"; exit 77; }
 [ "$(id -u)" = 0 ] || skip "needs root to serve and mount a folder"
@@ -66,11 +70,11 @@ for _ in $(seq 50); do
   sleep 0.1
 done
 
-# mount <server user> <served folder> <mount point>
+# mount <server user> <served folder> <mount point> [sshfs options]
 mount_as() {
   mkdir -p "$3"
   sshfs -o "IdentityFile=$work/client_key,StrictHostKeyChecking=no,UserKnownHostsFile=/dev/null" \
-        -o "Port=$port,LogLevel=ERROR,BatchMode=yes" "$1@127.0.0.1:$2" "$3" 2>"$work/sshfs.log" \
+        -o "Port=$port,LogLevel=ERROR,BatchMode=yes${4:+,$4}" "$1@127.0.0.1:$2" "$3" 2>"$work/sshfs.log" \
     || { cat "$work/sshfs.log" "$work/sshd.log"; skip "cannot mount with sshfs here"; }
   mounts+=("$3")
 }
@@ -145,4 +149,27 @@ for p in $p1 $p2 $p3; do wait "$p" || failed=1; done
 cat "$work/two.out" "$work/eight.out" "$work/sticky.out"
 echo "$((SECONDS - start)) s"
 echo "the sticky rounds' files belong to: $(stat -c %U "$sticky"/*/Data/scores1.dat | sort | uniq -c | xargs)"
+
+if [ -n "$sharer" ]; then
+  mkdir -p "$sticky/klas"
+  chmod 1777 "$sticky/klas"
+  # The teacher's mount lists the folder afresh each time (sshfs keeps a listing for 20 s):
+  # a computer that just joined would otherwise show up that much later.
+  mount_as root "$sticky" "$work/pc7" dir_cache=no
+  "$sharer" "$work/home/klas-anna" "$work/pc5/klas" pc1-anna Mila 20 2>>"$work/klas.log" &
+  pa=$!
+  "$sharer" "$work/home/klas-bert" "$work/pc6/klas" pc2-bert Noor 20 2>>"$work/klas.log" &
+  pb=$!
+  # The teacher reads while the two share: a copy being replaced is never half a file.
+  reads=0 bad_reads=0
+  while kill -0 "$pa" 2>/dev/null || kill -0 "$pb" 2>/dev/null; do
+    reads=$((reads + 1))
+    "$sharer" --lees "$work/pc7/klas" pc3-juf | grep -q "^overgeslagen" && bad_reads=$((bad_reads + 1))
+  done
+  wait "$pa" && wait "$pb" || { echo "class folder: a computer could not share"; cat "$work/klas.log"; failed=1; }
+  class="$("$sharer" --lees "$work/pc7/klas" pc3-juf | sort | xargs)"
+  echo "class folder: the teacher sees: $class; $reads reads while they shared, $bad_reads with a file passed over;" \
+       "files belong to: $(stat -c %U "$sticky"/klas/* | sort | uniq -c | xargs)"
+  [ "$class" = "Mila Noor" ] && [ "$bad_reads" = 0 ] || failed=1
+fi
 exit "$failed"

@@ -3,11 +3,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/CommandLine.h"
+#include "shell/AppPaths.h"
+#include "shell/Instellingen.h"
 #include "shell/Taal.h"
 
 #include <QDialogButtonBox>
 #include <QPushButton>
+#include <QDir>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus)
@@ -35,6 +39,10 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus)
         {{"--taal=de", "--voortgang"}, A::Voortgang, -1},
         {{"--taal", "es"}, A::Error, 2},
         {{"--taal"}, A::Error, 2},
+        {{"--klasmap", "/srv/klas"}, A::Game, -1},
+        {{"--voortgang", "--klasmap=/srv/klas"}, A::Voortgang, -1},
+        {{"--klasmap"}, A::Error, 2},
+        {{"--klasmap="}, A::Error, 2},
     };
     for (const Case& c : cases) {
         const CommandLine line = CommandLine::parse(QStringList{"/usr/games/wagonella"} + c.arguments);
@@ -47,7 +55,7 @@ TEST(CommandLine, EachArgumentListGivesItsActionAndExitStatus)
 TEST(CommandLine, TextsNameTheOptionsTheVersionAndTheWayOut)
 {
     const QString help = CommandLine::parse({"wagonella", "--help"}).text;
-    for (const char* option : {"--help", "--version", "--voortgang"})
+    for (const char* option : {"--help", "--version", "--voortgang", "--klasmap"})
         EXPECT_TRUE(help.contains(QLatin1String(option))) << option;
     EXPECT_TRUE(help.contains("Toont alleen de voortgang"));
 
@@ -102,4 +110,35 @@ TEST(CommandLine, TheLanguageIsFoundBeforeTheArgumentsAreRead)
     for (const Case& c : cases)
         EXPECT_EQ(CommandLine::taalVooraf(QStringList{"wagonella"} + c.arguments), c.taal)
             << c.arguments.join(' ').toStdString();
+}
+
+// The class folder: the option, else the user's setting, else the Data folder of a program run
+// from its own folder; an installed program has none unless one is set.
+TEST(CommandLine, TheClassFolderComesFromTheOptionTheSettingOrTheProgramsOwnFolder)
+{
+    EXPECT_EQ(CommandLine::parse({"wagonella", "--klasmap", "/srv/klas"}).klasMap, "/srv/klas");
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("eigen/Beeld");
+    QDir(dir.path()).mkpath("leeg");
+    const QString settings = dir.filePath("wagonella.conf"), none = dir.filePath("geen.conf");
+    ASSERT_TRUE(instellingen::bewaar(settings, CommandLine::KlasMapSleutel, "/srv/gezet"));
+    const AppPaths eigen(dir.filePath("eigen")), installed(dir.filePath("eigen"), true),
+        leeg(dir.filePath("leeg"));
+    const struct {
+        QString gegeven;
+        const AppPaths& paths;
+        QString settings;
+        QString expected;
+    } cases[] = {
+        {"/srv/optie", installed, settings, "/srv/optie"},
+        {{}, installed, settings, "/srv/gezet"},
+        {{}, eigen, settings, "/srv/gezet"},
+        {{}, eigen, none, dir.filePath("eigen/Data")},
+        {{}, installed, none, {}},
+        {{}, leeg, none, {}}, // no pictures beside it: not a program in its own folder
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected.toStdString());
+        EXPECT_EQ(CommandLine::klasMapKeuze(c.gegeven, c.paths, c.settings), c.expected);
+    }
 }

@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+#include "history/HistoryStore.h"
+#include "shell/Groei.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+/// The class folder: a folder the computers of a class share, where each computer and account
+/// keeps its own files, which only it writes, each replaced whole (never half-written):
+///   <eigen>.geschiedenis.sqlite  a copy of its history;
+///   <eigen>.groei.ini            a copy of its grow-along counts (GroeiStanden reads them);
+///   <eigen>.namen                the renames, merges and removals made on it, one JSON
+///                                object a line, which every computer applies when reading.
+/// `eigen` is the host name and the account, each reduced to letters, digits, '-' and '_'.
+///
+/// Every other file in the folder is another computer's input: one that is damaged, not a
+/// history, too big or from a newer program is left as it is and passed over (lees() says
+/// which), and the rest is read.
+class KlasMap {
+public:
+    static constexpr const char* HistorySuffix = ".geschiedenis.sqlite";
+    static constexpr const char* GroeiSuffix = GroeiStanden::KlasSuffix;
+    static constexpr const char* NamenSuffix = ".namen";
+    static constexpr int NamenVersie = 1;
+    /// Files over these sizes are passed over.
+    static constexpr qint64 MaxHistory = 256 * 1024 * 1024;
+    static constexpr qint64 MaxNamen = 1024 * 1024;
+    /// The game copies its history after this many checks (and at its start and end).
+    static constexpr int KopieNa = 3;
+
+    /// `map` empty: no class folder (nothing is read or written).
+    explicit KlasMap(QString map = {}, QString eigen = eigenNaam());
+    /// This computer and account: "<host>-<user>", reduced to a safe file name.
+    static QString eigenNaam();
+    bool aan() const { return !m_map.isEmpty(); }
+    QString map() const { return m_map; }
+    QString eigen() const { return m_eigen; }
+    QString historyCopy() const { return bestand(HistorySuffix); }
+    QString groeiCopy() const { return bestand(GroeiSuffix); }
+    QString namenFile() const { return bestand(NamenSuffix); }
+
+    /// Replaces this computer's copies of `history` and of the grow-along file `groei` (when
+    /// it exists) in the class folder; true when both are there. Failures are logged once
+    /// until a copy succeeds again.
+    bool deel(HistoryStore& history, const QString& groei);
+
+    enum class Soort { Hernoemd, Samengevoegd, Verwijderd };
+    /// A change of names made on one computer: `van` renamed to, merged into, or removed
+    /// (`naar` empty).
+    struct Wijziging {
+        Soort soort = Soort::Hernoemd;
+        QDateTime tijd; // when it was made (UTC)
+        QString van;
+        QString naar;
+    };
+    /// Keeps `change` in this computer's list of name changes (replaced whole).
+    bool noteer(const Wijziging& change);
+
+    /// Why a file was passed over.
+    enum class Reden { Beschadigd, Vreemd, TeGroot, Nieuwer };
+    struct Overgeslagen {
+        QString bestand; // the file's path
+        Reden reden;
+    };
+    struct Klas {
+        /// Every check of the class: this computer's from `local`, the others' from their
+        /// copies, with every computer's name changes applied, in time order.
+        QVector<HistoryRow> rows;
+        QVector<Overgeslagen> overgeslagen;
+    };
+    /// Reads the class folder, with `local` as this computer's history.
+    Klas lees(HistoryStore& local) const;
+
+    /// Applies `changes` (in time order) to `rows`: a rename or merge moves every row of the
+    /// child, a removal the rows recorded before it.
+    static void pasToe(QVector<HistoryRow>& rows, QVector<Wijziging> changes);
+
+private:
+    QString bestand(const char* suffix) const;
+    /// The other computers' files ending in `suffix`.
+    QStringList anderen(const char* suffix) const;
+    QString m_map;
+    QString m_eigen;
+    mutable bool m_gemeld = false;
+};
