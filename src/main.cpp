@@ -75,7 +75,9 @@ int main(int argc, char** argv)
         program.startIntro();
         // The splash shows no icon; the game's windows get it once the splash is on its way.
         QTimer::singleShot(0, zetProgrammaIcoon);
-        status = app.exec();
+        // A signal taken while the start still ran (the splash's pictures are read with the
+        // events let through) asked a loop that was not running yet to end: it ends here.
+        status = quitSignals.received() ? 128 + quitSignals.received() : app.exec();
     }
     // A load the quit did not wait for may still use Qt: the process ends here, then.
     draden::eindigAlsLosgelaten(status);
