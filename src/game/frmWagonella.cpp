@@ -119,6 +119,7 @@ public:
         auto* box = new PictureBox(m_window);
         box->setStretch(false);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setAccessibleName(m_elements[0]->accessibleName());
         box->hide();
         const QRect r = m_layout.twipsRect(m_elements[0]);
         m_layout.place(box, r.x(), r.y(), r.width(), r.height());
@@ -617,8 +618,6 @@ void frmWagonella::retranslate()
     fraMuziek->setCaption(tr(" Kies de muziek :"));
     for (const Keuze& k : Keuzes)
         optMuziek[k.index]->setText(tr(k.text));
-    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraMuziek})
-        frame->setAccessibleName(frame->caption().trimmed());
     //: Button of the tune chooser. The help quotes it.
     cmdMuziekKeuze->setText(tr("O.K."));
     //: Caption of the settings frame that turns scanning on: a ring goes by itself over the
@@ -627,6 +626,8 @@ void frmWagonella::retranslate()
     chkScan->setText(chkGeluid->text());
     //: After the seconds the scan waits on each wagon, in the settings ("1,5 s").
     spnScan->setSuffix(tr(" s"));
+    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraMuziek, fraScan})
+        frame->setAccessibleName(frame->caption().trimmed());
 
     // What assistive technology says of the controls that show no words of their own.
     //: Names for screen readers of the toolbar pictures, by what they do.
