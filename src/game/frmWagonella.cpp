@@ -784,15 +784,16 @@ void frmWagonella::toonRing(bool zeggen)
     const QRect vak = pool ? QRect(fraWagens->mapTo(this, imgWagen[r.index]->pos()),
                                    imgWagen[r.index]->size())
                            : slotRect(r.index);
-    const int dikte = std::max(4, m_layout.px(75));
+    const int dikte = std::max(6, m_layout.px(120));
     static_cast<Ring*>(ring)->dikte = dikte;
-    ring->setGeometry(vak.adjusted(-dikte, -dikte, dikte, dikte));
+    // Half outside the picture: within the gap to the next one.
+    ring->setGeometry(vak.adjusted(-dikte / 2, -dikte / 2, dikte / 2, dikte / 2));
     if (m_toetsen.houdtVast()) {
         // The wagon held hangs a little above where the ring is.
         const int van = m_toetsen.van();
         m_dragImage->setPicture(wagenBeeld(van < 0 ? m_model.gesleept() : m_model.geplaatst(van)));
         m_dragImage->resize(slotRect(0).size());
-        m_dragImage->move(vak.topLeft() - QPoint(0, vak.height() / 3));
+        m_dragImage->move(vak.topLeft() - QPoint(0, vak.height() / 5));
         if (!pool) {
             kleurDoelLicht();
             doelLicht->setGeometry(vak);

@@ -135,7 +135,7 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
     if (hasFocus() && focusPolicy() != Qt::NoFocus)
-        tekenRing(p, rect(), std::max(4, width() / 10));
+        tekenRing(p, rect(), std::max(5, width() / 7));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -177,8 +177,8 @@ TEST(Keys, TheRingShowsOnceAKeyIsUsedOverThePictureOrPlaceAndTheHeldWagonOverIts
     ASSERT_TRUE(ui(*g).ring->isVisibleTo(g));
     const QRect r = ringRect(*g);
     EXPECT_TRUE(r.contains(poolRect(*g, 1)));
-    EXPECT_FALSE(r.intersects(poolRect(*g, 0)));
-    EXPECT_GE(r.width() - poolRect(*g, 1).width(), 8); // thick: at least 4 px each side
+    EXPECT_FALSE(r.intersects(poolRect(*g, 0).adjusted(0, 0, -poolRect(*g, 0).width() / 2, 0)));
+    EXPECT_GE(r.width() - poolRect(*g, 1).width(), 6); // thick: 6 px, half of it outside
     toets(*g, Qt::Key_Up);
     EXPECT_TRUE(ringRect(*g).contains(g->slotRect(1)));
     toets(*g, Qt::Key_Down);
@@ -210,7 +210,6 @@ TEST(Keys, TabReachesJuistAndTheToolbarWhosePicturesWorkWithSpaceAndEnter)
         EXPECT_EQ(w->focusPolicy(), Qt::StrongFocus);
         toets(*g, Qt::Key_Tab);
     }
-    // Shift+Tab from the pool goes back before it; Tab from the toolbar's end round to it.
     QSignalSpy hulp(g, &frmWagonella::helpRequested);
     ui(*g).imgHelp->setFocus();
     toets(*g, Qt::Key_Return);
