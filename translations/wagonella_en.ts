@@ -156,6 +156,51 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
 </context>
 <context>
+    <name>Gezegd</name>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoe heet jij? Typ je naam. Een grote mens mag helpen.</source>
+        <extracomment>Said while the name question is open, to a child who may not read: short and natural; no limits, keys or button names.</extracomment>
+        <translation>What&apos;s your name? Type your name. A grown-up can help.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Druk op de gele knop, dan komt het treintje!</source>
+        <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
+        <translation>Press the yellow button, and the train comes!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
+        <translation>Your train is full. Is it right? Then press the yellow button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Wil je stoppen met spelen?</source>
+        <extracomment>Said while the quit question is open.</extracomment>
+        <translation>Do you want to stop playing?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>%1, je staat op plaats %2!</source>
+        <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
+        <translation>%1, you are in place %2!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hier lezen grote mensen wie Wagonella maakte.</source>
+        <extracomment>Said when the about screen opens: a screen for grown-ups.</extracomment>
+        <translation>Here grown-ups can read who made Wagonella.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Dag %1! Tot de volgende keer!</source>
+        <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
+        <translation>Bye %1! See you next time!</translation>
+    </message>
+</context>
+<context>
     <name>KlasModel</name>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>

@@ -156,6 +156,51 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
 </context>
 <context>
+    <name>Gezegd</name>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoe heet jij? Typ je naam. Een grote mens mag helpen.</source>
+        <extracomment>Said while the name question is open, to a child who may not read: short and natural; no limits, keys or button names.</extracomment>
+        <translation>Comment tu t&apos;appelles&#x202f;? Tape ton prénom. Un grand peut t&apos;aider.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Druk op de gele knop, dan komt het treintje!</source>
+        <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
+        <translation>Appuie sur le bouton jaune, et le petit train arrive&#x202f;!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
+        <translation>Ton petit train est plein. C&apos;est juste&#x202f;? Alors appuie sur le bouton jaune.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Wil je stoppen met spelen?</source>
+        <extracomment>Said while the quit question is open.</extracomment>
+        <translation>Tu veux arrêter de jouer&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>%1, je staat op plaats %2!</source>
+        <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
+        <translation>%1, tu es à la place %2&#x202f;!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hier lezen grote mensen wie Wagonella maakte.</source>
+        <extracomment>Said when the about screen opens: a screen for grown-ups.</extracomment>
+        <translation>Ici, les grands lisent qui a fait Wagonella.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Dag %1! Tot de volgende keer!</source>
+        <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
+        <translation>Au revoir %1&#x202f;! À la prochaine&#x202f;!</translation>
+    </message>
+</context>
+<context>
     <name>KlasModel</name>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>

@@ -14,6 +14,7 @@
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/Draden.h"
+#include "shell/Gezegd.h"
 #include "shell/Instellingen.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
@@ -116,10 +117,14 @@ frmIntro* Program::startIntro()
     connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
     // The name question is read aloud while its box is open.
     connect(m_intro, &frmIntro::gameRequested, this,
-            [this] { m_voorlezer.zeg(frmIntro::naamVraag()); });
+            [this] { m_voorlezer.zeg(gezegd::naamVraag()); });
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) {
         m_voorlezer.stil();
         Naam = naam;
+        // What comes next, said and shown: the yellow button.
+        if (m_game)
+            m_game->wijsStarten();
+        m_voorlezer.zeg(gezegd::drukStarten());
     });
     m_intro->installEventFilter(this);
     connect(m_intro, &QObject::destroyed, this, [] {
@@ -375,6 +380,9 @@ void Program::showScores1()
     top->show();
     top->raise();
     top->activateWindow(); // so that Enter reaches "Sluiten"
+    const int plaats = m_model ? m_model->plaatsInTop() : 0;
+    if (plaats > 0)
+        m_voorlezer.zeg(gezegd::plaatsInTop(Naam.trimmed().isEmpty() ? QStringLiteral("vriendje") : Naam, plaats));
 }
 
 frmEinde* Program::showEinde()
@@ -399,6 +407,7 @@ frmGebruik* Program::showGebruik()
     });
     m_otherWindows.append(gebruik);
     showMaximizedOnScreen(gebruik);
+    m_voorlezer.zeg(gezegd::over());
     return gebruik;
 }
 

@@ -547,6 +547,17 @@ void GameModel::mergeScores()
     m_nietBewaardMelden = merge.memoryOnlyNotice;
 }
 
+int GameModel::plaatsInTop() const
+{
+    if (!m_topLijn)
+        return 0;
+    for (int i = 1; i <= ScoreTable::Aantal; ++i)
+        if (m_top.TopNamen[i] == m_topLijn->naam && m_top.TopScores[i] == m_topLijn->score
+            && m_top.TopNiveaus[i] == m_topLijn->niveau)
+            return i;
+    return 0;
+}
+
 int GameModel::inPlaats(int k) const
 {
     switch (m_fase) {

@@ -173,6 +173,8 @@ public:
     bool meldingGetoond() const { return m_meldingGetoond; }
     /// This game's copy of the top-ten table, as read after the last merge.
     const ScoreTable& top() const { return m_top; }
+    /// The rank (1..10) of this game's line in that table; 0 when it is not on it.
+    int plaatsInTop() const;
     /// Score and exercise number as the counters show them (updated at their moments).
     qint64 puntenGetoond() const { return m_puntenGetoond; }
     qint64 oefeningGetoond() const { return m_oefeningGetoond; }

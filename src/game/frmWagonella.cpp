@@ -14,6 +14,7 @@
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
+#include "shell/Gezegd.h"
 #include "shell/Klok.h"
 #include "shell/PictureBox.h"
 #include "shell/Taal.h"
@@ -181,14 +182,18 @@ protected:
     }
 };
 
-QString buttonStyle(quint32 bgr)
+QString buttonStyle(const QColor& c)
 {
-    const QColor c = twips::color(bgr);
     return QStringLiteral("QPushButton { background-color: %1; color: black;"
                           " border: 1px solid #6E6E6E; border-radius: 5px; }"
                           "QPushButton:pressed { background-color: %2; }"
                           "QPushButton:focus { border: 2px solid #404040; }")
         .arg(c.name(), c.darker(115).name());
+}
+
+QString buttonStyle(quint32 bgr)
+{
+    return buttonStyle(twips::color(bgr));
 }
 }
 
@@ -238,6 +243,9 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     }
     toonVoorlezen();
     connect(&tmrAnimGif, &QTimer::timeout, this, &frmWagonella::tmrAnimGif_Timer);
+    connect(&m_startPuls, &QVariantAnimation::valueChanged, this, [this](const QVariant& kleur) {
+        cmdStarten->setStyleSheet(buttonStyle(kleur.value<QColor>()));
+    });
     m_aftelTimer.setInterval(40);
     connect(&m_aftelTimer, &QTimer::timeout, this, &frmWagonella::toonAftellen);
     tmrTitel.setInterval(600);
@@ -964,8 +972,30 @@ void frmWagonella::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+void frmWagonella::wijsStarten()
+{
+    // A gentle pulse of its yellow, until it is pressed.
+    if (m_startPuls.state() == QAbstractAnimation::Running)
+        return;
+    m_startPuls.setStartValue(QColor(0xFF, 0xFF, 0x00));
+    m_startPuls.setKeyValueAt(0.5, QColor(0xFF, 0xB3, 0x00));
+    m_startPuls.setEndValue(QColor(0xFF, 0xFF, 0x00));
+    m_startPuls.setDuration(1400);
+    m_startPuls.setLoopCount(-1);
+    m_startPuls.start();
+}
+
+bool frmWagonella::startWijst() const
+{
+    return m_startPuls.state() == QAbstractAnimation::Running;
+}
+
 void frmWagonella::cmdStarten_Click()
 {
+    if (m_startPuls.state() == QAbstractAnimation::Running) {
+        m_startPuls.stop();
+        cmdStarten->setStyleSheet(buttonStyle(0x0000FFFF));
+    }
     if (!m_model.start())
         return;
     txtAnimGif = AnimPlayer::treintjePad(m_s.paths);
@@ -989,7 +1019,7 @@ void frmWagonella::imgTreintjeB_DragDrop(int j)
 
 void frmWagonella::toonMelding(int wagens)
 {
-    zeg(Controle::meldingTekst(wagens));
+    zeg(gezegd::treinVol());
     {
         const Dekking dekking(m_model);
         m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
@@ -1319,6 +1349,7 @@ void frmWagonella::imgSluiten_Click()
     if (m_vraagOpen || m_sluiten)
         return;
     stil();
+    zeg(gezegd::stoppen());
     int answer = VerderSpelen;
     {
         // A stray click must not end the game: the default answer goes back to it.
@@ -1331,6 +1362,7 @@ void frmWagonella::imgSluiten_Click()
                                       VerderSpelen, Dialogs::Information);
         m_vraagOpen = false;
     }
+    stil();
     if (answer != Ja && answer != Nee)
         return;
     emit quitRequested(answer == Ja);

@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QString>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -169,6 +170,9 @@ public:
     void Form_Click();
     void img01_Click();
     void cmdStarten_Click();
+    /// Shows "Starten" to a child who may not read: it pulses until pressed.
+    void wijsStarten();
+    bool startWijst() const;
     /// Loads the 28 pool pictures in the dealt order and tags each with its code.
     void VulWagens();
 
@@ -293,6 +297,7 @@ private:
     bool m_vraagOpen = false;   // the quit question is open
     bool m_infoOpen = false;    // hidden under the about screen, the game waiting
     bool m_helpDubbel = false;  // the "?" press was the second of a double click
+    QVariantAnimation m_startPuls; // "Starten"'s colour while it is shown to the child
     Toetsen m_toetsen;
     QPoint m_drukPunt;          // where a press on a wagon began (global)
     bool m_bewogen = false;     // the pointer moved past the drag distance since

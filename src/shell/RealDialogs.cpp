@@ -137,6 +137,38 @@ int widestBox(const QScreen& screen)
     return width <= 1024 ? width : std::min(width - 480, 1000);
 }
 
+/// The box's sign, as high as two lines of its text: the game's own "i" for information, else
+/// the style's picture, drawn from its largest size (a style icon is never larger than it has).
+QPixmap iconPixmap(const QMessageBox& box, QMessageBox::Icon icon)
+{
+    const int side = 2 * QFontMetrics(box.font()).lineSpacing();
+    const qreal dpr = box.devicePixelRatioF();
+    QImage picture;
+    if (icon == QMessageBox::Information) {
+        picture = QImage(QStringLiteral(":/icon_info.png"));
+    } else {
+        const QIcon standard = box.style()->standardIcon(
+            icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical : QStyle::SP_MessageBoxWarning,
+            nullptr, &box);
+        picture = standard.pixmap(standard.actualSize(QSize(512, 512))).toImage();
+    }
+    QPixmap pixmap = QPixmap::fromImage(picture.scaled(QSize(side, side) * dpr, Qt::KeepAspectRatio,
+                                                       Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+/// Buttons with room around their text, at any size of it.
+void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int line = metrics.lineSpacing();
+    for (QPushButton* b : buttons) {
+        b->setMinimumHeight(line * 8 / 5);
+        b->setMinimumWidth(metrics.horizontalAdvance(QString(b->text()).remove(QLatin1Char('&'))) + line * 3 / 2);
+    }
+}
+
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0x70) {
@@ -185,15 +217,8 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
         if (label)
             label->setMinimumWidth(
                 QFontMetrics(box.font()).boundingRect(QRect(), Qt::AlignLeft, text).width() + 2);
-        if (icon != QMessageBox::NoIcon) { // the standard picture, drawn afresh at the grown size
-            const int side = box.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &box);
-            const QStyle::StandardPixmap kind = icon == QMessageBox::Critical ? QStyle::SP_MessageBoxCritical
-                                                : icon == QMessageBox::Warning
-                                                    ? QStyle::SP_MessageBoxWarning
-                                                    : QStyle::SP_MessageBoxInformation;
-            box.setIconPixmap(box.style()->standardIcon(kind, nullptr, &box)
-                                  .pixmap(QSize(side, side) * factor, box.devicePixelRatioF()));
-        }
+        if (icon != QMessageBox::NoIcon)
+            box.setIconPixmap(iconPixmap(box, icon));
     };
     double factor = scale ? std::max(1.0, scale()) : 1.0;
     growBy(factor);
@@ -215,6 +240,7 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
         pushed.append(box.addButton(name, QMessageBox::ActionRole));
     if (pushed.isEmpty())
         pushed.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
+    roomyButtons(pushed, box.font());
     box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
     box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
     box.exec();

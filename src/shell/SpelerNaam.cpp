@@ -4,6 +4,8 @@
 
 #include "shell/SpelerNaam.h"
 
+#include "shell/Taal.h"
+
 #include <QCoreApplication>
 #include <QTextBoundaryFinder>
 
@@ -18,7 +20,15 @@ QString schoon(const QString& getypt)
 
 QString sleutel(const QString& naam)
 {
-    return schoon(naam).toCaseFolded();
+    // The nameless child is one child whatever language the game spoke when it played.
+    static const QStringList naamloos = [] {
+        QStringList woorden;
+        for (const QString& w : taal::inElkeTaal("SpelerNaam", "vriendje"))
+            woorden << w.toCaseFolded();
+        return woorden;
+    }();
+    const QString sleutel = schoon(naam).toCaseFolded();
+    return naamloos.contains(sleutel) ? QStringLiteral("vriendje") : sleutel;
 }
 
 bool zelfdeKind(const QString& a, const QString& b)

@@ -106,6 +106,19 @@ void zet(const QString& code)
     }
 }
 
+QStringList inElkeTaal(const char* context, const char* bron, const char* uitleg)
+{
+    QStringList teksten;
+    for (const QString& code : codes()) {
+        QTranslator vertaler;
+        const QString tekst = vertaler.load(QStringLiteral("wagonella_") + code, QStringLiteral(":/i18n"))
+                                  ? vertaler.translate(context, bron, uitleg)
+                                  : QString();
+        teksten << (tekst.isEmpty() ? QString::fromUtf8(bron) : tekst);
+    }
+    return teksten;
+}
+
 QString huidig()
 {
     return g_huidig;

@@ -29,6 +29,9 @@ QString naam(const QString& code);
 void zet(const QString& code);
 /// The language in use ("nl" before any zet()).
 QString huidig();
+/// The game's text `bron` of `context` in each of its languages (codes()), as its translations
+/// give it; the source where one has none.
+QStringList inElkeTaal(const char* context, const char* bron, const char* uitleg = nullptr);
 /// The locale of the language in use, for its voice and its dates: the desktop's own when it
 /// is of that language (fr_BE stays Belgian), else the language's main one.
 QLocale locale(const QLocale& desktop = QLocale::system());

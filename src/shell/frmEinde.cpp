@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "shell/frmEinde.h"
+
+#include "shell/Gezegd.h"
 #include "shell/SpelerNaam.h"
 
 #include "shell/PictureBox.h"
@@ -54,8 +56,7 @@ frmEinde::frmEinde(QString naam, QImage stoomloc, QWidget* parent)
 
 QString frmEinde::gesproken() const
 {
-    return Label2->text() + QLatin1Char(' ') + lblNaam->text() + QStringLiteral(".\r\n\r\n")
-        + Label1->text();
+    return gezegd::afscheid(lblNaam->text());
 }
 
 QString frmEinde::afscheidTekst()

@@ -9,6 +9,7 @@
 #include "shell/Controls.h"
 #include "shell/Taal.h"
 
+#include <QKeyEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -118,6 +119,16 @@ void frmGebruik::cmdSluit_Click()
 {
     emit backToGame();
     close();
+}
+
+void frmGebruik::keyPressEvent(QKeyEvent* event)
+{
+    // Escape goes back to the game, as the button below does.
+    if (event->key() == Qt::Key_Escape) {
+        cmdSluit_Click();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool frmGebruik::eventFilter(QObject* watched, QEvent* event)

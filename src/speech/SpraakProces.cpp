@@ -60,6 +60,7 @@ void SpraakProces::start()
     m_buffer.clear();
     m_sprak = false;
     ++m_starts;
+    m_gestart.start();
     m_proces = new QProcess(this);
     // Its log lines join the game's, but for those of the helpers that follow one that failed.
     if (m_gemeld)
@@ -91,6 +92,13 @@ void SpraakProces::schrijf(const QByteArray& regel)
 
 void SpraakProces::say(const QString& text)
 {
+    // Waiting for a new helper: a text to say starts it now, if the last one began long enough
+    // ago; it says the text once the service answers.
+    if (m_opnieuw.isActive() && m_gestart.isValid()
+        && std::chrono::milliseconds(m_gestart.elapsed()) >= m_kortsteWacht) {
+        m_opnieuw.stop();
+        start();
+    }
     schrijf(regel("zeg", text));
 }
 

@@ -15,7 +15,9 @@ class QProcess;
 
 /// Speech through a helper program of our own (wagonella-spraak), which owns the engine: a
 /// speech service that makes the engine crash or hang ends only the helper, never the game.
-/// When the helper ends, the game goes on silent and starts a new one later. No call waits.
+/// When the helper ends, the game goes on silent and starts a new one later, or as soon as it
+/// has something to say (at most once every shortest wait): a service that comes up late is
+/// heard from its first moment. No call waits.
 ///
 /// The two talk in UTF-8 lines (see `regel` and `lees`). To the helper: "taal <locale>",
 /// "zeg <text>", "stil". From the helper: "klaar 1|0" (a voice of the language speaks or not),
@@ -69,6 +71,7 @@ private:
     QProcess* m_proces = nullptr;
     QByteArray m_buffer;
     QTimer m_opnieuw;
+    QElapsedTimer m_gestart; ///< since the last helper was started
     int m_starts = 0;
     bool m_available = false;
     bool m_speaking = false;

@@ -15,26 +15,18 @@
 set -euo pipefail
 binary="$1"
 runs="${WAGONELLA_QUIT_RUNS:-${2:-12}}"
-work="$(mktemp -d)"
-app_pid=""; xvfb_pid=""
-trap 'kill -9 $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 1' TERM INT
-mkdir -p "$work/app" "$work/home"
-cp "$binary" "$work/app/"
 # The sound library and the speech helper beside it, as the build puts them: their threads are
 # the ones a quit could race.
-for part in wagonella-audio.so wagonella-spraak; do
-  [ -e "$(dirname "$binary")/$part" ] && cp "$(dirname "$binary")/$part" "$work/app/"
-done
-cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
+onderdelen="wagonella-audio.so wagonella-spraak"
+source "$(dirname "${BASH_SOURCE[0]}")/kopie.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
 # A sanitizer's report ends the run with a status of its own, not one a quit gives.
-export ASAN_OPTIONS="${ASAN_OPTIONS:-}:exitcode=99"
+# Leaks are not what a quit storm looks for (a process ended by a signal keeps what its threads
+# hold), and the leak check's own stop of every thread can fall over a thread that is ending:
+# it is off here, the races it looks for are not.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}:exitcode=99:detect_leaks=0"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-}:halt_on_error=1:exitcode=99:print_stacktrace=1"
-# Libraries built without the sanitizers keep some of what they allocate when a signal ends
-# the process: the project's list of them.
-export LSAN_OPTIONS="${LSAN_OPTIONS:-suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/lsan.supp:print_suppressions=0}"
 
 fail() { echo "QUIT STORM FAILED in run $run: $*"; cat "$work/app.log"; exit 1; }
 # A random number of milliseconds below $1.
@@ -43,7 +35,12 @@ sleep_ms() { sleep "$(awk -v ms="$1" 'BEGIN { printf "%.3f", ms / 1000 }')"; }
 # Waits up to $1 seconds for the program to end; its exit status is then in $status.
 wait_end() {
   for _ in $(seq $(($1 * 20))); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.05; done
-  kill -0 "$app_pid" 2>/dev/null && fail "still running $1 s after the quit ($how)"
+  if kill -0 "$app_pid" 2>/dev/null; then
+    # Where it stands, for whoever looks into it.
+    command -v gdb >/dev/null && timeout 60 gdb -p "$app_pid" -batch -ex "thread apply all bt 25" \
+      2>/dev/null | grep -E '^(Thread|#)' >> "$work/app.log" || true
+    fail "still running $1 s after the quit ($how)"
+  fi
   status=0
   wait "$app_pid" || status=$?
   app_pid=""

@@ -9,13 +9,7 @@
 # whole), also while a modal box is open and in the first moments, while the sound loads. Usage: signals_e2e.sh <wagonella binary>
 set -euo pipefail
 binary="$1"
-work="$(mktemp -d)"
-app_pid=""; xvfb_pid=""
-trap 'kill -9 $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
-trap 'exit 1' TERM INT
-mkdir -p "$work/app" "$work/home"
-cp "$binary" "$work/app/"
-cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
+source "$(dirname "${BASH_SOURCE[0]}")/kopie.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool
 
 fail() { echo "SIGNAL TEST FAILED: $*"; cat "$work/app.log"; exit 1; }

@@ -80,7 +80,7 @@ TEST(Farewell, NameAndClosingTextFitTheWindowAtEverySize)
     }
 }
 
-TEST(About, HidesTheGameAndReturnsToItUnchanged)
+TEST(About, HidesTheGameAndEscapeReturnsToItUnchanged)
 {
     TestProgram t;
     frmWagonella* g = t.program->createGame();
@@ -102,7 +102,7 @@ TEST(About, HidesTheGameAndReturnsToItUnchanged)
         if (auto* a = qobject_cast<frmGebruik*>(w); a && a->isVisible())
             about = a;
     ASSERT_NE(about, nullptr);
-    about->cmdSluit_Click();
+    QTest::keyClick(about, Qt::Key_Escape); // Escape goes back, as its button does
     EXPECT_TRUE(g->isVisible());
     EXPECT_EQ(t.program->game(), g);
     EXPECT_EQ(train(), before);

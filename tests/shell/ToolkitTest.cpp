@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include "shell/Taal.h"
+
 #include <QTimer>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -53,6 +55,28 @@ TEST(Toolkit, OneNameRuleForEveryChild)
     }
     EXPECT_FALSE(SpelerNaam::zelfdeKind("Emma", "Ema"));
     EXPECT_FALSE(SpelerNaam::zelfdeKind("Jan Piet", "JanPiet"));
+}
+
+// The nameless child has one key in every language: its history, count and line stay one
+// child when the game changes language.
+TEST(Toolkit, TheNamelessChildIsOneChildInEveryLanguage)
+{
+    QStringList shown;
+    for (const QString& code : taal::codes()) {
+        SCOPED_TRACE(code.toStdString());
+        taal::zet(code);
+        shown << SpelerNaam::schoon(QString());
+        EXPECT_EQ(SpelerNaam::sleutel(QString()), "vriendje");
+        EXPECT_EQ(SpelerNaam::sleutel("Emma"), "emma");
+    }
+    EXPECT_EQ(shown.size(), 4);
+    EXPECT_NE(shown[0], shown[3]); // shown in the language of the moment
+    for (const QString& code : taal::codes()) {
+        taal::zet(code);
+        for (const QString& woord : shown)
+            EXPECT_TRUE(SpelerNaam::zelfdeKind(woord, QString())) << woord.toStdString();
+    }
+    taal::zet(QStringLiteral("nl"));
 }
 
 TEST(Toolkit, PathsNeverDoubleTheSeparator)
@@ -186,15 +210,17 @@ TEST(Toolkit, PictureBoxesDrawSmoothAndKeepACopyOnlyWhenSmall)
     }
 }
 
-// A message box grows with the game's factor, but never so far that a line is cut: its width
-// is capped by the box itself, so on a large factor the font grows only as far as it fits.
+// A message box grows with the game's factor, its sign and buttons with it, but never so far
+// that a line is cut: its width is capped by the box itself, so on a large factor the font grows
+// only as far as it fits.
 TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
 {
     for (const double factor : {1.0, 1.5, 4.0}) {
         SCOPED_TRACE(factor);
         RealDialogs dialogs;
         dialogs.scale = [factor] { return factor; };
-        int designPixels = 0, shownPixels = 0, needed = 0, width = 0;
+        int designPixels = 0, shownPixels = 0, needed = 0, width = 0, line = 0, icon = 0;
+        int buttonHeight = 0, buttonRoom = 0;
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
@@ -203,6 +229,12 @@ TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
             shownPixels = QFontInfo(box->font()).pixelSize();
             needed = box->layout()->totalMinimumSize().width();
             width = box->width();
+            line = QFontMetrics(box->font()).lineSpacing();
+            icon = int(box->iconPixmap().deviceIndependentSize().height());
+            const QAbstractButton* ok = box->buttons().value(0);
+            ASSERT_NE(ok, nullptr);
+            buttonHeight = ok->height();
+            buttonRoom = ok->width() - QFontMetrics(box->font()).horizontalAdvance(ok->text());
             box->accept();
         });
         dialogs.messageBox(QStringLiteral("Je hebt het treintje NIET JUIST nagemaakt.\n\n"
@@ -210,6 +242,10 @@ TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
                            Dialogs::Warning, QStringLiteral("OEPS !"));
         EXPECT_LE(needed, width);
         EXPECT_GE(shownPixels, designPixels);
+        // The sign as high as two lines, and room around the button's word, at every size.
+        EXPECT_GE(icon, 2 * line - 1);
+        EXPECT_GE(buttonHeight, line * 3 / 2);
+        EXPECT_GE(buttonRoom, line);
         if (factor > 1.0) {
             EXPECT_GT(shownPixels, designPixels);
         }

@@ -5,6 +5,10 @@
 #include "audio/AudioBackend.h"
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
+#include "game/Controle.h"
+#include "shell/Gezegd.h"
+#include "shell/SpelerNaam.h"
+#include "shell/Taal.h"
 #include "shell/frmIntro.h"
 #include "speech/Voorlezer.h"
 #include "support/GameDriver.h"
@@ -87,16 +91,19 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
                 g = t.program->game();
                 ui(*g).opt1->setChecked(true);
             },
-            {"Vul even je naam in. (maximum 15 tekens alstublieft). Gebruik in dit scherm even de "
-             "knop help voor iets meer uitleg bij dit programma.",
-                "<stop>"}},
-        {"Starten: the train to remember", [&] { g->cmdStarten_Click(); }, {Opgave1}},
+            {"Hoe heet jij? Typ je naam. Een grote mens mag helpen.", "<stop>",
+             "Druk op de gele knop, dan komt het treintje!"}},
+        {"Starten: the train to remember, and the button stops pulsing",
+            [&] {
+                EXPECT_TRUE(g->startWijst());
+                g->cmdStarten_Click();
+                EXPECT_FALSE(g->startWijst());
+            },
+            {Opgave1}},
         {"memorise time over: the pool", [&] { g->tmrTijd_Timer(); },
             {"Sleep deze wagentjes met de muis om het treintje na te maken."}},
         {"the train is full: the hint, stopped when its box closes", [&] { buildTrain(*g, 4); },
-            {"Je hebt vier wagons achter het treintje geplaatst. Als je denkt dat het treintje OK "
-             "is, klik dan op de knop Juist.",
-                "<stop>"}},
+            {"Je treintje is vol. Is het goed? Druk dan op de gele knop.", "<stop>"}},
         {"a right train: the result, stopped when its box closes, then the next train",
             [&] { click(ui(*g).cmdControleer); },
             {"Prima! Je hebt het treintje juist nagemaakt. Probeer het volgende treintje eens na "
@@ -113,9 +120,15 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
              "nagemaakt. Kijk maar eens naar het juiste treintje! Probeer het volgende treintje "
              "eens na te maken. Nog eens proberen?",
                 "<stop>", Opgave1}},
-        {"the farewell by name", [&] { t.program->showEinde(); },
-            {"Bedankt, Emma. Vond je het de moeite waard? Fijn zo! Bedankt voor je moeite en... "
-             "tot een volgende keer!"}},
+        {"the quit question, stopped when answered",
+            [&] { click(ui(*g).imgSluiten); }, // answered "Verder spelen"
+            {"<stop>", "Wil je stoppen met spelen?", "<stop>"}},
+        {"the top ten: the child's place", [&] { t.program->showScores1(); },
+            {"Emma, je staat op plaats 1!"}},
+        {"the about screen", [&] { t.program->showGebruik(); },
+            {"Hier lezen grote mensen wie Wagonella maakte."}},
+        {"the farewell by name, short", [&] { t.program->showEinde(); },
+            {"Dag Emma! Tot de volgende keer!"}},
     };
     for (const Stap& stap : stappen) {
         SCOPED_TRACE(stap.what);
@@ -215,4 +228,35 @@ TEST(Speech, ScreenTextsReadNaturallyInEveryLanguage)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Voorlezer::spreekbaar(QString::fromUtf8(c.screen)).toStdString(), c.spoken) << c.what;
+}
+
+// What is said where a child must act is written for the ear, in every language: never
+// empty, never the screen's text with its limits, keys and button names.
+TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
+{
+    for (const QString& code : taal::codes()) {
+        SCOPED_TRACE(code.toStdString());
+        taal::zet(code);
+        const QStringList gezegd = {gezegd::naamVraag(), gezegd::drukStarten(), gezegd::treinVol(),
+                                    gezegd::stoppen(), gezegd::plaatsInTop("Anna", 3),
+                                    gezegd::over(), gezegd::afscheid("Anna")};
+        for (const QString& tekst : gezegd) {
+            SCOPED_TRACE(tekst.toStdString());
+            EXPECT_FALSE(tekst.trimmed().isEmpty());
+            EXPECT_FALSE(tekst.contains(QString::number(SpelerNaam::MaxTekens))); // no limits
+            // No button a child cannot read, quoted as on the screen.
+            for (const QString& knop : {frmWagonella::tr("Juist ?"), frmWagonella::tr("Starten"),
+                                        QStringLiteral("HELP")})
+                EXPECT_FALSE(tekst.contains(knop)) << knop.toStdString();
+            // Said as written (French spaces before ? and ! aside): nothing the cleaner would
+            // have to lower or unquote.
+            EXPECT_EQ(Voorlezer::spreekbaar(tekst), QString(tekst).remove(QChar(0x202F)));
+        }
+        EXPECT_NE(gezegd::naamVraag(), Voorlezer::spreekbaar(frmIntro::naamVraag()));
+        EXPECT_NE(gezegd::treinVol(), Voorlezer::spreekbaar(Controle::meldingTekst(4)));
+        // The farewell fits its few seconds: a few words.
+        EXPECT_LE(gezegd::afscheid("Anna").split(' ', Qt::SkipEmptyParts).size(), 8);
+        EXPECT_TRUE(gezegd::plaatsInTop("Anna", 3).contains("3"));
+    }
+    taal::zet(QStringLiteral("nl"));
 }

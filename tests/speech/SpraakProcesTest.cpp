@@ -92,6 +92,31 @@ TEST(SpraakProces, AMissingHelperIsTriedAgainLessAndLessOften)
     EXPECT_EQ(warnings.warnings().filter("speech helper").size(), 1) << warnings.warnings().join('\n').toStdString();
 }
 
+// A service that comes up after the game: the next thing the game says starts a helper at
+// once, and is heard.
+TEST(SpraakProces, AServiceThatComesLateHearsTheNextInstruction)
+{
+    if (!haveSpeechd())
+        GTEST_SKIP() << "the speech-dispatcher plugin of Qt TextToSpeech is not installed";
+    QTemporaryDir dir;
+    const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
+    SpeechdAddress address(socket);
+    // Helpers find no service: tried again after 2 s, then after 4 s more.
+    SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), WAGONELLA_SPRAAK,
+                        std::chrono::milliseconds(2000));
+    speech.say(QStringLiteral("Vul je naam in."));
+    QTest::qWait(3000);
+    SsipStandIn standIn;
+    ASSERT_TRUE(standIn.listen(socket));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.starts() == 2; }, 5000));
+    QTest::qWait(1500); // the second helper has given up; the next waits until 6 s
+    ASSERT_EQ(speech.starts(), 2);
+    speech.say(QStringLiteral("Kijk goed naar dit treintje."));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.spoken().isEmpty(); }, 10000))
+        << standIn.commands().join('\n').toStdString();
+    EXPECT_EQ(standIn.spoken().first(), "Kijk goed naar dit treintje.");
+}
+
 namespace {
 struct FaultCase {
     const char* what;
@@ -144,7 +169,7 @@ TEST_P(SpeechServiceFault, TheGameGoesOnAndQuits)
     ASSERT_EQ(game.state(), QProcess::Running) << log();
     if (c.speaksTheNameQuestion) {
         ASSERT_FALSE(standIn.spoken().isEmpty());
-        EXPECT_TRUE(standIn.spoken().front().startsWith("Vul even je naam in."))
+        EXPECT_TRUE(standIn.spoken().front().startsWith("Hoe heet jij?"))
             << standIn.spoken().front().toStdString();
     }
 

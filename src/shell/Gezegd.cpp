@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/Gezegd.h"
+
+#include <QCoreApplication>
+
+namespace gezegd {
+QString naamVraag()
+{
+    //: Said while the name question is open, to a child who may not read: short and natural;
+    //: no limits, keys or button names.
+    return QCoreApplication::translate("Gezegd", "Hoe heet jij? Typ je naam. Een grote mens mag helpen.");
+}
+
+QString drukStarten()
+{
+    //: Said once the name is given: the child presses the big yellow button to start.
+    return QCoreApplication::translate("Gezegd", "Druk op de gele knop, dan komt het treintje!");
+}
+
+QString treinVol()
+{
+    //: Said when every place behind the engine is filled; the yellow button checks the train.
+    return QCoreApplication::translate("Gezegd", "Je treintje is vol. Is het goed? Druk dan op de gele knop.");
+}
+
+QString stoppen()
+{
+    //: Said while the quit question is open.
+    return QCoreApplication::translate("Gezegd", "Wil je stoppen met spelen?");
+}
+
+QString plaatsInTop(const QString& naam, int plaats)
+{
+    //: Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).
+    return QCoreApplication::translate("Gezegd", "%1, je staat op plaats %2!").arg(naam).arg(plaats);
+}
+
+QString over()
+{
+    //: Said when the about screen opens: a screen for grown-ups.
+    return QCoreApplication::translate("Gezegd", "Hier lezen grote mensen wie Wagonella maakte.");
+}
+
+QString afscheid(const QString& naam)
+{
+    //: The farewell said aloud: a few words, said within three seconds. %1 the child's name.
+    return QCoreApplication::translate("Gezegd", "Dag %1! Tot de volgende keer!").arg(naam);
+}
+}
