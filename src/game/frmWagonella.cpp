@@ -753,6 +753,13 @@ void frmWagonella::toon()
         // The keys start on the first wagon of the pool.
         m_toetsen.herstel();
         fraWagens->setFocus(Qt::OtherFocusReason);
+    } else if (fase == Fase::Onthouden) {
+        // The pool and "Juist ?" went: the focus waits on the window, not on a toolbar
+        // picture a Space would press.
+        QWidget* f = focusWidget();
+        if (!f || f == fraWagens || f == cmdControleer || f == cmdStarten || !f->isVisibleTo(this)
+            || qobject_cast<PictureBox*>(f))
+            setFocus(Qt::OtherFocusReason);
     }
     toonNamen();
     scanVolgen();

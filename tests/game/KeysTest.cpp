@@ -196,6 +196,26 @@ TEST(Keys, TheRingShowsOnceAKeyIsUsedOverThePictureOrPlaceAndTheHeldWagonOverIts
     EXPECT_EQ(g->model().geplaatst(2), g->model().pool(3));
 }
 
+TEST(Keys, WhileTheNextTrainIsShownSpacePressesNoToolbarPicture)
+{
+    TestProgram t;
+    frmWagonella* g = bouwen(t);
+    for (int k = 0; k < 4; ++k)
+        toets(*g, Qt::Key_Space), toets(*g, Qt::Key_Space);
+    toets(*g, Qt::Key_Tab);
+    toets(*g, Qt::Key_Tab);
+    ASSERT_EQ(g->focusWidget(), ui(*g).cmdControleer);
+    toets(*g, Qt::Key_Space); // checked; the result closed: the next train is shown
+    ASSERT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
+    EXPECT_FALSE(qobject_cast<PictureBox*>(g->focusWidget()));
+    QSignalSpy info(g, &frmWagonella::aboutRequested);
+    QTest::keyClick(g, Qt::Key_Space);
+    settle();
+    EXPECT_EQ(info.count(), 0);
+    g->tmrTijd_Timer();
+    EXPECT_EQ(g->focusWidget(), ui(*g).fraWagens); // and the keys are back on the pool
+}
+
 TEST(Keys, TabReachesJuistAndTheToolbarWhosePicturesWorkWithSpaceAndEnter)
 {
     TestProgram t;
