@@ -43,7 +43,9 @@ if [ "$tests" = 1 ]; then
   packages+=(libgtest-dev
              xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
              clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev qt6-base-private-dev
-             debhelper dpkg-dev lintian reuse openssh-server sshfs)
+             debhelper dpkg-dev lintian reuse openssh-server sshfs
+             # The accessibility tree of the real program, read as a screen reader does.
+             at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon)
 fi
 if [ "$tools" = 1 ]; then
   packages=(python3 python3-pil python3-numpy python3-mido fonts-liberation fonts-dejavu-core)

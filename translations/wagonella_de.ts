@@ -408,6 +408,161 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
 </context>
 <context>
+    <name>Wagennamen</name>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>reizigerswagen</source>
+        <extracomment>Names of the 28 wagons by what they carry, read aloud when the ring points at one and given to screen readers. Short, as a young child says them.</extracomment>
+        <translation>Personenwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>oliewagen</source>
+        <translation>Ölwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>kolenwagen</source>
+        <translation>Kohlenwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>koeienwagen</source>
+        <translation>Kuhwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>houtwagen</source>
+        <translation>Holzwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>autowagen</source>
+        <translation>Autowagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>postwagen</source>
+        <translation>Postwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>leeuwenwagen</source>
+        <translation>Löwenwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>fruitwagen</source>
+        <translation>Obstwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>kraanwagen</source>
+        <translation>Kranwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>conducteurswagen</source>
+        <translation>Schaffnerwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>containerwagen</source>
+        <translation>Containerwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>melkwagen</source>
+        <translation>Milchwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>zandwagen</source>
+        <translation>Sandwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>ijsjeswagen</source>
+        <translation>Eiswagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>slaapwagen</source>
+        <translation>Schlafwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>koffiewagen</source>
+        <translation>Kaffeewagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>bootwagen</source>
+        <translation>Bootwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>tractorwagen</source>
+        <translation>Traktorwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>buizenwagen</source>
+        <translation>Rohrwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>cadeautjeswagen</source>
+        <translation>Geschenkewagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>brandweerwagen</source>
+        <translation>Feuerwehrwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>blokkenwagen</source>
+        <translation>Bauklötzewagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>giraf</source>
+        <translation>Giraffe</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>vissenwagen</source>
+        <translation>Fischwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>bloemenwagen</source>
+        <translation>Blumenwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>hooiwagen</source>
+        <translation>Heuwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>ballonnenwagen</source>
+        <translation>Ballonwagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>plaats %1: %2</source>
+        <extracomment>A place of the train for screen readers: its number (from 1) and what stands in it (a wagon&apos;s name, or the word for empty).</extracomment>
+        <translation>Platz %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>leeg</source>
+        <translation>leer</translation>
+    </message>
+</context>
+<context>
     <name>frmEinde</name>
     <message>
         <location filename="../src/shell/frmEinde.cpp"/>
@@ -1134,9 +1289,134 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>vanzelf ?</source>
+        <extracomment>Caption of the settings frame that turns scanning on: a ring goes by itself over the wagons and places and one big button (Space) chooses. One short line (about 130 px).</extracomment>
+        <translation>von selbst?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source> s</source>
+        <extracomment>After the seconds the scan waits on each wagon, in the settings (&quot;1,5 s&quot;).</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>over dit spel</source>
+        <extracomment>Names for screen readers of the toolbar pictures, by what they do.</extracomment>
+        <translation>über dieses Spiel</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>muziek aan of uit</source>
+        <translation>Musik an oder aus</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>muziek kiezen</source>
+        <translation>Musik aussuchen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>uitleg</source>
+        <translation>Erklärung</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>instellingen</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>afsluiten</source>
+        <translation>beenden</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>geluid aan?</source>
+        <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
+        <translation>Geräusche an?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>voorlezen aan?</source>
+        <translation>vorlesen an?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>vanzelf kiezen aan?</source>
+        <translation>von selbst wählen an?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>seconden per stap</source>
+        <extracomment>Name for screen readers of the scan&apos;s speed: seconds on each wagon.</extracomment>
+        <translation>Sekunden pro Schritt</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>taal</source>
+        <extracomment>Name for screen readers of the language list.</extracomment>
+        <translation>Sprache</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>station</source>
+        <extracomment>Names for screen readers of the pictures of the game window.</extracomment>
+        <translation>Bahnhof</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>locomotief</source>
+        <translation>Lokomotive</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>treintje</source>
+        <translation>Zug</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>wagentjes</source>
+        <translation>Wagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>het gevraagde treintje</source>
+        <translation>der gesuchte Zug</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>werkbalk</source>
+        <translation>Werkzeugleiste</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>tijd om te onthouden</source>
+        <translation>Zeit zum Merken</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>wagentje</source>
+        <translation>Wagen</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Op deze computer is geen Nederlandse stem.</source>
         <extracomment>Tooltip of &quot;voorlezen&quot; when no voice speaks this language: name the language.</extracomment>
         <translation>Auf diesem Computer gibt es keine deutsche Stimme.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>fout</source>
+        <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
+        <translation>falsch</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>goed</source>
+        <translation>richtig</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

@@ -408,6 +408,161 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
 </context>
 <context>
+    <name>Wagennamen</name>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>reizigerswagen</source>
+        <extracomment>Names of the 28 wagons by what they carry, read aloud when the ring points at one and given to screen readers. Short, as a young child says them.</extracomment>
+        <translation>passenger wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>oliewagen</source>
+        <translation>oil wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>kolenwagen</source>
+        <translation>coal wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>koeienwagen</source>
+        <translation>cow wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>houtwagen</source>
+        <translation>log wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>autowagen</source>
+        <translation>car wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>postwagen</source>
+        <translation>mail wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>leeuwenwagen</source>
+        <translation>lion wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>fruitwagen</source>
+        <translation>fruit wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>kraanwagen</source>
+        <translation>crane wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>conducteurswagen</source>
+        <translation>conductor&apos;s wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>containerwagen</source>
+        <translation>container wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>melkwagen</source>
+        <translation>milk wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>zandwagen</source>
+        <translation>sand wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>ijsjeswagen</source>
+        <translation>ice cream wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>slaapwagen</source>
+        <translation>sleeping wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>koffiewagen</source>
+        <translation>coffee wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>bootwagen</source>
+        <translation>boat wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>tractorwagen</source>
+        <translation>tractor wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>buizenwagen</source>
+        <translation>pipe wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>cadeautjeswagen</source>
+        <translation>present wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>brandweerwagen</source>
+        <translation>fire wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>blokkenwagen</source>
+        <translation>toy block wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>giraf</source>
+        <translation>giraffe</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>vissenwagen</source>
+        <translation>fish wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>bloemenwagen</source>
+        <translation>flower wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>hooiwagen</source>
+        <translation>hay wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>ballonnenwagen</source>
+        <translation>balloon wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>plaats %1: %2</source>
+        <extracomment>A place of the train for screen readers: its number (from 1) and what stands in it (a wagon&apos;s name, or the word for empty).</extracomment>
+        <translation>place %1: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>leeg</source>
+        <translation>empty</translation>
+    </message>
+</context>
+<context>
     <name>frmEinde</name>
     <message>
         <location filename="../src/shell/frmEinde.cpp"/>
@@ -1134,9 +1289,134 @@ Don&apos;t worry: you can just keep playing!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>vanzelf ?</source>
+        <extracomment>Caption of the settings frame that turns scanning on: a ring goes by itself over the wagons and places and one big button (Space) chooses. One short line (about 130 px).</extracomment>
+        <translation>by itself?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source> s</source>
+        <extracomment>After the seconds the scan waits on each wagon, in the settings (&quot;1,5 s&quot;).</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>over dit spel</source>
+        <extracomment>Names for screen readers of the toolbar pictures, by what they do.</extracomment>
+        <translation>about this game</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>muziek aan of uit</source>
+        <translation>music on or off</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>muziek kiezen</source>
+        <translation>choose the music</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>uitleg</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>instellingen</source>
+        <translation>settings</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>afsluiten</source>
+        <translation>quit</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>geluid aan?</source>
+        <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
+        <translation>sound on?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>voorlezen aan?</source>
+        <translation>read aloud on?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>vanzelf kiezen aan?</source>
+        <translation>choose by itself on?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>seconden per stap</source>
+        <extracomment>Name for screen readers of the scan&apos;s speed: seconds on each wagon.</extracomment>
+        <translation>seconds per step</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>taal</source>
+        <extracomment>Name for screen readers of the language list.</extracomment>
+        <translation>language</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>station</source>
+        <extracomment>Names for screen readers of the pictures of the game window.</extracomment>
+        <translation>station</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>locomotief</source>
+        <translation>locomotive</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>treintje</source>
+        <translation>little train</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>wagentjes</source>
+        <translation>wagons</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>het gevraagde treintje</source>
+        <translation>the train asked for</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>werkbalk</source>
+        <translation>toolbar</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>tijd om te onthouden</source>
+        <translation>time to remember</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>wagentje</source>
+        <translation>wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Op deze computer is geen Nederlandse stem.</source>
         <extracomment>Tooltip of &quot;voorlezen&quot; when no voice speaks this language: name the language.</extracomment>
         <translation>There is no English voice on this computer.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>fout</source>
+        <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
+        <translation>wrong</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>goed</source>
+        <translation>right</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

@@ -408,6 +408,161 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
 </context>
 <context>
+    <name>Wagennamen</name>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>reizigerswagen</source>
+        <extracomment>Names of the 28 wagons by what they carry, read aloud when the ring points at one and given to screen readers. Short, as a young child says them.</extracomment>
+        <translation>le wagon des voyageurs</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>oliewagen</source>
+        <translation>le wagon de pétrole</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>kolenwagen</source>
+        <translation>le wagon de charbon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>koeienwagen</source>
+        <translation>le wagon de la vache</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>houtwagen</source>
+        <translation>le wagon de bois</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>autowagen</source>
+        <translation>le wagon des voitures</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>postwagen</source>
+        <translation>le wagon de la poste</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>leeuwenwagen</source>
+        <translation>le wagon du lion</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>fruitwagen</source>
+        <translation>le wagon des fruits</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>kraanwagen</source>
+        <translation>le wagon-grue</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>conducteurswagen</source>
+        <translation>le wagon du chef de train</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>containerwagen</source>
+        <translation>le wagon-conteneur</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>melkwagen</source>
+        <translation>le wagon de lait</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>zandwagen</source>
+        <translation>le wagon de sable</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>ijsjeswagen</source>
+        <translation>le wagon des glaces</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>slaapwagen</source>
+        <translation>le wagon-lit</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>koffiewagen</source>
+        <translation>le wagon du café</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>bootwagen</source>
+        <translation>le wagon du bateau</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>tractorwagen</source>
+        <translation>le wagon du tracteur</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>buizenwagen</source>
+        <translation>le wagon des tuyaux</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>cadeautjeswagen</source>
+        <translation>le wagon des cadeaux</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>brandweerwagen</source>
+        <translation>le wagon des pompiers</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>blokkenwagen</source>
+        <translation>le wagon des cubes</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>giraf</source>
+        <translation>la girafe</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>vissenwagen</source>
+        <translation>le wagon des poissons</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>bloemenwagen</source>
+        <translation>le wagon des fleurs</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>hooiwagen</source>
+        <translation>le wagon de foin</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>ballonnenwagen</source>
+        <translation>le wagon des ballons</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>plaats %1: %2</source>
+        <extracomment>A place of the train for screen readers: its number (from 1) and what stands in it (a wagon&apos;s name, or the word for empty).</extracomment>
+        <translation>place %1&#x202f;: %2</translation>
+    </message>
+    <message>
+        <location filename="../src/game/Wagennamen.cpp"/>
+        <source>leeg</source>
+        <translation>vide</translation>
+    </message>
+</context>
+<context>
     <name>frmEinde</name>
     <message>
         <location filename="../src/shell/frmEinde.cpp"/>
@@ -1134,9 +1289,134 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>vanzelf ?</source>
+        <extracomment>Caption of the settings frame that turns scanning on: a ring goes by itself over the wagons and places and one big button (Space) chooses. One short line (about 130 px).</extracomment>
+        <translation>tout seul&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source> s</source>
+        <extracomment>After the seconds the scan waits on each wagon, in the settings (&quot;1,5 s&quot;).</extracomment>
+        <translation> s</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>over dit spel</source>
+        <extracomment>Names for screen readers of the toolbar pictures, by what they do.</extracomment>
+        <translation>à propos du jeu</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>muziek aan of uit</source>
+        <translation>musique oui ou non</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>muziek kiezen</source>
+        <translation>choisir la musique</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>uitleg</source>
+        <translation>explications</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>instellingen</source>
+        <translation>réglages</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>afsluiten</source>
+        <translation>quitter</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>geluid aan?</source>
+        <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
+        <translation>les sons&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>voorlezen aan?</source>
+        <translation>lire tout haut&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>vanzelf kiezen aan?</source>
+        <translation>choisir tout seul&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>seconden per stap</source>
+        <extracomment>Name for screen readers of the scan&apos;s speed: seconds on each wagon.</extracomment>
+        <translation>secondes par pas</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>taal</source>
+        <extracomment>Name for screen readers of the language list.</extracomment>
+        <translation>langue</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>station</source>
+        <extracomment>Names for screen readers of the pictures of the game window.</extracomment>
+        <translation>gare</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>locomotief</source>
+        <translation>locomotive</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>treintje</source>
+        <translation>petit train</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>wagentjes</source>
+        <translation>wagons</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>het gevraagde treintje</source>
+        <translation>le train demandé</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>werkbalk</source>
+        <translation>barre d’outils</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>tijd om te onthouden</source>
+        <translation>temps pour retenir</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>wagentje</source>
+        <translation>wagon</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>Op deze computer is geen Nederlandse stem.</source>
         <extracomment>Tooltip of &quot;voorlezen&quot; when no voice speaks this language: name the language.</extracomment>
         <translation>Il n&apos;y a pas de voix française sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>fout</source>
+        <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
+        <translation>faux</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>goed</source>
+        <translation>juste</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

@@ -281,8 +281,19 @@ void Program::prepareGame()
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,
                                   [this](const QString& file) { return beeld(file); },
-                                  &m_voorlezer};
+                                  &m_voorlezer, &m_omgeving.klok()};
     m_game = new frmWagonella(*m_model, std::move(window));
+    // Scanning as chosen last time; kept whenever it changes.
+    m_game->kiesScan(instellingen::lees(m_settingsFile, QLatin1String(ScanSleutel), false).toBool(),
+                     instellingen::lees(m_settingsFile, QLatin1String(ScanTijdSleutel),
+                                        frmWagonella::ScanStandaard)
+                         .toInt());
+    connect(m_game, &frmWagonella::scanGekozen, this, [this] {
+        if (!instellingen::bewaar(m_settingsFile,
+                                  {{QLatin1String(ScanSleutel), m_game->scanAan()},
+                                   {QLatin1String(ScanTijdSleutel), m_game->scanTijd()}}))
+            meldNietBewaard();
+    });
     m_game->setAttribute(Qt::WA_DeleteOnClose);
     // The memorise time stops with the window, as its other timers do: the game waits for good.
     connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->pauzeer(); });

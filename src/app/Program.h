@@ -120,6 +120,9 @@ private:
     // The keys of the game's choices in the user's settings.
     static constexpr const char* WagensSleutel = "spel/wagens"; // 4, 6 or 0 (grows along)
     static constexpr const char* GeluidSleutel = "spel/geluiden";
+    static constexpr const char* ScanSleutel = "spel/scan";
+    static constexpr const char* ScanTijdSleutel = "spel/scantijd"; // ms a step of the scan
+
     struct LoadedAudio {
         std::unique_ptr<AudioBackend> backend;
         std::unique_ptr<MusicPlayer> player; // destroyed before its backend

@@ -10,10 +10,12 @@
 #include "game/Controle.h"
 #include "game/Feest.h"
 #include "game/Teken.h"
+#include "game/Wagennamen.h"
 #include "shell/Controls.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
 #include "shell/Gezegd.h"
+#include "shell/Klok.h"
 #include "shell/PictureBox.h"
 #include "shell/Taal.h"
 #include "speech/Voorlezer.h"
@@ -22,6 +24,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
@@ -29,6 +33,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -114,6 +120,7 @@ public:
         auto* box = new PictureBox(m_window);
         box->setStretch(false);
         box->setAttribute(Qt::WA_TransparentForMouseEvents);
+        box->setAccessibleName(m_elements[0]->accessibleName());
         box->hide();
         const QRect r = m_layout.twipsRect(m_elements[0]);
         m_layout.place(box, r.x(), r.y(), r.width(), r.height());
@@ -156,6 +163,25 @@ private:
     GameModel& m_model;
 };
 
+/// The ring of the keys over a pool picture or a place.
+class Ring : public QWidget {
+public:
+    explicit Ring(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("ring"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        hide();
+    }
+    int dikte = 6;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        PictureBox::tekenRing(p, rect(), dikte);
+    }
+};
+
 QString buttonStyle(const QColor& c)
 {
     return QStringLiteral("QPushButton { background-color: %1; color: black;"
@@ -173,7 +199,7 @@ QString buttonStyle(quint32 bgr)
 
 frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      m_model(model), m_s(std::move(services))
+      m_model(model), m_s(std::move(services)), m_toetsen(model)
 {
     setObjectName("frmWagonella");
     setWindowTitle(QStringLiteral("  WAGONELLA"));
@@ -232,6 +258,7 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
 
     // The help windows scroll on behind the game once the child goes back to it.
     raiseOnPress(this);
+    kiesScan(false, ScanStandaard);
     retranslate();
 
     Form_Load();
@@ -272,6 +299,7 @@ void frmWagonella::buildPlayArea()
         imgTreintjeB[i] = new PictureBox(this);
         imgTreintjeB[i]->setStretch(true);
         imgTreintjeB[i]->setProperty("plaatsIndex", i); // a placed wagon can be dragged on
+        imgTreintjeB[i]->setRol(QAccessible::Button);
         imgTreintjeB[i]->installEventFilter(this);
         m_layout.place(imgTreintjeB[i], SlotLeft + SlotPitch * i, SlotTop, SlotWidth, SlotHeight);
         shpTreintjeB[i] = new DottedOutline(this);
@@ -283,11 +311,15 @@ void frmWagonella::buildPlayArea()
 
     fraWagens = new FrameBox(this);
     fraWagens->setBackColor(twips::color(0x00E0E0E0));
+    // The keys play in the pool and the places while it has the focus.
+    fraWagens->setFocusPolicy(Qt::StrongFocus);
+    fraWagens->installEventFilter(this);
     m_layout.place(fraWagens, 240, 2160, 11655, 4215);
     for (int i = 0; i < 28; ++i) {
         imgWagen[i] = new PictureBox(fraWagens);
         imgWagen[i]->setStretch(true);
         imgWagen[i]->setProperty("poolIndex", i);
+        imgWagen[i]->setRol(QAccessible::Button);
         imgWagen[i]->setCursor(Qt::OpenHandCursor);
         imgWagen[i]->installEventFilter(this);
         m_layout.place(imgWagen[i], 1680 * (i % 7), 1080 * (i / 7), SlotWidth, SlotHeight);
@@ -340,6 +372,7 @@ void frmWagonella::buildPlayArea()
     doelLicht->setAttribute(Qt::WA_StyledBackground);
     doelLicht->hide();
     m_layout.place(doelLicht, SlotLeft, SlotTop, SlotWidth, SlotHeight);
+    ring = new Ring(this);
 
     cmdControleer = makeButton({}, 0x0000FFFF, 21.75, false);
     m_layout.place(cmdControleer, 9120, 6480, 1815, 855);
@@ -357,6 +390,7 @@ PictureBox* frmWagonella::makeToolbarPicture(const QString& resource, int left)
     box->setStretch(true);
     box->setPicture(QImage(resource));
     box->setCursor(Qt::PointingHandCursor);
+    box->setToetsbaar(true);
     m_layout.place(box, left, 7560, 630, 630);
     return box;
 }
@@ -386,6 +420,12 @@ void frmWagonella::buildToolbar()
     imgHelp->installEventFilter(this);
     connect(imgInstellen, &PictureBox::clicked, this, &frmWagonella::imgInstellen_Click);
     connect(imgSluiten, &PictureBox::clicked, this, &frmWagonella::imgSluiten_Click);
+    // Tab: the pool and places, "Juist ?", then the toolbar.
+    QWidget* vorige = cmdControleer;
+    setTabOrder(fraWagens, cmdStarten);
+    setTabOrder(cmdStarten, cmdControleer);
+    for (QWidget* w : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten})
+        setTabOrder(std::exchange(vorige, w), w);
 
     lbl1 = makeLabel({}, 0x00C00000, 15.75, true);
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -457,6 +497,27 @@ void frmWagonella::buildPanels()
     m_layout.place(cboTaal, 120, 390, 1935, 375);
     connect(cboTaal, QOverload<int>::of(&QComboBox::activated), this,
             [this](int index) { emit taalGekozen(cboTaal->itemData(index).toString()); });
+
+    // Scanning, above the language.
+    fraScan = makeSettingsFrame(4695 + 120, 2880, 1335);
+    chkScan = new QCheckBox(fraScan);
+    setTextColor(chkScan, 0x000000FF);
+    m_layout.setFont(chkScan, QStringLiteral("Arial"), 15.75, true);
+    m_layout.place(chkScan, 120, 480, 1575, 255);
+    spnScan = new QDoubleSpinBox(fraScan);
+    spnScan->setRange(1.0, 4.0);
+    spnScan->setSingleStep(0.5);
+    spnScan->setDecimals(1);
+    m_layout.setFont(spnScan, QStringLiteral("Arial"), 12, true);
+    m_layout.place(spnScan, 120, 840, 1335, 375);
+    connect(chkScan, &QCheckBox::toggled, this, [this](bool aan) {
+        kiesScan(aan, m_scanTijd);
+        emit scanGekozen();
+    });
+    connect(spnScan, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, [this](double s) {
+        kiesScan(m_scanAan, int(std::lround(s * 1000)));
+        emit scanGekozen();
+    });
 
     cmdInstellen = makeButton({}, 0x0000FF00, 15.75, false, fraInstellen3);
     m_layout.place(cmdInstellen, 600, 840, 1095, 495);
@@ -567,6 +628,42 @@ void frmWagonella::retranslate()
         optMuziek[k.index]->setText(tr(k.text));
     //: Button of the tune chooser. The help quotes it.
     cmdMuziekKeuze->setText(tr("O.K."));
+    //: Caption of the settings frame that turns scanning on: a ring goes by itself over the
+    //: wagons and places and one big button (Space) chooses. One short line (about 130 px).
+    fraScan->setCaption(tr("vanzelf ?"));
+    chkScan->setText(chkGeluid->text());
+    //: After the seconds the scan waits on each wagon, in the settings ("1,5 s").
+    spnScan->setSuffix(tr(" s"));
+    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraMuziek, fraScan})
+        frame->setAccessibleName(frame->caption().trimmed());
+
+    // What assistive technology says of the controls that show no words of their own.
+    //: Names for screen readers of the toolbar pictures, by what they do.
+    imgInfo->setAccessibleName(tr("over dit spel"));
+    imgMuziek->setAccessibleName(tr("muziek aan of uit"));
+    imgMuziek2->setAccessibleName(tr("muziek kiezen"));
+    imgHelp->setAccessibleName(tr("uitleg"));
+    imgInstellen->setAccessibleName(tr("instellingen"));
+    imgSluiten->setAccessibleName(tr("afsluiten"));
+    //: Names for screen readers of the check boxes of the settings, by their question.
+    chkGeluid->setAccessibleName(tr("geluid aan?"));
+    chkVoorlezen->setAccessibleName(tr("voorlezen aan?"));
+    chkScan->setAccessibleName(tr("vanzelf kiezen aan?"));
+    //: Name for screen readers of the scan's speed: seconds on each wagon.
+    spnScan->setAccessibleName(tr("seconden per stap"));
+    //: Name for screen readers of the language list.
+    cboTaal->setAccessibleName(tr("taal"));
+    //: Names for screen readers of the pictures of the game window.
+    img01->setAccessibleName(tr("station"));
+    imgTreintje0->setAccessibleName(tr("locomotief"));
+    imgTreintje2_0->setAccessibleName(imgTreintje0->accessibleName());
+    imgAnimGif[0]->setAccessibleName(tr("treintje"));
+    fraWagens->setAccessibleName(tr("wagentjes"));
+    fraAntwoord->setAccessibleName(tr("het gevraagde treintje"));
+    shp1->setAccessibleName(tr("werkbalk"));
+    aftellen->setAccessibleName(tr("tijd om te onthouden"));
+    m_dragImage->setAccessibleName(tr("wagentje"));
+    toonNamen();
     toonVoorlezen();
     m_layout.apply(); // a text longer than its control is drawn smaller
 }
@@ -652,6 +749,191 @@ void frmWagonella::toon()
     if (controle != GameModel::Uitslag::Geen)
         imgControle->setPicture(controle == GameModel::Uitslag::Goed ? imgGoed : imgFout);
     imgControle->setVisible(controle != GameModel::Uitslag::Geen);
+    if (nuBouwen) {
+        // The keys start on the first wagon of the pool.
+        m_toetsen.herstel();
+        fraWagens->setFocus(Qt::OtherFocusReason);
+    } else if (fase == Fase::Onthouden) {
+        // The pool and "Juist ?" went: the focus waits on the window, not on a toolbar
+        // picture a Space would press.
+        QWidget* f = focusWidget();
+        if (!f || f == fraWagens || f == cmdControleer || f == cmdStarten || !f->isVisibleTo(this)
+            || qobject_cast<PictureBox*>(f))
+            setFocus(Qt::OtherFocusReason);
+    }
+    toonNamen();
+    scanVolgen();
+    toonRing(nuBouwen);
+}
+
+void frmWagonella::toonNamen()
+{
+    for (int i = 0; i < GameModel::PoolGrootte; ++i)
+        imgWagen[i]->setAccessibleName(wagennamen::naam(m_model.pool(i)));
+    for (int k = 0; k < GameModel::Plaatsen; ++k) {
+        imgTreintjeB[k]->setAccessibleName(wagennamen::plaats(k, m_model.inPlaats(k)));
+        shpTreintjeB[k]->setAccessibleName(imgTreintjeB[k]->accessibleName());
+        imgTreintjeB2[k]->setAccessibleName(wagennamen::naam(m_model.doel(k)));
+        const GameModel::Uitslag uitslag = m_model.plaatsUitslag(k);
+        //: Names for screen readers of the signs after the check: right or wrong.
+        imgTeken[k]->setAccessibleName(uitslag == GameModel::Uitslag::Fout ? tr("fout") : tr("goed"));
+    }
+    imgControle->setAccessibleName(m_model.controle() == GameModel::Uitslag::Fout ? tr("fout")
+                                                                                  : tr("goed"));
+}
+
+void frmWagonella::toonRing(bool zeggen)
+{
+    const bool tonen = m_model.fase() == GameModel::Fase::Bouwen && m_ringZichtbaar
+                       && focusWidget() == fraWagens && !m_dragging;
+    if (!tonen) {
+        ring->hide();
+        if (!m_dragging) {
+            m_dragImage->hide();
+            doelLicht->hide();
+        }
+        return;
+    }
+    const Toetsen::Ring r = m_toetsen.ring();
+    const bool pool = r.vak == Toetsen::Vak::Pool;
+    const QRect vak = pool ? QRect(fraWagens->mapTo(this, imgWagen[r.index]->pos()),
+                                   imgWagen[r.index]->size())
+                           : slotRect(r.index);
+    const int dikte = std::max(6, m_layout.px(120));
+    static_cast<Ring*>(ring)->dikte = dikte;
+    // Half outside the picture: within the gap to the next one.
+    ring->setGeometry(vak.adjusted(-dikte / 2, -dikte / 2, dikte / 2, dikte / 2));
+    if (m_toetsen.houdtVast()) {
+        // The wagon held hangs a little above where the ring is.
+        const int van = m_toetsen.van();
+        m_dragImage->setPicture(wagenBeeld(van < 0 ? m_model.gesleept() : m_model.geplaatst(van)));
+        m_dragImage->resize(slotRect(0).size());
+        m_dragImage->move(vak.topLeft() - QPoint(0, vak.height() / 5));
+        if (!pool) {
+            kleurDoelLicht();
+            doelLicht->setGeometry(vak);
+            doelLicht->raise();
+        }
+        doelLicht->setVisible(!pool);
+        m_dragImage->raise();
+        m_dragImage->show();
+    } else {
+        m_dragImage->hide();
+        doelLicht->hide();
+    }
+    ring->raise();
+    ring->show();
+    if (zeggen)
+        zeg(pool ? wagennamen::naam(m_model.pool(r.index))
+                 : wagennamen::plaats(r.index, m_model.inPlaats(r.index)));
+}
+
+bool frmWagonella::toets(QKeyEvent* event)
+{
+    using T = Toetsen::Toets;
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    T t;
+    switch (event->key()) {
+    case Qt::Key_Left: t = T::Links; break;
+    case Qt::Key_Right: t = T::Rechts; break;
+    case Qt::Key_Up: t = T::Op; break;
+    case Qt::Key_Down: t = T::Neer; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: t = T::Kies; break;
+    case Qt::Key_Escape: t = T::Terug; break;
+    case Qt::Key_Backtab: t = T::Vorige; break;
+    case Qt::Key_Tab: t = event->modifiers() & Qt::ShiftModifier ? T::Vorige : T::Volgende; break;
+    default: return false;
+    }
+    if (m_dragging)
+        return true;
+    if (t == T::Kies && event->isAutoRepeat())
+        return true; // a key held down chooses once
+    const Toetsen::Ring voor = m_toetsen.ring();
+    const bool zichtbaar = std::exchange(m_ringZichtbaar, true);
+    const Toetsen::Gevolg gevolg = m_toetsen.druk(t);
+    if (gevolg != Toetsen::Gevolg::Genomen) {
+        m_ringZichtbaar = zichtbaar;
+        return false; // Tab past the places: the focus goes on along its chain
+    }
+    if (t == T::Kies && m_scan && m_scan->loopt())
+        m_scan->zet(m_scanTijd); // the whole wait again after a choice
+    toonRing(!zichtbaar || !(m_toetsen.ring() == voor));
+    return true;
+}
+
+void frmWagonella::tik()
+{
+    m_dragging = false;
+    m_dragImage->hide();
+    doelLicht->hide();
+    const int van = std::exchange(m_vanPlaats, -1);
+    if (van >= 0) {
+        m_model.haalWeg(van);
+        toon(); // refused: the wagon shows in its place again
+        return;
+    }
+    for (int k = 0; k < m_model.wagens(); ++k) {
+        if (m_model.leegInSpel(k)) {
+            m_model.zet(k);
+            return;
+        }
+    }
+}
+
+void frmWagonella::kiesScan(bool aan, int ms)
+{
+    m_scanAan = aan;
+    m_scanTijd = std::clamp(ms, 1000, 4000);
+    const QSignalBlocker a(chkScan), b(spnScan);
+    chkScan->setChecked(aan);
+    spnScan->setValue(m_scanTijd / 1000.0);
+    if (m_scan)
+        m_scan->stop();
+    scanVolgen();
+}
+
+void frmWagonella::scanVolgen()
+{
+    const bool lopen = m_scanAan && m_s.klok && m_model.fase() == GameModel::Fase::Bouwen;
+    if (!lopen) {
+        if (m_scan)
+            m_scan->stop();
+        return;
+    }
+    if (!m_scan)
+        m_scan = m_s.klok->wekker([this] { scanStap(); });
+    if (!m_scan->loopt())
+        m_scan->zet(m_scanTijd);
+    if (!std::exchange(m_ringZichtbaar, true))
+        toonRing(false);
+}
+
+void frmWagonella::scanStap()
+{
+    if (!m_scanAan || m_model.fase() != GameModel::Fase::Bouwen)
+        return;
+    m_scan->zet(m_scanTijd);
+    if (m_model.gepauzeerd() || m_dragging)
+        return; // a box or panel over the game: the ring waits
+    m_ringZichtbaar = true;
+    const Toetsen::Ring r = m_toetsen.ring();
+    const bool laatste = r.vak == Toetsen::Vak::Plaatsen && r.index + 1 >= m_model.wagens();
+    if (focusWidget() != fraWagens) {
+        m_toetsen.zetRing({Toetsen::Vak::Pool, 0});
+        fraWagens->setFocus(Qt::OtherFocusReason);
+    } else if (laatste && m_model.juistZichtbaar() && !m_toetsen.houdtVast()) {
+        // After the places, "Juist ?" once the train is full.
+        cmdControleer->setFocus(Qt::OtherFocusReason);
+        toonRing(false);
+        zeg(cmdControleer->text());
+        return;
+    } else {
+        m_toetsen.volgendeScan();
+    }
+    toonRing(true);
 }
 
 QImage frmWagonella::wagenBeeld(int code) const
@@ -777,6 +1059,23 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
         m_helpDubbel = true;
         return false;
     }
+    if (watched == fraWagens) {
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            return toets(static_cast<QKeyEvent*>(event));
+        case QEvent::FocusIn:
+        case QEvent::FocusOut: {
+            const auto reden = static_cast<QFocusEvent*>(event)->reason();
+            if (reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason)
+                m_ringZichtbaar = true;
+            toonRing(event->type() == QEvent::FocusIn && m_ringZichtbaar);
+            break;
+        }
+        default:
+            break;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
     const QVariant pool = watched->property("poolIndex");
     const QVariant plaats = watched->property("plaatsIndex");
     if (!pool.isValid() && !plaats.isValid())
@@ -786,6 +1085,11 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
         auto* me = static_cast<QMouseEvent*>(event);
         auto* source = static_cast<QWidget*>(watched);
         const QPointF at = me->position();
+        m_drukPunt = me->globalPosition().toPoint();
+        m_bewogen = false;
+        if (!m_scanAan)
+            m_ringZichtbaar = false; // the mouse plays: no ring until a key is pressed
+        m_toetsen.herstel();
         if (pool.isValid()) {
             imgWagen_MouseDown(pool.toInt());
             m_vanPlaats = -1;
@@ -809,16 +1113,25 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
                   me->globalPosition().toPoint());
         return true;
     }
-    case QEvent::MouseMove:
+    case QEvent::MouseMove: {
         if (!m_dragging)
             return QWidget::eventFilter(watched, event);
-        showDragImage(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if ((at - m_drukPunt).manhattanLength() >= QApplication::startDragDistance())
+            m_bewogen = true;
+        showDragImage(at);
         return true;
-    case QEvent::MouseButtonRelease:
+    }
+    case QEvent::MouseButtonRelease: {
         if (!m_dragging)
             return QWidget::eventFilter(watched, event);
-        endDrag(static_cast<QMouseEvent*>(event)->globalPosition().toPoint());
+        const QPoint at = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+        if (!m_bewogen && (at - m_drukPunt).manhattanLength() < QApplication::startDragDistance())
+            tik();
+        else
+            endDrag(at);
         return true;
+    }
     default:
         return QWidget::eventFilter(watched, event);
     }
@@ -830,12 +1143,18 @@ void frmWagonella::startDrag(int code, const QPoint& grab, const QPoint& globalP
     m_dragImage->setPicture(wagenBeeld(code));
     m_dragImage->resize(slotRect(0).size());
     m_grab = grab;
+    ring->hide();
+    kleurDoelLicht();
+    showDragImage(globalPos);
+}
+
+void frmWagonella::kleurDoelLicht()
+{
     const int border = std::max(2, m_layout.px(60));
     doelLicht->setStyleSheet(QStringLiteral("#doelLicht { background-color: rgba(255, 210, 0, 90);"
                                             " border: %1px solid #FF9F00; border-radius: %2px; }")
                                  .arg(border)
                                  .arg(border * 2));
-    showDragImage(globalPos);
 }
 
 std::array<QRect, GameModel::Plaatsen> frmWagonella::plaatsRects() const
@@ -957,7 +1276,7 @@ void frmWagonella::toonFeest()
 
 void frmWagonella::imgInstellen_Click()
 {
-    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal}) {
+    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraScan}) {
         frame->show();
         frame->raise();
     }
@@ -965,7 +1284,7 @@ void frmWagonella::imgInstellen_Click()
 
 void frmWagonella::cmdInstellen_Click()
 {
-    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal})
+    for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraScan})
         frame->hide();
     stil();
     m_model.sluitInstellingen();

@@ -4,6 +4,7 @@
 
 #pragma once
 #include "game/GameModel.h"
+#include "game/Toetsen.h"
 #include "shell/AppPaths.h"
 #include "shell/TestAccess.h"
 #include "shell/Twips.h"
@@ -34,6 +35,10 @@ class Teken;
 class Aftellen;
 class Feest;
 class Voorlezer;
+class Klok;
+class Wekker;
+class QDoubleSpinBox;
+class QKeyEvent;
 
 /// The controls and timers of frmWagonella, with the window-side state: its own and its tests'
 /// only.
@@ -50,6 +55,8 @@ struct frmWagonellaUi {
     Aftellen* aftellen = nullptr;
     /// Lights up the place a dragged wagon would land in.
     QWidget* doelLicht = nullptr;
+    /// Where the keys are: over a pool picture or a place, while the pool has the focus.
+    QWidget* ring = nullptr;
     FrameBox* fraWagens = nullptr;
     std::array<PictureBox*, 28> imgWagen{};
     FrameBox* fraAntwoord = nullptr;
@@ -87,6 +94,10 @@ struct frmWagonellaUi {
     FrameBox* fraTaal = nullptr;
     QComboBox* cboTaal = nullptr;
     QPushButton* cmdInstellen = nullptr;
+    /// Scanning: the ring moves by itself, Space chooses.
+    FrameBox* fraScan = nullptr;
+    QCheckBox* chkScan = nullptr;
+    QDoubleSpinBox* spnScan = nullptr;
     FrameBox* fraMuziek = nullptr;
     std::array<QRadioButton*, 7> optMuziek{};
     QPushButton* cmdMuziekKeuze = nullptr;
@@ -128,7 +139,16 @@ public:
         std::function<QImage(const QString& file)> beeld;
         /// Reads the instructions and results aloud (none: silent).
         Voorlezer* voorlezer = nullptr;
+        /// Time for the scan (none: no scanning).
+        Klok* klok = nullptr;
     };
+
+    /// Scanning on or off, one step every `ms` (1000..4000).
+    void kiesScan(bool aan, int ms);
+    bool scanAan() const { return m_scanAan; }
+    int scanTijd() const { return m_scanTijd; }
+    static constexpr int ScanStandaard = 1500;
+    const Toetsen& toetsen() const { return m_toetsen; }
 
     /// Shows `model`, which the program owns and which outlives the window.
     frmWagonella(GameModel& model, Services services, QWidget* parent = nullptr);
@@ -193,6 +213,8 @@ signals:
     void quitRequested(bool showScores);
     /// A language was chosen in the settings (one of taal::codes()).
     void taalGekozen(const QString& code);
+    /// The scan setting changed (to keep it for the next start).
+    void scanGekozen();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -233,6 +255,7 @@ private:
     void fitCounters();
     void fitIndicators();
     void showDragImage(const QPoint& globalPos);
+    void kleurDoelLicht();
     void endDrag(const QPoint& globalPos);
     /// Starts dragging wagon `code`, held at `grab` of its picture (window pixels).
     void startDrag(int code, const QPoint& grab, const QPoint& globalPos);
@@ -245,6 +268,18 @@ private:
     void zeg(const QString& tekst);
     void stil();
     void toonVoorlezen();
+    /// Draws the ring, the held wagon and the place it would go to; says what the ring is on
+    /// when `zeggen`.
+    void toonRing(bool zeggen);
+    bool toets(QKeyEvent* event);
+    /// A press and release without a drag: a pool wagon to the first empty place, a placed
+    /// one back to the pool.
+    void tik();
+    void scanStap();
+    /// Runs the scan while it is on, the pool has the focus and the game is not covered.
+    void scanVolgen();
+    /// Names for assistive technology of what shows the train.
+    void toonNamen();
 
     GameModel& m_model;
     Services m_s;
@@ -263,4 +298,11 @@ private:
     bool m_infoOpen = false;    // hidden under the about screen, the game waiting
     bool m_helpDubbel = false;  // the "?" press was the second of a double click
     QVariantAnimation m_startPuls; // "Starten"'s colour while it is shown to the child
+    Toetsen m_toetsen;
+    QPoint m_drukPunt;          // where a press on a wagon began (global)
+    bool m_bewogen = false;     // the pointer moved past the drag distance since
+    bool m_ringZichtbaar = false; // keys (or the scan) are in use: the ring shows
+    bool m_scanAan = false;
+    int m_scanTijd = ScanStandaard;
+    std::unique_ptr<Wekker> m_scan;
 };

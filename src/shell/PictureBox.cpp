@@ -4,12 +4,73 @@
 
 #include "shell/PictureBox.h"
 
+#include <QAccessibleWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
+
+namespace {
+/// Assistive technology sees a picture box in the role it was given.
+QAccessibleInterface* toegang(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("PictureBox"))
+        if (auto* box = qobject_cast<PictureBox*>(object))
+            return new QAccessibleWidget(box, box->rol());
+    return nullptr;
+}
+}
 
 PictureBox::PictureBox(QWidget* parent) : QWidget(parent)
 {
+    static const bool fabriek = (QAccessible::installFactory(toegang), true);
+    Q_UNUSED(fabriek);
     setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void PictureBox::setToetsbaar(bool toetsbaar)
+{
+    setFocusPolicy(toetsbaar ? Qt::StrongFocus : Qt::NoFocus);
+    setRol(toetsbaar ? QAccessible::Button : QAccessible::Graphic);
+}
+
+void PictureBox::tekenRing(QPainter& p, const QRect& r, int dikte)
+{
+    // Dark violet on a white edge: seen on the grey ground, the yellow bar and every wagon.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(Qt::NoBrush);
+    const QRectF buiten = QRectF(r).adjusted(dikte / 2.0, dikte / 2.0, -dikte / 2.0, -dikte / 2.0);
+    p.setPen(QPen(Qt::white, dikte, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.drawRoundedRect(buiten, dikte, dikte);
+    p.setPen(QPen(QColor(0x7A, 0x00, 0xB8), std::max(2, dikte * 2 / 3), Qt::SolidLine,
+                  Qt::RoundCap, Qt::RoundJoin));
+    p.drawRoundedRect(buiten, dikte, dikte);
+    p.restore();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event)
+{
+    const int key = event->key();
+    if (focusPolicy() != Qt::NoFocus && !event->isAutoRepeat()
+        && (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter)) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void PictureBox::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void PictureBox::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void PictureBox::setPicture(const QImage& image)
@@ -73,6 +134,8 @@ void PictureBox::paintEvent(QPaintEvent*)
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
     }
+    if (hasFocus() && focusPolicy() != Qt::NoFocus)
+        tekenRing(p, rect(), std::max(5, width() / 7));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event)

@@ -3,10 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include <QAccessible>
 #include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+class QPainter;
 
 /// A picture control: holds a picture (or none) and draws it stretched to the box,
 /// smoothly, or at its own size times the layout scale. Has a free text Tag.
@@ -27,6 +30,15 @@ public:
 
     QString Tag;
 
+    /// What assistive technology calls it (a picture unless told otherwise).
+    void setRol(QAccessible::Role rol) { m_rol = rol; }
+    QAccessible::Role rol() const { return m_rol; }
+    /// Takes the focus by Tab and is clicked by Space or Enter, with a ring while focused.
+    void setToetsbaar(bool toetsbaar);
+
+    /// The thick ring that shows where the keys are, in `r` (`dikte` pixels wide).
+    static void tekenRing(QPainter& p, const QRect& r, int dikte);
+
     /// Pictures drawn at more pixels than this are scaled as they are drawn; smaller ones keep
     /// a copy at their drawn size (a quarter of a 1272x916 screen).
     static constexpr qint64 MaxScaledPixels = 300 * 1000;
@@ -41,6 +53,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage m_image;
@@ -48,6 +63,7 @@ private:
     bool m_stretch = false;
     bool m_border = false;
     double m_drawScale = 1.0;
+    QAccessible::Role m_rol = QAccessible::Graphic;
 };
 
 /// A rectangle with a dotted border and no fill: marks an empty slot.
