@@ -58,6 +58,8 @@ QByteArray oneNoteMidi(int program, int noteTicks, int songTicks);
 QByteArray denseMidi(int beats);
 /// Writes `bytes` to `path`; true on success.
 bool writeFile(const QString& path, const QByteArray& bytes);
+/// The bytes of the file `path`; empty when it cannot be read.
+QByteArray readFile(const QString& path);
 
 /// Collects warnings of the program while alive.
 class WarningCatcher {

@@ -75,11 +75,6 @@ QStringList setAside(const QTemporaryDir& dir)
     return QDir(dir.path()).entryList({"geschiedenis.sqlite.beschadigd-*"}, QDir::Files);
 }
 
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 TEST(HistoryStore, RecordsChecksInOrderPerChild)
@@ -205,14 +200,14 @@ TEST(HistoryStore, DamagedFileIsSetAsideAndStartedAfresh)
         QTemporaryDir dir;
         const QString path = dir.filePath("geschiedenis.sqlite");
         c.damage(path);
-        const QByteArray damaged = readAll(path);
+        const QByteArray damaged = audiotest::readFile(path);
         WarningCatcher warnings;
         HistoryStore store(dir.path());
         EXPECT_TRUE(store.recordCheck("Mila", 4, 3, 1, kTijd));
         EXPECT_EQ(store.rows("Mila"), QVector<HistoryRow>({{"Mila", kTijd, 4, 3, 1}}));
         const QStringList aside = setAside(dir);
         ASSERT_EQ(aside.size(), 1);
-        EXPECT_EQ(readAll(dir.filePath(aside[0])), damaged);
+        EXPECT_EQ(audiotest::readFile(dir.filePath(aside[0])), damaged);
         EXPECT_EQ(warnings.warnings().size(), 1) << warnings.warnings().join('\n').toStdString();
     }
 }

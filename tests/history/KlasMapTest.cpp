@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "audio/AudioTestSupport.h"
 #include "history/KlasMap.h"
 #include "history/frmVoortgang.h"
 #include "shell/Groei.h"
@@ -59,11 +60,6 @@ QStringList klasNames(frmVoortgang& page)
     return names;
 }
 
-QByteArray contents(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 } // namespace
 
 // Two computers play; the teacher's page on a third shows the whole class, and a child who
@@ -188,7 +184,7 @@ TEST(KlasMap, UnusableFilesArePassedOverWithALine)
         SCOPED_TRACE(c.file);
         const QString path = copyOfGood(c.file);
         c.make(path);
-        const QByteArray before = contents(path);
+        const QByteArray before = audiotest::readFile(path);
         const QDateTime changed = QFileInfo(path).lastModified();
 
         ScriptedDialogs dialogs;
@@ -199,7 +195,7 @@ TEST(KlasMap, UnusableFilesArePassedOverWithALine)
         const QString said = ui(page).lblMelding->text();
         EXPECT_TRUE(said.contains(QString(c.file) + " in de klasmap " + c.said)) << said.toStdString();
         EXPECT_EQ(said.count("in de klasmap"), 1) << said.toStdString();
-        EXPECT_EQ(contents(path), before);
+        EXPECT_EQ(audiotest::readFile(path), before);
         EXPECT_EQ(QFileInfo(path).lastModified(), changed);
         QFile::remove(path);
     }
