@@ -44,6 +44,8 @@ if [ "$tests" = 1 ]; then
              xvfb xdotool imagemagick x11-utils appstream desktop-file-utils python3
              clang libclang-rt-14-dev libbenchmark-dev libxcb1-dev qt6-base-private-dev
              debhelper dpkg-dev lintian reuse openssh-server sshfs
+             # The README's commands tried on a bare Debian made from the archive.
+             mmdebstrap
              # The accessibility tree of the real program, read as a screen reader does.
              at-spi2-core gir1.2-atspi-2.0 python3-gi dbus-daemon)
 fi

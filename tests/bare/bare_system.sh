@@ -55,7 +55,7 @@ mkdir -p "$cache" "$archives/partial"
 tarball="$cache/bookworm-minbase.tar"
 if [ ! -s "$tarball" ]; then
   echo "Making a minimal Debian 12 system (kept in $tarball)"
-  mmdebstrap --variant=minbase bookworm "$tarball.new" \
+  mmdebstrap --variant=minbase --format=tar bookworm "$tarball.new" \
     "deb $mirror/debian bookworm main" "deb $mirror/debian bookworm-updates main" \
     "deb $mirror/debian-security bookworm-security main" </dev/null >"$work/mmdebstrap.log" 2>&1 \
     || { tail -n 20 "$work/mmdebstrap.log"; skip "mmdebstrap could not make the system"; }
