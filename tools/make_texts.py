@@ -40,7 +40,8 @@ Dan zijn de wagens weg.
 Stippellijntjes tonen de lege plaatsen.
 Zoek de juiste wagens bij de andere
 en sleep ze naar de lege plaatsen.
-Dat kan met de muis of met je vinger.
+Dat kan met de muis, met je vinger
+of met de pijltjes en de spatiebalk.
 Zijn alle plaatsen vol ?
 Druk dan op "Juist ?".
 
@@ -123,8 +124,9 @@ les places vides.
 Cherche les bons wagons parmi les autres
 et fais-les glisser
 jusqu'aux places vides.
-Tu peux le faire avec la souris
-ou avec ton doigt.
+Tu peux le faire avec la souris,
+avec ton doigt
+ou avec les flèches et l'espace.
 Toutes les places sont remplies ?
 Alors appuie sur « C'est bon ? ».
 
@@ -213,8 +215,9 @@ die leeren Plätze.
 Such die richtigen Wagen
 zwischen den anderen heraus
 und zieh sie auf die leeren Plätze.
-Das geht mit der Maus
-oder mit dem Finger.
+Das geht mit der Maus,
+mit dem Finger
+oder mit Pfeiltasten und Leertaste.
 Sind alle Plätze voll?
 Dann drück auf „Richtig?“.
 
@@ -301,7 +304,8 @@ Dotted lines show the empty places.
 Find the right wagons
 among the others
 and drag them to the empty places.
-Use the mouse or your finger.
+Use the mouse, your finger,
+or the arrow keys and the space bar.
 Are all the places full?
 Then press "Right?".
 
