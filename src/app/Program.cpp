@@ -16,6 +16,7 @@
 #include "shell/Draden.h"
 #include "shell/Gezegd.h"
 #include "shell/Instellingen.h"
+#include "shell/SpelerNaam.h"
 #include "shell/Taal.h"
 #include "shell/frmEinde.h"
 #include "shell/frmGebruik.h"
@@ -411,7 +412,7 @@ void Program::showScores1()
     top->activateWindow(); // so that Enter reaches "Sluiten"
     const int plaats = m_model ? m_model->plaatsInTop() : 0;
     if (plaats > 0)
-        m_voorlezer.zeg(gezegd::plaatsInTop(Naam.trimmed().isEmpty() ? QStringLiteral("vriendje") : Naam, plaats));
+        m_voorlezer.zeg(gezegd::plaatsInTop(SpelerNaam::schoon(Naam), plaats));
 }
 
 frmEinde* Program::showEinde()

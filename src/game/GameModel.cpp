@@ -140,11 +140,10 @@ void GameModel::kiesGeluid(bool aan)
 const groei::Stand& GameModel::stand()
 {
     // Read when first needed for this player: the name is asked after the model is made.
-    const QString naam = m_s.naam.trimmed().isEmpty() ? QStringLiteral("vriendje") : m_s.naam;
-    const QString sleutel = SpelerNaam::sleutel(naam);
+    const QString sleutel = SpelerNaam::sleutel(m_s.naam);
     if (m_standVan.isNull() || m_standVan != sleutel) {
         m_standVan = sleutel;
-        m_stand = m_s.leesStand ? m_s.leesStand(naam) : groei::Stand{};
+        m_stand = m_s.leesStand ? m_s.leesStand(m_s.naam) : groei::Stand{};
     }
     return m_stand;
 }

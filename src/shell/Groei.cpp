@@ -46,11 +46,8 @@ QString GroeiStanden::standaardBestand()
 
 QString GroeiStanden::groep(const QString& naam) const
 {
-    QString getypt = naam.trimmed();
-    if (getypt.isEmpty())
-        getypt = QStringLiteral("vriendje");
     // A name may hold any letter, '/' and '=' too: the key is its bytes in hex.
-    return QStringLiteral("kind_") + QString::fromLatin1(SpelerNaam::sleutel(getypt).toUtf8().toHex())
+    return QStringLiteral("kind_") + QString::fromLatin1(SpelerNaam::sleutel(naam).toUtf8().toHex())
            + QLatin1Char('/');
 }
 
