@@ -21,7 +21,8 @@ if [ -z "${ACCESS_E2E_BUS:-}" ]; then
 fi
 binary="$1"
 work="$(mktemp -d)"
-trap 'kill $app_pid $bus_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$here/opruimen.sh"
+trap 'opruimen "$work" TERM $app_pid $bus_pid $xvfb_pid' EXIT
 app_pid=""; xvfb_pid=""; bus_pid=""
 mkdir -p "$work/app" "$work/home"
 cp "$binary" "$(dirname "$binary")"/{wagonella-audio.so,wagonella-voortgang} "$work/app/"

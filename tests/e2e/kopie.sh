@@ -10,7 +10,8 @@
 # the folder goes, when the test does.
 work="$(mktemp -d)"
 app_pid=""; xvfb_pid=""
-trap 'kill -9 $app_pid 2>/dev/null || true; kill $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/opruimen.sh"
+trap 'kill $xvfb_pid 2>/dev/null || true; opruimen "$work" KILL $app_pid' EXIT
 trap 'exit 1' TERM INT
 mkdir -p "$work/app" "$work/home"
 cp "$binary" "$work/app/"

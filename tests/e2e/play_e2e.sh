@@ -9,7 +9,8 @@
 set -euo pipefail
 binary="$1"
 work="$(mktemp -d)"
-trap 'kill $app_pid $xvfb_pid 2>/dev/null || true; rm -rf "$work"' EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/opruimen.sh"
+trap 'opruimen "$work" TERM $app_pid $xvfb_pid' EXIT
 app_pid=""; xvfb_pid=""
 mkdir -p "$work/app" "$work/home"
 cp "$binary" "$(dirname "$binary")"/{wagonella-audio.so,wagonella-voortgang} "$work/app/"
