@@ -181,6 +181,18 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoe heet jij? Tik op jouw plaatje. Ben je nieuw? Typ dan je naam.</source>
+        <extracomment>Said while the name question is open and shows the children who played before, each by the picture it chose: a child taps its own picture, a new child types its name.</extracomment>
+        <translation>Wie heißt du? Tipp auf dein Bild. Bist du neu? Dann schreib deinen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Welches Bild möchtest du? Tipp darauf. Das ist ab jetzt dein Bild.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Drück auf den gelben Knopf, dann kommt der Zug!</translation>
@@ -372,6 +384,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <translation>&amp;Nein</translation>
     </message>
     <message>
+        <location filename="../src/shell/NaamBox.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
@@ -379,6 +392,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/shell/NaamBox.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Abbrechen</translation>
@@ -682,6 +696,18 @@ dann erfährst du mehr über das Spiel.</translation>
         <source>JE NAAM IS ...</source>
         <extracomment>Title of the name question.</extracomment>
         <translation>WIE HEISST DU?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>Kies je eigen plaatje.</source>
+        <extracomment>The picture grid offered once to a child new to the game: it chooses its own picture, which stands beside its name from then on.</extracomment>
+        <translation>Such dir dein eigenes Bild aus.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>JOUW PLAATJE</source>
+        <extracomment>Title of the picture grid.</extracomment>
+        <translation>DEIN BILD</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,18 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoe heet jij? Tik op jouw plaatje. Ben je nieuw? Typ dan je naam.</source>
+        <extracomment>Said while the name question is open and shows the children who played before, each by the picture it chose: a child taps its own picture, a new child types its name.</extracomment>
+        <translation>What&apos;s your name? Tap your picture. Are you new? Then type your name.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Which picture do you want? Tap it. From now on it&apos;s your picture.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Press the yellow button, and the train comes!</translation>
@@ -372,6 +384,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <translation>&amp;No</translation>
     </message>
     <message>
+        <location filename="../src/shell/NaamBox.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
@@ -379,6 +392,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/shell/NaamBox.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Cancel</translation>
@@ -682,6 +696,18 @@ to find out a bit more about this program.</translation>
         <source>JE NAAM IS ...</source>
         <extracomment>Title of the name question.</extracomment>
         <translation>WHAT&apos;S YOUR NAME?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>Kies je eigen plaatje.</source>
+        <extracomment>The picture grid offered once to a child new to the game: it chooses its own picture, which stands beside its name from then on.</extracomment>
+        <translation>Choose your own picture.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>JOUW PLAATJE</source>
+        <extracomment>Title of the picture grid.</extracomment>
+        <translation>YOUR PICTURE</translation>
     </message>
 </context>
 <context>

@@ -181,6 +181,18 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoe heet jij? Tik op jouw plaatje. Ben je nieuw? Typ dan je naam.</source>
+        <extracomment>Said while the name question is open and shows the children who played before, each by the picture it chose: a child taps its own picture, a new child types its name.</extracomment>
+        <translation>Comment tu t&apos;appelles&#x202f;? Touche ton image. C&apos;est ta première fois&#x202f;? Alors tape ton prénom.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Quelle image veux-tu&#x202f;? Touche-la. Ce sera ton image à toi.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Appuie sur le bouton jaune, et le petit train arrive&#x202f;!</translation>
@@ -372,6 +384,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <translation>&amp;Non</translation>
     </message>
     <message>
+        <location filename="../src/shell/NaamBox.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
@@ -379,6 +392,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <translation>OK</translation>
     </message>
     <message>
+        <location filename="../src/shell/NaamBox.cpp"/>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Annuler</translation>
@@ -682,6 +696,18 @@ pour en savoir un peu plus sur ce jeu.</translation>
         <source>JE NAAM IS ...</source>
         <extracomment>Title of the name question.</extracomment>
         <translation>COMMENT T&apos;APPELLES-TU&#x202f;?</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>Kies je eigen plaatje.</source>
+        <extracomment>The picture grid offered once to a child new to the game: it chooses its own picture, which stands beside its name from then on.</extracomment>
+        <translation>Choisis ton image à toi.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/frmIntro.cpp"/>
+        <source>JOUW PLAATJE</source>
+        <extracomment>Title of the picture grid.</extracomment>
+        <translation>TON IMAGE</translation>
     </message>
 </context>
 <context>

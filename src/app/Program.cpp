@@ -7,6 +7,7 @@
 #include "audio/AudioLoader.h"
 #include "audio/Geluid.h"
 #include "audio/frmMuziek.h"
+#include "game/Wagennamen.h"
 #include "game/frmWagonella.h"
 #include "help/frmHelp.h"
 #include "scores/frmScores1.h"
@@ -143,9 +144,21 @@ frmIntro* Program::startIntro()
     connect(m_intro, &frmIntro::startMusicRequested, this, &Program::startMuziek);
     connect(m_intro, &frmIntro::gameRequested, this, &Program::createGame);
     connect(m_intro, &frmIntro::helpRequested, this, [this] { m_help.open(); });
-    // The name question is read aloud while its box is open.
-    connect(m_intro, &frmIntro::gameRequested, this,
-            [this] { m_voorlezer.zeg(gezegd::naamVraag()); });
+    // Each child known by its own picture: a wagon, named as the game names it.
+    frmIntro::KindBeelden beelden;
+    beelden.standen = &m_groei;
+    beelden.beeld = [this](int i) { return beeld(QStringLiteral("wagen%1.gif").arg(i + 1)); };
+    for (int i = 0; i < groei::Beelden; ++i)
+        beelden.namen << wagennamen::naam(i);
+    m_intro->setKindBeelden(std::move(beelden));
+    // The name question and the picture grid are read aloud while their boxes are open.
+    connect(m_intro, &frmIntro::naamGevraagd, this, [this](bool metBeelden) {
+        m_voorlezer.zeg(metBeelden ? gezegd::naamOfBeeld() : gezegd::naamVraag());
+    });
+    connect(m_intro, &frmIntro::beeldGevraagd, this, [this] {
+        m_voorlezer.stil();
+        m_voorlezer.zeg(gezegd::kiesBeeld());
+    });
     connect(m_intro, &frmIntro::nameAnswered, this, [this](const QString& naam) {
         m_voorlezer.stil();
         Naam = naam;

@@ -8,6 +8,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <functional>
 
 /// Message and input boxes. Game code asks through this service only, so tests can
@@ -29,6 +30,44 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QStringList& completions = {},
                              const std::function<void()>& help = {}, int maxTekens = 0) = 0;
+    /// The name question: a child who played here, shown by its own picture.
+    struct Kind {
+        QString naam;
+        QImage beeld;
+    };
+    /// The name question: an input box (its prompt, title, "Help" and limit as inputBox's),
+    /// whose typing offers the known `namen` by SpelerNaam::aanvulling, and beside it a large
+    /// button for each of `kinderen`: a press on one answers that child's name.
+    struct NaamVraag {
+        QString prompt;
+        QString title;
+        QStringList namen;
+        QVector<Kind> kinderen;
+        std::function<void()> help;
+        int maxTekens = 0;
+    };
+    /// Modal; the name typed or pressed, empty when cancelled. Without a box of its own it is
+    /// the input box.
+    virtual QString naamVraag(const NaamVraag& vraag)
+    {
+        return inputBox(vraag.prompt, vraag.title, vraag.namen, vraag.help, vraag.maxTekens);
+    }
+    /// A grid of `beelden` to choose one from; `namen`: what is said of each as the child
+    /// points at it or moves to it.
+    struct BeeldKeuze {
+        QString text;
+        QString title;
+        QVector<QImage> beelden;
+        QStringList namen;
+        QVector<bool> vrij; ///< which may be chosen (empty: all); the others are shown pale
+    };
+    /// Modal; the index of the picture chosen, -1 when closed without one (also without a
+    /// box of its own).
+    virtual int kiesBeeld(const BeeldKeuze& keuze)
+    {
+        Q_UNUSED(keuze)
+        return -1;
+    }
     /// Modal question with buttons named by `buttons` (an '&' marks the access key), from left
     /// to right, and the icon of `flags`; `defaultButton` (an index) is taken by Enter, Escape
     /// and the close box. Returns the index of the button pressed. `gezegd`: what is said of

@@ -14,6 +14,19 @@ QString naamVraag()
     return QCoreApplication::translate("Gezegd", "Hoe heet jij? Typ je naam. Een grote mens mag helpen.");
 }
 
+QString naamOfBeeld()
+{
+    //: Said while the name question is open and shows the children who played before, each
+    //: by the picture it chose: a child taps its own picture, a new child types its name.
+    return QCoreApplication::translate("Gezegd", "Hoe heet jij? Tik op jouw plaatje. Ben je nieuw? Typ dan je naam.");
+}
+
+QString kiesBeeld()
+{
+    //: Said when a child new to the game chooses its own picture from the grid of wagons.
+    return QCoreApplication::translate("Gezegd", "Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.");
+}
+
 QString drukStarten()
 {
     //: Said once the name is given: the child presses the big yellow button to start.

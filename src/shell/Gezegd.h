@@ -12,6 +12,10 @@
 namespace gezegd {
 /// While the name question is open.
 QString naamVraag();
+/// While the name question is open and shows the known children by their pictures.
+QString naamOfBeeld();
+/// A new child chooses its own picture.
+QString kiesBeeld();
 /// The name is given: the child starts the game with the yellow button.
 QString drukStarten();
 /// Every place is filled: the yellow button checks the train.

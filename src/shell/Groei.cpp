@@ -106,18 +106,65 @@ int GroeiStanden::laatsteKeuze(const QString& naam) const
 
 bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int keuze)
 {
-    QDir().mkpath(QFileInfo(m_bestand).absolutePath());
+    return schrijf(waarden(naam, stand, keuze, -1));
+}
+
+int GroeiStanden::beeld(const QString& naam) const
+{
+    bool ok = false;
+    const int b = instellingen::lees(bron(naam), groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
+    return ok && b >= 0 && b < groei::Beelden ? b : -1;
+}
+
+bool GroeiStanden::bewaarBeeld(const QString& naam, int beeld)
+{
+    if (beeld < 0 || beeld >= groei::Beelden)
+        return false;
+    return schrijf(waarden(naam, stand(naam), laatsteKeuze(naam), beeld));
+}
+
+bool GroeiStanden::verhuis(const QString& van, const QString& naar)
+{
+    if (SpelerNaam::zelfdeKind(van, naar))
+        return true;
+    const auto bekend = [this](const QString& naam) {
+        return instellingen::lees(bron(naam), groep(naam) + QLatin1String("tijd")).isValid();
+    };
+    if (!bekend(van))
+        return true; // nothing to take along
+    const bool eigenStand = bekend(naar);
+    const int beeldNaar = beeld(naar);
+    return schrijf(waarden(naar, eigenStand ? stand(naar) : stand(van),
+                                 eigenStand ? laatsteKeuze(naar) : laatsteKeuze(van),
+                                 beeldNaar >= 0 ? beeldNaar : beeld(van)));
+}
+
+QVariantMap GroeiStanden::waarden(const QString& naam, const groei::Stand& stand, int keuze,
+                                  int beeld) const
+{
     const QString g = groep(naam);
-    const bool gelukt = instellingen::bewaar(m_bestand, {
-                                               // as typed, for a person who opens the file
-                                               {g + QLatin1String("naam"), naam.trimmed()},
-                                               {g + QLatin1String("wagens"), stand.wagens},
-                                               {g + QLatin1String("goed"), stand.goedOpRij},
-                                               {g + QLatin1String("fout"), stand.foutOpRij},
-                                               {g + QLatin1String("keuze"), keuze},
-                                               {g + QLatin1String("tijd"),
-                                                QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
-                                           }, !m_gemeld);
+    QVariantMap v{
+        // as typed, for a person who opens the file
+        {g + QLatin1String("naam"), naam.trimmed()},
+        {g + QLatin1String("wagens"), stand.wagens},
+        {g + QLatin1String("goed"), stand.goedOpRij},
+        {g + QLatin1String("fout"), stand.foutOpRij},
+        {g + QLatin1String("tijd"), QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)},
+    };
+    if (keuze >= 0)
+        v.insert(g + QLatin1String("keuze"), keuze);
+    // The picture travels with every stand saved: the newest file has it too.
+    if (beeld < 0)
+        beeld = this->beeld(naam);
+    if (beeld >= 0)
+        v.insert(g + QLatin1String("beeld"), beeld);
+    return v;
+}
+
+bool GroeiStanden::schrijf(const QVariantMap& waarden)
+{
+    QDir().mkpath(QFileInfo(m_bestand).absolutePath());
+    const bool gelukt = instellingen::bewaar(m_bestand, waarden, !m_gemeld);
     m_gemeld = !gelukt;
     return gelukt;
 }

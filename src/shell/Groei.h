@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QString>
+#include <QVariantMap>
 
 /// A wagon count that grows with the child: the rule, and where each child's count is kept.
 namespace groei {
@@ -31,6 +32,9 @@ struct Stand {
 
 /// The count choice a child played last: grow-along, or a fixed 4 or 6.
 constexpr int GroeitMee = 0;
+
+/// The pictures a child may choose as its own: the wagons.
+constexpr int Beelden = 28;
 }
 
 /// Every child's stand, in a small settings file in the user's data: one group per child, by
@@ -62,8 +66,19 @@ public:
     /// Keeps the child's stand and the choice it was played with; false when not on disk.
     bool bewaar(const QString& naam, const groei::Stand& stand, int keuze);
 
+    /// The picture the child chose as its own (0..groei::Beelden-1); -1: none yet.
+    int beeld(const QString& naam) const;
+    /// Keeps `beeld` as the child's own picture; false when not on disk.
+    bool bewaarBeeld(const QString& naam, int beeld);
+    /// A child renamed to, or merged into, `naar`: `naar` keeps its own stand and picture where
+    /// it has them, and takes those of `van` where it has none. False when not on disk.
+    bool verhuis(const QString& van, const QString& naar);
+
 private:
     QString groep(const QString& naam) const;
+    /// The values kept for the child in its newest file, `beeld` as given (-1: as kept).
+    QVariantMap waarden(const QString& naam, const groei::Stand& stand, int keuze, int beeld) const;
+    bool schrijf(const QVariantMap& waarden);
     /// The file with the child's newest stand: this one unless a copy holds a newer one.
     QString bron(const QString& naam) const;
     QString m_bestand;

@@ -4,6 +4,7 @@
 
 #include "shell/RealDialogs.h"
 
+#include "shell/NaamBox.h"
 #include "shell/ResultBox.h"
 #include "shell/SpelerNaam.h"
 
@@ -26,19 +27,6 @@
 #include <climits>
 
 namespace {
-// An answer of at most `max` characters as a reader counts them; a longer paste is refused.
-class TekenGrens : public QValidator {
-public:
-    TekenGrens(int max, QObject* parent) : QValidator(parent), m_max(max) {}
-    State validate(QString& input, int&) const override
-    {
-        return SpelerNaam::tekens(input) <= m_max ? Acceptable : Invalid;
-    }
-
-private:
-    int m_max;
-};
-
 QString titleOrDefault(const QString& title)
 {
     return title.isEmpty() ? QStringLiteral("Wagonella") : title;
@@ -52,6 +40,14 @@ void grow(QWidget* box, double scale)
     else
         font.setPixelSize(qRound(font.pixelSize() * scale));
     box->setFont(font);
+}
+
+/// The application's font grown by the factor `scale` gives (at least 1).
+QFont grownFont(const std::function<double()>& scale)
+{
+    QWidget probe;
+    grow(&probe, scale ? std::max(1.0, scale()) : 1.0);
+    return probe.font();
 }
 
 /// The largest window on screen: the main one.
@@ -158,33 +154,6 @@ QPixmap iconPixmap(const QMessageBox& box, QMessageBox::Icon icon)
     return pixmap;
 }
 
-/// Says `tekst` when the pointer enters `knop` or the focus moves to it (not again while it
-/// stays there).
-class ZegBijAanwijzen : public QObject {
-public:
-    ZegBijAanwijzen(QPushButton* knop, QString tekst, std::function<void(const QString&)> zeg)
-        : QObject(knop), m_tekst(std::move(tekst)), m_zeg(std::move(zeg))
-    {
-        knop->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
-            if (!m_erop)
-                m_zeg(m_tekst);
-            m_erop = true;
-        } else if (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut) {
-            m_erop = false;
-        }
-        return false;
-    }
-
-private:
-    QString m_tekst;
-    std::function<void(const QString&)> m_zeg;
-    bool m_erop = false;
-};
-
 /// Buttons with room around their text, at any size of it.
 void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
 {
@@ -281,6 +250,40 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
     return pressed >= 0 ? pressed : escapeButton;
 }
 
+namespace {
+/// A "Help" button in `knoppen` that calls `help` and leaves `dialog` open beside what help
+/// opened, with the keys back in `veld`; only the main window waits for the answer.
+void helpKnop(QDialog& dialog, QDialogButtonBox* knoppen, QLineEdit* veld, const std::function<void()>& help)
+{
+    if (knoppen) {
+        //: Button of the name question; its prompt names it.
+        knoppen->addButton(QCoreApplication::translate("RealDialogs", "Help"), QDialogButtonBox::HelpRole);
+        QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, [&dialog, veld, help] {
+            const QWidgetList voor = QApplication::topLevelWidgets();
+            help();
+            // The question stays in view beside what help opened, and keeps the keys.
+            QRect geopend;
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->isVisible() && !voor.contains(w)) {
+                    geopend |= w->frameGeometry();
+                    // Its activation comes when the display has it: then the keys return.
+                    geeftTerug(w, &dialog);
+                }
+            }
+            uitDeWeg(dialog, geopend);
+            dialog.raise();
+            dialog.activateWindow();
+            if (veld)
+                veld->setFocus(); // typing goes on in the answer, not on "Help"
+        });
+    }
+    // Only the main window waits for the answer: the help window takes input.
+    if (QWidget* main = largestWindow())
+        dialog.setParent(main, dialog.windowFlags());
+    dialog.setWindowModality(Qt::WindowModal);
+}
+}
+
 QString RealDialogs::inputBox(const QString& prompt, const QString& title,
                               const QStringList& completions,
                               const std::function<void()>& help, int maxTekens)
@@ -291,34 +294,8 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setOkButtonText(QCoreApplication::translate("RealDialogs", "OK"));
     dialog.setCancelButtonText(QCoreApplication::translate("RealDialogs", "Annuleren"));
-    if (help) {
-        if (auto* knoppen = dialog.findChild<QDialogButtonBox*>()) {
-            //: Button of the name question; its prompt names it.
-            knoppen->addButton(QCoreApplication::translate("RealDialogs", "Help"), QDialogButtonBox::HelpRole);
-            QObject::connect(knoppen, &QDialogButtonBox::helpRequested, &dialog, [&dialog, help] {
-                const QWidgetList voor = QApplication::topLevelWidgets();
-                help();
-                // The question stays in view beside what help opened, and keeps the keys.
-                QRect geopend;
-                for (QWidget* w : QApplication::topLevelWidgets()) {
-                    if (w->isVisible() && !voor.contains(w)) {
-                        geopend |= w->frameGeometry();
-                        // Its activation comes when the display has it: then the keys return.
-                        geeftTerug(w, &dialog);
-                    }
-                }
-                uitDeWeg(dialog, geopend);
-                dialog.raise();
-                dialog.activateWindow();
-                if (auto* veld = dialog.findChild<QLineEdit*>())
-                    veld->setFocus(); // typing goes on in the answer, not on "Help"
-            });
-        }
-        // Only the main window waits for the answer: the help window takes input.
-        if (QWidget* main = largestWindow())
-            dialog.setParent(main, dialog.windowFlags());
-        dialog.setWindowModality(Qt::WindowModal);
-    }
+    if (help)
+        helpKnop(dialog, dialog.findChild<QDialogButtonBox*>(), dialog.findChild<QLineEdit*>(), help);
     grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
     if (maxTekens > 0) {
         if (auto* edit = dialog.findChild<QLineEdit*>())
@@ -337,6 +314,22 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
     return dialog.textValue();
 }
 
+QString RealDialogs::naamVraag(const NaamVraag& vraag)
+{
+    NaamBox box(vraag, zeg, grownFont(scale), anchorWindow());
+    if (vraag.help)
+        helpKnop(box, box.knoppen(), box.veld(), vraag.help);
+    if (box.exec() != QDialog::Accepted)
+        return {};
+    return box.antwoord();
+}
+
+int RealDialogs::kiesBeeld(const BeeldKeuze& keuze)
+{
+    BeeldRaster box(keuze, zeg, grownFont(scale), anchorWindow());
+    box.exec();
+    return box.keuze();
+}
 
 int RealDialogs::resultBox(const Result& result)
 {

@@ -20,6 +20,10 @@ public:
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information,
                  const QStringList& gezegd = {}) override;
+    /// Our own box: the input box with the known children's pictures beside it (NaamBox).
+    QString naamVraag(const NaamVraag& vraag) override;
+    /// Our own grid of picture buttons (BeeldRaster).
+    int kiesBeeld(const BeeldKeuze& keuze) override;
     /// Our own child-sized box (ResultBox), placed as the message boxes are.
     int resultBox(const Result& result) override;
 

@@ -53,4 +53,21 @@ QString kort(const QString& tekst, int max)
             return tekst;
     return tekst.left(grenzen.position());
 }
+
+QStringList aanvulling(const QStringList& namen, const QString& getypt)
+{
+    const QString begin = getypt.trimmed().toCaseFolded();
+    if (begin.isEmpty())
+        return {};
+    QStringList passend;
+    QStringList kinderen;
+    for (const QString& naam : namen) {
+        if (!naam.trimmed().toCaseFolded().startsWith(begin))
+            continue;
+        passend << naam;
+        if (!kinderen.contains(sleutel(naam)))
+            kinderen << sleutel(naam);
+    }
+    return kinderen.size() == 1 || tekens(begin) >= AanvullenNa ? passend : QStringList();
+}
 }

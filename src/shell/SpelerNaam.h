@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QString>
+#include <QStringList>
 
 /// The one rule for a child's name, used wherever a name is asked, kept, shown or compared.
 namespace SpelerNaam {
@@ -22,4 +23,9 @@ constexpr int MaxTekens = 15;
 int tekens(const QString& tekst);
 /// The first `max` characters of `tekst`, counted as by `tekens`.
 QString kort(const QString& tekst, int max = MaxTekens);
+/// The known names to offer while `getypt` is typed: those that begin with it (without case
+/// or leading blanks), but only once the letters fit one child alone or are at least
+/// `AanvullenNa`: one Enter on a first letter must not put a child on a classmate's history.
+QStringList aanvulling(const QStringList& namen, const QString& getypt);
+constexpr int AanvullenNa = 3;
 }

@@ -8,6 +8,7 @@
 #include "shell/BuildInfo.h"
 #include "shell/Dialogs.h"
 #include "shell/FrameBox.h"
+#include "shell/Groei.h"
 #include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
 #include "shell/Controls.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QScreen>
 #include <QWindow>
+#include <algorithm>
 
 
 frmIntro::frmIntro(Dialogs& dialogs, double scale, QWidget* parent)
@@ -121,14 +123,68 @@ void frmIntro::Timer1_Timer()
     emit startMusicRequested();
     emit gameRequested();
     const QStringList known = m_knownNames ? m_knownNames() : QStringList();
+    Dialogs::NaamVraag vraag;
+    vraag.prompt = naamVraag();
     //: Title of the name question.
-    QString naam = SpelerNaam::schoon(SpelerNaam::kort(m_dialogs.inputBox(
-        naamVraag(), tr("JE NAAM IS ..."), known, [this] { emit helpRequested(); }, SpelerNaam::MaxTekens)));
+    vraag.title = tr("JE NAAM IS ...");
+    vraag.namen = known;
+    vraag.kinderen = kinderen(known);
+    vraag.help = [this] { emit helpRequested(); };
+    vraag.maxTekens = SpelerNaam::MaxTekens;
+    emit naamGevraagd(!vraag.kinderen.isEmpty());
+    QString naam = SpelerNaam::schoon(SpelerNaam::kort(m_dialogs.naamVraag(vraag)));
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))
             naam = k;
+    kiesEigenBeeld(naam, known);
     emit nameAnswered(naam);
     close();
+}
+
+QVector<Dialogs::Kind> frmIntro::kinderen(const QStringList& namen) const
+{
+    QVector<Dialogs::Kind> kinderen;
+    if (!m_beelden.standen || !m_beelden.beeld)
+        return kinderen;
+    for (const QString& naam : namen) {
+        const int b = m_beelden.standen->beeld(naam);
+        if (b >= 0)
+            kinderen.push_back({naam, m_beelden.beeld(b)});
+    }
+    std::sort(kinderen.begin(), kinderen.end(), [](const Dialogs::Kind& a, const Dialogs::Kind& b) {
+        return QString::localeAwareCompare(a.naam, b.naam) < 0;
+    });
+    return kinderen;
+}
+
+void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen)
+{
+    if (!m_beelden.standen || !m_beelden.beeld
+        || SpelerNaam::zelfdeKind(naam, SpelerNaam::schoon(QString())) // the nameless child is many
+        || m_beelden.standen->beeld(naam) >= 0)
+        return;
+    Dialogs::BeeldKeuze keuze;
+    //: The picture grid offered once to a child new to the game: it chooses its own picture,
+    //: which stands beside its name from then on.
+    keuze.text = tr("Kies je eigen plaatje.");
+    //: Title of the picture grid.
+    keuze.title = tr("JOUW PLAATJE");
+    keuze.namen = m_beelden.namen;
+    // Another child's picture is shown pale, while there are pictures left.
+    keuze.vrij = QVector<bool>(groei::Beelden, true);
+    for (const QString& ander : namen) {
+        const int b = SpelerNaam::zelfdeKind(ander, naam) ? -1 : m_beelden.standen->beeld(ander);
+        if (b >= 0)
+            keuze.vrij[b] = false;
+    }
+    if (!keuze.vrij.contains(true))
+        keuze.vrij.clear();
+    for (int i = 0; i < groei::Beelden; ++i)
+        keuze.beelden << m_beelden.beeld(i);
+    emit beeldGevraagd();
+    const int gekozen = m_dialogs.kiesBeeld(keuze);
+    if (gekozen >= 0)
+        m_beelden.standen->bewaarBeeld(naam, gekozen);
 }
 
 #include "moc_frmIntro.cpp"

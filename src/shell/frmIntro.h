@@ -3,16 +3,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/Dialogs.h"
 #include "shell/TestAccess.h"
 #include "shell/Twips.h"
 
+#include <QImage>
 #include <QStringList>
 #include <QTimer>
 #include <functional>
 #include <QWidget>
 
-class Dialogs;
 class FrameBox;
+class GroeiStanden;
 class PictureBox;
 class QLabel;
 
@@ -43,6 +45,15 @@ public:
     /// The names already known, offered while the name is typed; a name typed that is one of
     /// them but for case and blanks becomes that one.
     void setKnownNames(std::function<QStringList()> names) { m_knownNames = std::move(names); }
+    /// The children's own pictures: where each child's choice is kept, the pictures to choose
+    /// from and what each is called. With them, the name question shows the known children
+    /// who chose one, and a child without one (but the nameless child) is offered the grid.
+    struct KindBeelden {
+        GroeiStanden* standen = nullptr;
+        std::function<QImage(int)> beeld;
+        QStringList namen;
+    };
+    void setKindBeelden(KindBeelden beelden) { m_beelden = std::move(beelden); }
     /// Reads the logo and sizes the version line; done once, when the window is first on the
     /// screen, before it is painted.
     void finishContent();
@@ -57,6 +68,10 @@ signals:
     void gameRequested();
     /// The name question's "Help": a help window, the question stays open.
     void helpRequested();
+    /// The name question opens; `metBeelden`: it shows known children by their pictures.
+    void naamGevraagd(bool metBeelden);
+    /// The child just named is asked to choose its own picture.
+    void beeldGevraagd();
     /// The name question's answer; "vriendje" for an empty or cancelled one.
     void nameAnswered(const QString& naam);
 
@@ -65,8 +80,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    /// The known children among `namen` with a picture of their own, by name.
+    QVector<Dialogs::Kind> kinderen(const QStringList& namen) const;
+    /// Offers the picture grid to `naam` when it has no picture yet, and keeps its choice.
+    void kiesEigenBeeld(const QString& naam, const QStringList& namen);
     Dialogs& m_dialogs;
     std::function<QStringList()> m_knownNames;
+    KindBeelden m_beelden;
     bool m_contentFinished = false;
     TwipsLayout m_layout;
 };

@@ -41,8 +41,7 @@ export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
 app_pid=$!
 
 wait_window "JE NAAM IS" 15 || fail "no name question"
-xdotool type --delay 40 "Robin"
-xdotool key Return
+give_name "Robin" || fail "the picture grid stays"
 sleep 1.5
 game="$(xwininfo -root -tree | awk '/1272x916/ {print $1; exit}')"
 [ -n "$game" ] || fail "no game window"

@@ -42,7 +42,7 @@ fill_train() { # drags four wagons from pool column $1 on and closes the complet
   sleep 0.5
 }
 play_one_exercise() { # from the name question: a name, one exercise checked, the box closed
-  xdotool type --delay 40 "$1"; xdotool key Return
+  give_name "$1" || fail "the picture grid stays"
   sleep 1
   start_exercise
   fill_train 0

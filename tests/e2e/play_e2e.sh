@@ -36,8 +36,7 @@ xwininfo -root -tree | grep -q "701x558" || fail "no splash window"
 grep -q "wagonella-audio.so" "/proc/$app_pid/maps" || fail "no sound library behind the splash"
 xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && fail "name question before the splash time"
 wait_window "JE NAAM IS" 10 || fail "no name question"
-xdotool type --delay 40 "Robin"
-xdotool key Return
+give_name "Robin" || fail "the picture grid stays"
 sleep 1
 xwininfo -root -tree | grep -q "1272x916" || fail "no game window"
 
@@ -54,7 +53,8 @@ scores="$work/app/Data/scores1.dat"
 [ "$(grep -c $'\r$' "$scores")" = 10 ] || fail "score file is not ten CRLF lines"
 kill -0 "$app_pid" || fail "the program stopped"
 grep "sound library" "$work/app.log" && fail "the sound library did not load"
-echo "E2E OK: splash, name, exercise with drags and result box"
+grep -qx "beeld=0" "$work/home/.local/share/wagonella/groei.ini" || fail "the picture chosen by keys is not kept"
+echo "E2E OK: splash, name and picture, exercise with drags and result box"
 
 # A second exercise (the next train came by itself after the box), then the progress page.
 sleep 9.5                                       # the rest of the memorize time

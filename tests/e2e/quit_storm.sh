@@ -62,8 +62,7 @@ for run in $(seq "$runs"); do
     terms=$((terms + 1))
   else
     wait_window "JE NAAM IS" 20 || fail "no name question"
-    xdotool type --delay 20 "Robin"
-    xdotool key Return
+    give_name "Robin" 20 || fail "the picture grid stays"
     # The door at a random moment of the game's first 2 s.
     wait_ms=$(random_ms 2000)
     how="the door $wait_ms ms after the name"

@@ -32,8 +32,7 @@ stop_with() {
     wait_window "JE NAAM IS" 10 || fail "no name question"
   fi
   if [ "$state" = game ]; then
-    xdotool type --delay 40 "Robin"
-    xdotool key Return
+    give_name "Robin" || fail "the picture grid stays"
     sleep 1
     xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1 && fail "name question stays"
   fi

@@ -35,3 +35,28 @@ wait_window() {
   done
   return 1
 }
+
+# give_name <name> [<delay>]: types the name in the name question, and a new child chooses the
+# picture the grid's ring stands on (by keys, as a child without a mouse would).
+give_name() {
+  xdotool type --delay "${2:-40}" "$1"
+  xdotool key Return
+  # The grid follows the name question at once, or not at all (a child that has its picture).
+  local grid=""
+  for _ in $(seq 50); do
+    if xdotool search --onlyvisible --name "^JOUW PLAATJE" >/dev/null 2>&1; then grid=1; break; fi
+    if ! xdotool search --onlyvisible --name "JE NAAM IS" >/dev/null 2>&1; then
+      sleep 0.3
+      xdotool search --onlyvisible --name "^JOUW PLAATJE" >/dev/null 2>&1 && grid=1
+      break
+    fi
+    sleep 0.1
+  done
+  [ -n "$grid" ] || return 0
+  xdotool key Return
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^JOUW PLAATJE" >/dev/null 2>&1 || return 0
+    sleep 0.1
+  done
+  return 1
+}

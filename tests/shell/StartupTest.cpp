@@ -5,6 +5,7 @@
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "shell/PictureBox.h"
+#include "shell/Groei.h"
 #include "shell/frmIntro.h"
 #include "shell/Draden.h"
 #include "support/TestProgram.h"
@@ -57,7 +58,8 @@ TEST(Startup, NameAnswersGiveNaam)
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
         EXPECT_EQ(t.program->naam(), c.naam);
-        ASSERT_EQ(t.dialogs.shown.size(), 1);
+        // A child with a name is offered its own picture; the nameless child is many children.
+        ASSERT_EQ(t.dialogs.shown.size(), c.naam == "vriendje" ? 1 : 2);
         EXPECT_EQ(t.dialogs.shown.front().maxTekens, 15);
     }
 }
@@ -77,10 +79,60 @@ TEST(Startup, NameQuestionOffersTheNamesOfTheHistory)
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
         EXPECT_EQ(t.program->naam(), c.naam);
-        ASSERT_EQ(t.dialogs.shown.size(), 1);
+        ASSERT_GE(t.dialogs.shown.size(), 1);
         EXPECT_EQ(t.dialogs.shown[0].completions, QStringList({QString::fromUtf8("Zoë"), "Emma"}));
         EXPECT_EQ(t.dialogs.shown[0].title, "JE NAAM IS ...");
     }
+}
+
+// A new child chooses its own picture once, from the 28 wagons, those of the other children
+// pale; from then on the name question shows each child who chose one by its picture, and a
+// press on it is that child. A grid closed without a choice is offered again the next time.
+TEST(Startup, EachChildIsKnownByItsOwnPicture)
+{
+    TestProgram t;
+    const auto speel = [&](const std::optional<QString>& antwoord, std::optional<int> beeld = std::nullopt) {
+        t.dialogs.shown.clear();
+        t.dialogs.inputAnswers.push_back(antwoord);
+        if (beeld)
+            t.dialogs.beeldAnswers.push_back(*beeld);
+        Program p(AppPaths(t.dir.path()), t.dialogs, 1, t.userFolder(), &t.omgeving);
+        p.startIntro();
+        p.intro()->Timer1_Timer();
+        // The history knows the child from its first check.
+        EXPECT_TRUE(p.history().recordCheck(p.naam(), 4, 4, 1));
+        return p.naam();
+    };
+    const GroeiStanden standen(t.userFolder() + "/" + GroeiStanden::FileName);
+
+    EXPECT_EQ(speel(QString("Mila"), 7), "Mila");
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    EXPECT_TRUE(t.dialogs.shown[0].kinderen.isEmpty());
+    const ScriptedDialogs::Shown& raster = t.dialogs.shown[1];
+    EXPECT_TRUE(raster.raster);
+    EXPECT_EQ(raster.title, "JOUW PLAATJE");
+    ASSERT_EQ(raster.gezegd.size(), 28);
+    EXPECT_EQ(raster.gezegd[0], "reizigerswagen");
+    EXPECT_EQ(raster.vrij, QVector<bool>(28, true));
+    EXPECT_EQ(standen.beeld("mila"), 7);
+
+    // Noor closes the grid: no picture, and the next time it is offered again.
+    EXPECT_EQ(speel(QString("Noor"), -1), "Noor");
+    EXPECT_EQ(standen.beeld("Noor"), -1);
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList{"Mila"});
+    EXPECT_FALSE(t.dialogs.shown[1].vrij[7]); // Mila's
+    EXPECT_EQ(t.dialogs.shown[1].vrij.count(false), 1);
+    EXPECT_EQ(speel(QString("noor"), 2), "Noor");
+    EXPECT_EQ(standen.beeld("Noor"), 2);
+
+    // Mila presses her picture: no grid; the nameless child gets none either.
+    EXPECT_EQ(speel(QString("Mila")), "Mila");
+    EXPECT_EQ(t.dialogs.shown.size(), 1);
+    EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList({"Mila", "Noor"}));
+    EXPECT_EQ(speel(QString()), "vriendje");
+    EXPECT_EQ(t.dialogs.shown.size(), 1);
+    EXPECT_EQ(standen.beeld("vriendje"), -1);
 }
 
 TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
@@ -94,6 +146,8 @@ TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
 
     bool checked = false;
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
+        if (box.raster)
+            return;
         // The game window is on screen before the question, and nothing can start twice.
         EXPECT_FALSE(ui(*intro).Timer1.isActive());
         ASSERT_NE(t.program->game(), nullptr);
@@ -112,7 +166,7 @@ TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
     t.dialogs.inputAnswers.push_back(QString("Mila"));
     intro->Timer1_Timer();
     EXPECT_TRUE(checked);
-    EXPECT_EQ(t.dialogs.shown.size(), 1);
+    EXPECT_EQ(t.dialogs.shown.size(), 2); // the name, then the new child's picture
     EXPECT_FALSE(intro->isVisible());
     EXPECT_EQ(gameWindows(), 1);
 }
@@ -124,6 +178,8 @@ TEST(Startup, NameQuestionHelpOpensTheHelpAndTheQuestionStays)
     TestProgram t;
     frmIntro* intro = t.program->startIntro();
     t.dialogs.whileOpen = [&](const ScriptedDialogs::Shown& box) {
+        if (box.raster)
+            return;
         ASSERT_TRUE(box.help);
         box.help();
         EXPECT_EQ(t.program->help().count(), 1);

@@ -7,6 +7,7 @@
 #include "game/frmWagonella.h"
 #include "game/Controle.h"
 #include "shell/Gezegd.h"
+#include "shell/Groei.h"
 #include "shell/SpelerNaam.h"
 #include "shell/Taal.h"
 #include "shell/frmIntro.h"
@@ -77,21 +78,26 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
 {
     SprekendProgramma t;
     frmWagonella* g = nullptr;
+    // Mila played before and chose her picture; Emma is new and chooses hers.
+    ASSERT_TRUE(t.program->history().recordCheck("Mila", 4, 4, 1));
+    ASSERT_TRUE(GroeiStanden(t.userFolder() + "/" + GroeiStanden::FileName).bewaarBeeld("Mila", 3));
     t.dialogs.inputAnswers.push_back(QStringLiteral("Emma"));
+    t.dialogs.beeldAnswers.push_back(5);
     struct Stap {
         const char* what;
         std::function<void()> doe;
         QStringList gezegd;
     };
     const Stap stappen[] = {
-        {"the name question, stopped when answered",
+        {"the name question with the pictures, then the picture grid, each stopped when answered",
             [&] {
                 t.program->startIntro();
                 t.program->intro()->Timer1_Timer();
                 g = t.program->game();
                 ui(*g).opt1->setChecked(true);
             },
-            {"Hoe heet jij? Typ je naam. Een grote mens mag helpen.", "<stop>",
+            {"Hoe heet jij? Tik op jouw plaatje. Ben je nieuw? Typ dan je naam.", "<stop>",
+             "Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.", "<stop>",
              "Druk op de gele knop, dan komt het treintje!"}},
         {"Starten: the train to remember, and the button stops pulsing",
             [&] {
@@ -240,7 +246,8 @@ TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
     for (const QString& code : taal::codes()) {
         SCOPED_TRACE(code.toStdString());
         taal::zet(code);
-        const QStringList gezegd = QStringList{gezegd::naamVraag(), gezegd::drukStarten(),
+        const QStringList gezegd = QStringList{gezegd::naamVraag(), gezegd::naamOfBeeld(),
+                                               gezegd::kiesBeeld(), gezegd::drukStarten(),
                                                gezegd::treinVol(), gezegd::stoppen(),
                                                gezegd::plaatsInTop("Anna", 3), gezegd::over(),
                                                gezegd::afscheid("Anna")}

@@ -27,11 +27,15 @@ public:
         QFont font;
         int maxTekens = 0; ///< input boxes: the most characters they take (0: any)
         QStringList gezegd; ///< questions: what is said of each button when pointed at
+        QStringList kinderen; ///< the name question: the children shown by their pictures
+        bool raster = false;  ///< a picture grid: `gezegd` names its pictures
+        QVector<bool> vrij;   ///< ... and which may be chosen (empty: all)
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
     std::deque<std::optional<QString>> inputAnswers; // nullopt = cancelled; default: cancelled
     std::deque<int> questionAnswers;                 // button index; default: the default button
+    std::deque<int> beeldAnswers;                    // picture index; default: closed, none
     /// Runs while a box is "open", before it answers (to look at the windows then).
     std::function<void(const Shown&)> whileOpen;
 
@@ -42,6 +46,11 @@ public:
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information,
                  const QStringList& gezegd = {}) override;
+    /// Recorded as an input box (the names offered as its completions), answered from
+    /// inputAnswers: a name answered is typed or pressed alike.
+    QString naamVraag(const NaamVraag& vraag) override;
+    /// Recorded with `raster`; answered from beeldAnswers.
+    int kiesBeeld(const BeeldKeuze& keuze) override;
     /// Recorded as a message box with its picture and font (and its second button in
     /// `buttons`); answered from messageAnswers: AnswerRetry takes the second button.
     int resultBox(const Result& result) override;
@@ -72,6 +81,37 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
     const std::optional<QString> answer = inputAnswers.front();
     inputAnswers.pop_front();
     return answer.value_or(QString());
+}
+
+inline QString ScriptedDialogs::naamVraag(const NaamVraag& vraag)
+{
+    QStringList kinderen;
+    for (const Kind& kind : vraag.kinderen)
+        kinderen << kind.naam;
+    shown.push_back({true, vraag.prompt, vraag.title, 0, vraag.namen, {}, vraag.help, {}, {}, vraag.maxTekens});
+    shown.back().kinderen = kinderen;
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (inputAnswers.empty())
+        return {};
+    const std::optional<QString> answer = inputAnswers.front();
+    inputAnswers.pop_front();
+    return answer.value_or(QString());
+}
+
+inline int ScriptedDialogs::kiesBeeld(const BeeldKeuze& keuze)
+{
+    shown.push_back({false, keuze.text, keuze.title, 0, {}, {}, {}, {}, {}});
+    shown.back().raster = true;
+    shown.back().gezegd = keuze.namen;
+    shown.back().vrij = keuze.vrij;
+    if (whileOpen)
+        whileOpen(shown.back());
+    if (beeldAnswers.empty())
+        return -1;
+    const int answer = beeldAnswers.front();
+    beeldAnswers.pop_front();
+    return answer;
 }
 
 inline int ScriptedDialogs::question(const QString& text, const QString& title,

@@ -1,0 +1,249 @@
+// SPDX-FileCopyrightText: 2026 DUKAVO <info@dukavo.be>
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "shell/NaamBox.h"
+
+#include "shell/SpelerNaam.h"
+
+#include <QAbstractItemView>
+#include <QButtonGroup>
+#include <QCompleter>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStringListModel>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+QValidator::State TekenGrens::validate(QString& input, int&) const
+{
+    return SpelerNaam::tekens(input) <= m_max ? Acceptable : Invalid;
+}
+
+ZegBijAanwijzen::ZegBijAanwijzen(QWidget* widget, QString tekst, std::function<void(const QString&)> zeg)
+    : QObject(widget), m_tekst(std::move(tekst)), m_zeg(std::move(zeg))
+{
+    widget->installEventFilter(this);
+}
+
+bool ZegBijAanwijzen::eventFilter(QObject*, QEvent* event)
+{
+    if (event->type() == QEvent::Enter || event->type() == QEvent::FocusIn) {
+        if (!m_erop && m_zeg)
+            m_zeg(m_tekst);
+        m_erop = true;
+    } else if (event->type() == QEvent::Leave || event->type() == QEvent::FocusOut) {
+        m_erop = false;
+    }
+    return false;
+}
+
+namespace {
+/// A picture button a child can hit: Space, Enter and Return press it (in a box, Enter would
+/// otherwise press the box's OK).
+class GroteKnop : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            animateClick();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QToolButton::focusInEvent(event);
+        // The ring stays in sight as the arrows move it.
+        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+                scroll->ensureWidgetVisible(this);
+                break;
+            }
+    }
+};
+
+/// The pictures' size in a box with `font`: four lines high, as wide as a wagon is.
+QSize beeldMaat(const QFont& font)
+{
+    const int hoog = 4 * QFontMetrics(font).lineSpacing();
+    return {hoog * 5 / 3, hoog};
+}
+
+/// A ring a child sees where the pointer or the keys are, on white buttons.
+const char* const KnopStijl =
+    "QToolButton { background: white; border: 4px solid #d8d8d8; border-radius: 10px; padding: 6px; }"
+    "QToolButton:hover { border-color: #8cb4f0; }"
+    "QToolButton:focus { border: 6px solid #1e50c8; }"
+    "QToolButton:pressed { background: #ffe36b; }"
+    "QToolButton:disabled { background: #f0f0f0; border-color: #f0f0f0; }";
+
+GroteKnop* maakKnop(QWidget* parent, const QImage& beeld, const QString& tekst, const QSize& maat)
+{
+    auto* knop = new GroteKnop(parent);
+    knop->setIcon(QIcon(QPixmap::fromImage(beeld)));
+    knop->setIconSize(maat);
+    knop->setText(tekst);
+    knop->setToolButtonStyle(tekst.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    knop->setFocusPolicy(Qt::StrongFocus);
+    knop->setAccessibleName(tekst);
+    knop->setStyleSheet(QLatin1String(KnopStijl));
+    return knop;
+}
+
+/// The buttons in a grid of `kolommen`, the arrows moving between them; in a scroll area
+/// when more than `rijen` rows would not fit.
+QWidget* raster(QWidget* parent, const QList<QToolButton*>& knoppen, int kolommen, int rijen)
+{
+    auto* binnen = new QWidget;
+    auto* grid = new QGridLayout(binnen);
+    grid->setContentsMargins(0, 0, 0, 0);
+    auto* groep = new QButtonGroup(binnen); // arrows move the focus among a group's buttons
+    groep->setExclusive(false);
+    for (int i = 0; i < knoppen.size(); ++i) {
+        knoppen[i]->setParent(binnen);
+        grid->addWidget(knoppen[i], i / kolommen, i % kolommen);
+        groep->addButton(knoppen[i], i);
+    }
+    const int alleRijen = int((knoppen.size() + kolommen - 1) / kolommen);
+    if (alleRijen <= rijen)
+        return binnen;
+    auto* scroll = new QScrollArea(parent);
+    scroll->setWidget(binnen);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    binnen->adjustSize();
+    const int rij = binnen->sizeHint().height() / alleRijen;
+    scroll->setMinimumHeight(rij * rijen);
+    scroll->setMinimumWidth(binnen->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
+    return scroll;
+}
+}
+
+NaamBox::NaamBox(const Dialogs::NaamVraag& vraag, std::function<void(const QString&)> zeg,
+                 const QFont& font, QWidget* parent)
+    : QDialog(parent), m_namen(vraag.namen)
+{
+    setFont(font);
+    setObjectName(QStringLiteral("naamBox"));
+    setWindowTitle(vraag.title.isEmpty() ? QStringLiteral("Wagonella") : vraag.title);
+    auto* layout = new QVBoxLayout(this);
+    auto* prompt = new QLabel(vraag.prompt, this);
+    prompt->setTextFormat(Qt::PlainText);
+    layout->addWidget(prompt);
+    m_veld = new QLineEdit(this);
+    if (vraag.maxTekens > 0)
+        m_veld->setValidator(new TekenGrens(vraag.maxTekens, m_veld));
+    prompt->setBuddy(m_veld);
+    layout->addWidget(m_veld);
+
+    // The known names, offered only once the letters fit one child or are enough.
+    m_lijst = new QStringListModel(this);
+    m_aanvuller = new QCompleter(m_lijst, this);
+    m_aanvuller->setWidget(m_veld);
+    m_aanvuller->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    m_aanvuller->popup()->setFont(font);
+    connect(m_veld, &QLineEdit::textEdited, this, &NaamBox::getypt);
+    connect(m_aanvuller, qOverload<const QString&>(&QCompleter::activated), m_veld, &QLineEdit::setText);
+
+    if (!vraag.kinderen.isEmpty()) {
+        const QSize maat = beeldMaat(font);
+        for (const Dialogs::Kind& kind : vraag.kinderen) {
+            GroteKnop* knop = maakKnop(this, kind.beeld, kind.naam, maat);
+            connect(knop, &QToolButton::clicked, this, [this, naam = kind.naam] {
+                m_antwoord = naam;
+                accept();
+            });
+            if (zeg)
+                new ZegBijAanwijzen(knop, kind.naam, zeg);
+            m_kinderen << knop;
+        }
+        const int n = int(m_kinderen.size());
+        const int kolommen = n <= 4 ? n : n <= 12 ? 4 : 6;
+        layout->addSpacing(QFontMetrics(font).lineSpacing() / 2);
+        layout->addWidget(raster(this, m_kinderen, kolommen, 3));
+    }
+
+    m_knoppen = new QDialogButtonBox(this);
+    QPushButton* ok = m_knoppen->addButton(QCoreApplication::translate("RealDialogs", "OK"),
+                                           QDialogButtonBox::AcceptRole);
+    m_knoppen->addButton(QCoreApplication::translate("RealDialogs", "Annuleren"), QDialogButtonBox::RejectRole);
+    ok->setDefault(true);
+    connect(m_knoppen, &QDialogButtonBox::accepted, this, [this] {
+        m_antwoord = m_veld->text();
+        accept();
+    });
+    connect(m_knoppen, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_knoppen);
+    m_veld->setFocus();
+}
+
+QStringList NaamBox::aangeboden() const
+{
+    return m_aanvuller->popup()->isVisible() ? m_lijst->stringList() : QStringList();
+}
+
+void NaamBox::getypt(const QString& tekst)
+{
+    const QStringList lijst = SpelerNaam::aanvulling(m_namen, tekst);
+    if (lijst.isEmpty()) {
+        m_aanvuller->popup()->hide();
+        return;
+    }
+    m_lijst->setStringList(lijst);
+    m_aanvuller->setCompletionPrefix(QString());
+    m_aanvuller->complete();
+}
+
+BeeldRaster::BeeldRaster(const Dialogs::BeeldKeuze& keuze, std::function<void(const QString&)> zeg,
+                         const QFont& font, QWidget* parent)
+    : QDialog(parent)
+{
+    setFont(font);
+    setObjectName(QStringLiteral("beeldRaster"));
+    setWindowTitle(keuze.title.isEmpty() ? QStringLiteral("Wagonella") : keuze.title);
+    auto* layout = new QVBoxLayout(this);
+    auto* tekst = new QLabel(keuze.text, this);
+    tekst->setTextFormat(Qt::PlainText);
+    tekst->setAlignment(Qt::AlignCenter);
+    layout->addWidget(tekst);
+    const QSize maat = beeldMaat(font);
+    for (int i = 0; i < keuze.beelden.size(); ++i) {
+        GroteKnop* knop = maakKnop(this, keuze.beelden[i], QString(), maat);
+        const QString naam = keuze.namen.value(i);
+        knop->setAccessibleName(naam);
+        knop->setToolTip(naam);
+        knop->setEnabled(keuze.vrij.isEmpty() || keuze.vrij.value(i, true));
+        connect(knop, &QToolButton::clicked, this, [this, i] {
+            m_keuze = i;
+            accept();
+        });
+        if (zeg && !naam.isEmpty())
+            new ZegBijAanwijzen(knop, naam, zeg);
+        m_knoppen << knop;
+    }
+    layout->addWidget(raster(this, m_knoppen, 7, 4));
+    // The first picture that may be chosen has the ring.
+    for (QToolButton* k : std::as_const(m_knoppen))
+        if (k->isEnabled()) {
+            k->setFocus();
+            break;
+        }
+}
+
+#include "moc_NaamBox.cpp"
