@@ -9,6 +9,8 @@
 #include "history/frmVoortgang.h"
 #include "scores/ScoreStore.h"
 #include "shell/AppPaths.h"
+#include "shell/Groei.h"
+#include "shell/PictureCache.h"
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/Controls.h"
@@ -39,6 +41,13 @@ int main(int argc, char** argv)
     KlasMap klas(CommandLine::klasMapKeuze(command.klasMap, AppPaths::detect(), AppPaths::userSettings()));
     frmVoortgang page(history, dialogs);
     page.setKlasMap(&klas);
+    // The wagons the children chose as their own pictures.
+    const AppPaths paths = AppPaths::detect();
+    PictureCache pictures;
+    QVector<QImage> beelden;
+    for (int i = 0; i < groei::Beelden; ++i)
+        beelden << pictures.load(paths.beeld(QStringLiteral("wagen%1.gif").arg(i + 1)));
+    page.setBeelden(beelden);
     page.setWaitingScores([] { return ScoreStore::waitingInFile(ScoreStore::defaultUserFolder()); });
     showMaximizedOnScreen(&page);
     return app.exec();

@@ -72,6 +72,7 @@ QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& 
         const int keuze = standen ? standen->laatsteKeuze(rij.naam) : -1;
         rij.groeitMee = keuze == groei::GroeitMee;
         rij.wagensNu = rij.groeitMee ? standen->stand(rij.naam).wagens : std::max(0, keuze);
+        rij.beeld = standen ? standen->beeld(rij.naam) : -1;
         result.append(rij);
     }
     return result;
@@ -119,6 +120,13 @@ QString percentText(double p)
 }
 } // namespace
 
+void KlasModel::setBeelden(QVector<QIcon> beelden)
+{
+    m_beelden = std::move(beelden);
+    if (!m_rows.isEmpty())
+        emit dataChanged(index(0, Naam), index(int(m_rows.size()) - 1, Naam), {Qt::DecorationRole});
+}
+
 QVariant KlasModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= m_rows.size())
@@ -146,6 +154,8 @@ QVariant KlasModel::data(const QModelIndex& index, int role) const
         default: return {};
         }
     }
+    if (role == Qt::DecorationRole && column == Naam && r.beeld >= 0 && r.beeld < m_beelden.size())
+        return m_beelden[r.beeld];
     if (role == SortRole) {
         switch (column) {
         case Naam: return r.naam; // the proxy compares it without case, as Dutch sorts

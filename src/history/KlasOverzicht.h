@@ -9,6 +9,7 @@
 #include <QAbstractTableModel>
 #include <QByteArray>
 #include <QDate>
+#include <QIcon>
 #include <QVector>
 
 /// One child in the class overview.
@@ -21,6 +22,7 @@ struct KlasRij {
     int meesteWagens = 0;      // the wagon count played most (the larger one on a tie)
     int wagensNu = 0;          // the count of the child's next train; 0: not known
     bool groeitMee = false;    // ... as the child's grow-along count, else a fixed choice
+    int beeld = -1;            // the child's own picture; -1: none chosen
     QVector<double> perDag;    // share right per day, the last days played, oldest first
 
     /// How the share per day went: the mean of the later half of perDag less that of the
@@ -32,8 +34,8 @@ namespace klas {
 constexpr int SparkDays = 14; // the days played a sparkline shows
 
 /// One row per child from the day totals, in the order of the totals; `vandaag` is the last
-/// day of the seven. With `standen`, each child's count now: its grow-along count, or the fixed
-/// count it played last.
+/// day of the seven. With `standen`, each child's count now (its grow-along count, or the fixed
+/// count it played last) and its own picture.
 QVector<KlasRij> overzicht(const QVector<HistoryDayTotal>& totals, const QDate& vandaag,
                            const GroeiStanden* standen = nullptr);
 /// The rows as CSV (RFC 4180, UTF-8, CRLF), shares as whole percents (empty: not played).
@@ -51,6 +53,8 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
     void setRows(QVector<KlasRij> rows);
     const QVector<KlasRij>& rows() const { return m_rows; }
+    /// The children's pictures (KlasRij::beeld), shown before their names.
+    void setBeelden(QVector<QIcon> beelden);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -60,4 +64,5 @@ public:
 
 private:
     QVector<KlasRij> m_rows;
+    QVector<QIcon> m_beelden;
 };

@@ -201,6 +201,8 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     cboKind->setFont(pageFont(16, true));
     cboKind->setMinimumContentsLength(14);
     cboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    const int regel = QFontMetrics(cboKind->font()).height(); // a picture as high as the name
+    cboKind->setIconSize(QSize(regel * 5 / 3, regel));
     //: Shown in the list of children until one is chosen.
     cboKind->setPlaceholderText(tr("kies een kind"));
     lblKind->setBuddy(cboKind);
@@ -293,12 +295,14 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     tblKlas->setSortingEnabled(true);
     tblKlas->sortByColumn(KlasModel::Naam, Qt::AscendingOrder);
     tblKlas->setFont(pageFont(13));
+    const int rij = QFontMetrics(tblKlas->font()).height() * 3 / 2;
+    tblKlas->setIconSize(QSize(rij * 5 / 3, rij));
     tblKlas->horizontalHeader()->setFont(pageFont(13, true));
     tblKlas->horizontalHeader()->setStretchLastSection(false);
     tblKlas->horizontalHeader()->setHighlightSections(false);
     tblKlas->verticalHeader()->hide();
     tblKlas->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    tblKlas->verticalHeader()->setDefaultSectionSize(34);
+    tblKlas->verticalHeader()->setDefaultSectionSize(std::max(34, rij + 6));
     tblKlas->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblKlas->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblKlas->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -370,6 +374,11 @@ void frmVoortgang::laad()
     std::sort(m_names.begin(), m_names.end(), collator);
     cboKind->clear();
     cboKind->addItems(m_names);
+    if (!m_beelden.isEmpty()) {
+        const GroeiStanden kinderen = standen();
+        for (int i = 0; i < m_names.size(); ++i)
+            cboKind->setItemIcon(i, beeldVan(kinderen, m_names[i]));
+    }
     lblMelding->setText(melding());
     if (byLastPlay.size() > 1)
         toonKlas();
@@ -488,6 +497,29 @@ void frmVoortgang::toonLeeg()
     stack->setCurrentIndex(PageLeeg);
 }
 
+GroeiStanden frmVoortgang::standen() const
+{
+    GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
+                         + QLatin1String(GroeiStanden::FileName));
+    if (m_klas)
+        standen.setKlasMap(m_klas->map(), m_klas->groeiCopy());
+    return standen;
+}
+
+QIcon frmVoortgang::beeldVan(const GroeiStanden& standen, const QString& naam) const
+{
+    return m_beelden.value(standen.beeld(naam));
+}
+
+void frmVoortgang::setBeelden(const QVector<QImage>& beelden)
+{
+    m_beelden.clear();
+    for (const QImage& beeld : beelden)
+        m_beelden << QIcon(QPixmap::fromImage(beeld));
+    klasModel->setBeelden(m_beelden);
+    laad();
+}
+
 void frmVoortgang::toonKlas()
 {
     const QVector<HistoryDayTotal> totals = bron().dayTotals();
@@ -495,11 +527,8 @@ void frmVoortgang::toonKlas()
         toonLeeg();
         return;
     }
-    GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
-                         + QLatin1String(GroeiStanden::FileName));
-    if (m_klas)
-        standen.setKlasMap(m_klas->map(), m_klas->groeiCopy());
-    klasModel->setRows(klas::overzicht(totals, m_today(), &standen));
+    const GroeiStanden kinderen = standen();
+    klasModel->setRows(klas::overzicht(totals, m_today(), &kinderen));
     spreadKlasColumns();
     m_naam.clear();
     m_rows.clear();
@@ -798,6 +827,8 @@ void frmVoortgang::cmdHernoemen_Click()
         return;
     // The class folder first: a change it does not know would come back from the other computers.
     const bool done = noteer(KlasMap::Soort::Hernoemd, naam, nieuw) && m_history.renameChild(naam, nieuw);
+    if (done)
+        standen().verhuis(naam, nieuw); // the count and the picture go along
     afterChange(done, tr("%1 heet nu %2.").arg(naam, nieuw), nieuw);
 }
 
@@ -839,6 +870,8 @@ void frmVoortgang::samenvoegen(const QString& into, const QString& from)
     else if (done && m_history.checkCount(from) > 0) // `into` may have played elsewhere only
         done = m_history.checkCount(into) > 0 ? m_history.mergeChildren(into, from)
                                               : m_history.renameChild(from, into);
+    if (done)
+        standen().verhuis(from, into); // `into` keeps its own picture, or takes that of `from`
     afterChange(done, tr("%1 en %2 zijn nu één kind, %2.").arg(from, into),
                 into);
 }

@@ -97,6 +97,9 @@ public:
     void setChooseFile(ChooseFile choose) { m_chooseFile = std::move(choose); }
     /// How many scores of the top ten wait to be saved (told on the page; default: none).
     void setWaitingScores(std::function<int()> count);
+    /// The pictures the children choose as their own (groei::Beelden of them), shown before
+    /// each name. Reads the page again.
+    void setBeelden(const QVector<QImage>& beelden);
     /// The day the overview's "last 7 days" end (default: today).
     void setToday(std::function<QDate()> today) { m_today = std::move(today); }
 
@@ -127,6 +130,10 @@ private:
     QString klasSentence() const;
     /// Keeps a name change made here in the class folder too (true without one).
     bool noteer(KlasMap::Soort soort, const QString& van, const QString& naar = {});
+    /// Every child's count and picture, of this computer and the class folder.
+    GroeiStanden standen() const;
+    /// The picture of the child `naam` (null: none).
+    QIcon beeldVan(const GroeiStanden& standen, const QString& naam) const;
     /// Joins `from` into `into` after asking.
     void samenvoegen(const QString& into, const QString& from);
     /// Asks "Doorgaan?" after `what` will happen (and that the top ten stays); true on "Ja".
@@ -137,6 +144,7 @@ private:
 
     HistoryStore& m_history;
     KlasMap* m_klas = nullptr;
+    QVector<QIcon> m_beelden;
     std::unique_ptr<QTemporaryDir> m_joinedDir;
     std::unique_ptr<HistoryStore> m_joined; // the class, joined (with a class folder)
     QVector<KlasMap::Overgeslagen> m_overgeslagen;

@@ -255,7 +255,8 @@ TEST(KlasMap, NameChangesMadeOnOneComputerAreAppliedOnAnother)
     EXPECT_EQ(twee.history.rows("ema").size(), 1);
 }
 
-// A child's grow-along count travels: the stand saved last on any computer is the one found.
+// A child's grow-along count and its own picture travel: the stand saved last on any computer
+// is the one found, and it carries the picture.
 TEST(KlasMap, GrowAlongCountsTravelThroughTheClassFolder)
 {
     QTemporaryDir map;
@@ -277,6 +278,19 @@ TEST(KlasMap, GrowAlongCountsTravelThroughTheClassFolder)
     EXPECT_EQ(eenGroei.stand("Mila"), (groei::Stand{6, 0, 1}));
     // Without a class folder each computer has its own.
     EXPECT_EQ(GroeiStanden(een.groei()).stand("Mila"), (groei::Stand{5, 1, 0}));
+
+    // Mila chose her picture on the first computer; the second one knows it, and keeps it
+    // with the next stand it saves, which is then the newest.
+    QThread::msleep(5);
+    ASSERT_TRUE(eenGroei.bewaarBeeld("Mila", 12));
+    EXPECT_EQ(eenGroei.stand("Mila"), (groei::Stand{6, 0, 1})); // the newest stand, kept
+    ASSERT_TRUE(een.deel());
+    EXPECT_EQ(tweeGroei.beeld("MILA"), 12);
+    QThread::msleep(5);
+    ASSERT_TRUE(tweeGroei.bewaar("Mila", {6, 1, 0}, groei::GroeitMee));
+    ASSERT_TRUE(twee.deel());
+    EXPECT_EQ(eenGroei.beeld("Mila"), 12);
+    EXPECT_EQ(eenGroei.stand("Mila"), (groei::Stand{6, 1, 0}));
 }
 
 // The copy is replaced whole: a copy killed at any moment leaves the one before, intact.

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "history/frmVoortgang.h"
+#include "history/KlasOverzicht.h"
+#include "shell/Groei.h"
 
 #include "support/CsvReader.h"
 #include "support/FullDisk.h"
@@ -423,6 +425,65 @@ TEST(Voortgang, TidyingTheListAsksFirst)
     EXPECT_EQ(f.store.names(), QStringList({"Noor"}));
     EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKind);
     EXPECT_EQ(ui(page).cboKind->currentText(), "Noor");
+}
+
+// Each child's own picture stands before its name in the class overview and the list of
+// children, and goes along with a rename; in a merge the child kept keeps its own picture, or
+// takes the other's when it has none.
+TEST(Voortgang, EachChildsPictureStandsBesideItsNameAndFollowsARenameOrMerge)
+{
+    Fixture f;
+    GroeiStanden standen(f.dir.filePath(GroeiStanden::FileName));
+    ASSERT_TRUE(standen.bewaarBeeld("Mila", 3));
+    ASSERT_TRUE(standen.bewaarBeeld(kMaelle, 5));
+    QVector<QImage> beelden;
+    for (int i = 0; i < groei::Beelden; ++i) {
+        beelden << QImage(60, 36, QImage::Format_RGB32);
+        beelden.last().fill(QColor::fromHsv(i * 12, 255, 255));
+    }
+    frmVoortgang page(f.store, f.dialogs);
+    page.setBeelden(beelden);
+    const auto kleurVan = [](const QVariant& icon) {
+        const QPixmap p = icon.value<QIcon>().pixmap(QSize(60, 36));
+        return p.isNull() ? QColor() : p.toImage().pixelColor(p.width() / 2, p.height() / 2);
+    };
+    const auto inLijst = [&](const QString& naam) {
+        const int i = ui(page).cboKind->findText(naam);
+        return i < 0 ? QColor(Qt::black) : kleurVan(ui(page).cboKind->itemIcon(i));
+    };
+    const auto inOverzicht = [&](const QString& naam) {
+        const KlasModel* model = ui(page).klasModel;
+        for (int r = 0; r < model->rowCount(); ++r)
+            if (model->index(r, KlasModel::Naam).data().toString() == naam)
+                return kleurVan(model->index(r, KlasModel::Naam).data(Qt::DecorationRole));
+        return QColor(Qt::black);
+    };
+    ASSERT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas);
+    EXPECT_EQ(inOverzicht("Mila"), beelden[3].pixelColor(0, 0));
+    EXPECT_EQ(inOverzicht(kMaelle), beelden[5].pixelColor(0, 0));
+    EXPECT_FALSE(inOverzicht("Noor").isValid()); // none chosen
+    EXPECT_EQ(inLijst("Mila"), beelden[3].pixelColor(0, 0));
+    EXPECT_FALSE(inLijst("Noor").isValid());
+
+    const int ja = 0;
+    page.toonKind("Mila");
+    f.dialogs.inputAnswers.push_back(QString("Milaatje"));
+    f.dialogs.questionAnswers.push_back(ja);
+    ui(page).cmdHernoemen->click();
+    EXPECT_EQ(standen.beeld("Milaatje"), 3);
+    EXPECT_EQ(inLijst("Milaatje"), beelden[3].pixelColor(0, 0));
+
+    // Noor has none: she takes Milaatje's; then Maëlle's merge leaves it.
+    f.dialogs.inputAnswers.push_back(QString("Noor"));
+    f.dialogs.questionAnswers.push_back(ja);
+    ui(page).cmdSamenvoegen->click();
+    EXPECT_EQ(standen.beeld("Noor"), 3);
+    page.toonKind(kMaelle);
+    f.dialogs.inputAnswers.push_back(QString("Noor"));
+    f.dialogs.questionAnswers.push_back(ja);
+    ui(page).cmdSamenvoegen->click();
+    EXPECT_EQ(f.store.names(), QStringList{"Noor"});
+    EXPECT_EQ(standen.beeld("Noor"), 3);
 }
 
 // Rows that came in later than they were played (from another computer, a merge) are listed
