@@ -199,7 +199,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     lblKind->setFont(pageFont(16));
     cboKind = new QComboBox(this);
     cboKind->setFont(pageFont(16, true));
-    cboKind->setMinimumContentsLength(14);
+    cboKind->setMinimumContentsLength(12); // and the picture before it
     cboKind->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     const int regel = QFontMetrics(cboKind->font()).height(); // a picture as high as the name
     cboKind->setIconSize(QSize(regel * 5 / 3, regel));
@@ -213,7 +213,7 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
 
     auto* top = new QHBoxLayout;
     top->addWidget(lblTitel);
-    top->addSpacing(40);
+    top->addSpacing(24);
     top->addWidget(cmdKlas);
     top->addSpacing(16);
     top->addWidget(lblKind);

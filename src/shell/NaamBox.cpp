@@ -77,31 +77,44 @@ protected:
     }
 };
 
-/// The pictures' size in a box with `font`: four lines high, as wide as a wagon is.
-QSize beeldMaat(const QFont& font)
+/// A ring a child sees where the pointer or the keys are, on white buttons; its widths grow
+/// with the text of `font`.
+QString knopStijl(const QFont& font)
 {
-    const int hoog = 4 * QFontMetrics(font).lineSpacing();
-    return {hoog * 5 / 3, hoog};
+    const int regel = QFontMetrics(font).lineSpacing();
+    const int rand = std::max(3, regel / 5), ring = std::max(5, regel / 3);
+    return QStringLiteral(
+               "QToolButton { background: white; border: %1px solid #d8d8d8; border-radius: %3px;"
+               " padding: %4px; }"
+               "QToolButton:hover { border-color: #8cb4f0; }"
+               "QToolButton:focus { border: %2px solid #1e50c8; padding: %5px; }"
+               "QToolButton:pressed { background: #ffe36b; }"
+               "QToolButton:disabled { background: #f0f0f0; border-color: #f0f0f0; }")
+        .arg(rand)
+        .arg(ring)
+        .arg(regel / 2)
+        .arg(regel / 3)
+        .arg(std::max(0, regel / 3 - (ring - rand)));
 }
 
-/// A ring a child sees where the pointer or the keys are, on white buttons.
-const char* const KnopStijl =
-    "QToolButton { background: white; border: 4px solid #d8d8d8; border-radius: 10px; padding: 6px; }"
-    "QToolButton:hover { border-color: #8cb4f0; }"
-    "QToolButton:focus { border: 6px solid #1e50c8; }"
-    "QToolButton:pressed { background: #ffe36b; }"
-    "QToolButton:disabled { background: #f0f0f0; border-color: #f0f0f0; }";
-
-GroteKnop* maakKnop(QWidget* parent, const QImage& beeld, const QString& tekst, const QSize& maat)
+GroteKnop* maakKnop(QWidget* parent, const QImage& beeld, const QString& tekst, const QFont& font)
 {
+    const int hoog = 4 * QFontMetrics(font).lineSpacing(); // as wide as a wagon is
+    const QSize maat(hoog * 5 / 3, hoog);
     auto* knop = new GroteKnop(parent);
-    knop->setIcon(QIcon(QPixmap::fromImage(beeld)));
+    // Drawn at the size shown: an icon never grows past its picture.
+    const qreal dpr = parent->devicePixelRatioF();
+    QPixmap pixmap = QPixmap::fromImage(beeld.isNull() ? beeld
+                                                       : beeld.scaled(maat * dpr, Qt::KeepAspectRatio,
+                                                                      Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    knop->setIcon(QIcon(pixmap));
     knop->setIconSize(maat);
     knop->setText(tekst);
     knop->setToolButtonStyle(tekst.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     knop->setFocusPolicy(Qt::StrongFocus);
     knop->setAccessibleName(tekst);
-    knop->setStyleSheet(QLatin1String(KnopStijl));
+    knop->setStyleSheet(knopStijl(font));
     return knop;
 }
 
@@ -147,6 +160,7 @@ NaamBox::NaamBox(const Dialogs::NaamVraag& vraag, std::function<void(const QStri
     prompt->setTextFormat(Qt::PlainText);
     layout->addWidget(prompt);
     m_veld = new QLineEdit(this);
+    m_veld->setMinimumHeight(QFontMetrics(font).lineSpacing() * 8 / 5);
     if (vraag.maxTekens > 0)
         m_veld->setValidator(new TekenGrens(vraag.maxTekens, m_veld));
     prompt->setBuddy(m_veld);
@@ -162,9 +176,11 @@ NaamBox::NaamBox(const Dialogs::NaamVraag& vraag, std::function<void(const QStri
     connect(m_aanvuller, qOverload<const QString&>(&QCompleter::activated), m_veld, &QLineEdit::setText);
 
     if (!vraag.kinderen.isEmpty()) {
-        const QSize maat = beeldMaat(font);
+        QFont naamFont = font;
+        naamFont.setBold(true); // for the grown-up who reads along
         for (const Dialogs::Kind& kind : vraag.kinderen) {
-            GroteKnop* knop = maakKnop(this, kind.beeld, kind.naam, maat);
+            GroteKnop* knop = maakKnop(this, kind.beeld, kind.naam, font);
+            knop->setFont(naamFont);
             connect(knop, &QToolButton::clicked, this, [this, naam = kind.naam] {
                 m_antwoord = naam;
                 accept();
@@ -221,10 +237,15 @@ BeeldRaster::BeeldRaster(const Dialogs::BeeldKeuze& keuze, std::function<void(co
     auto* tekst = new QLabel(keuze.text, this);
     tekst->setTextFormat(Qt::PlainText);
     tekst->setAlignment(Qt::AlignCenter);
+    QFont groot = font;
+    groot.setBold(true);
+    groot.setPointSizeF(font.pointSizeF() > 0 ? font.pointSizeF() * 1.4 : -1);
+    if (font.pointSizeF() <= 0)
+        groot.setPixelSize(font.pixelSize() * 7 / 5);
+    tekst->setFont(groot);
     layout->addWidget(tekst);
-    const QSize maat = beeldMaat(font);
     for (int i = 0; i < keuze.beelden.size(); ++i) {
-        GroteKnop* knop = maakKnop(this, keuze.beelden[i], QString(), maat);
+        GroteKnop* knop = maakKnop(this, keuze.beelden[i], QString(), font);
         const QString naam = keuze.namen.value(i);
         knop->setAccessibleName(naam);
         knop->setToolTip(naam);

@@ -319,6 +319,11 @@ QString RealDialogs::naamVraag(const NaamVraag& vraag)
     NaamBox box(vraag, zeg, grownFont(scale), anchorWindow());
     if (vraag.help)
         helpKnop(box, box.knoppen(), box.veld(), vraag.help);
+    QList<QPushButton*> knoppen;
+    for (QAbstractButton* b : box.knoppen()->buttons())
+        if (auto* p = qobject_cast<QPushButton*>(b))
+            knoppen << p;
+    roomyButtons(knoppen, box.font());
     if (box.exec() != QDialog::Accepted)
         return {};
     return box.antwoord();
