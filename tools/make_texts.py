@@ -30,6 +30,9 @@ Een geheugenspel met treintjes
 voor kinderen vanaf 4 jaar.
 
 Eerst typ je je naam.
+De eerste keer kies je ook
+een eigen plaatje. Daarna tik je
+gewoon op jouw plaatje.
 Druk dan op "Starten".
 Er komt een locomotief aangereden
 met 4 wagens erachter.
@@ -112,6 +115,9 @@ Un jeu de mémoire avec des petits trains
 pour les enfants à partir de 4 ans.
 
 D'abord, tu écris ton prénom.
+La première fois, tu choisis aussi
+ton image à toi. Ensuite, tu
+touches simplement ton image.
 Puis tu appuies sur « Démarrer ».
 Une locomotive arrive
 avec 4 wagons derrière elle.
@@ -202,6 +208,10 @@ Ein Gedächtnisspiel mit kleinen Zügen
 für Kinder ab 4 Jahren.
 
 Zuerst schreibst du deinen Namen.
+Beim ersten Mal suchst du dir
+auch ein eigenes Bild aus.
+Danach tippst du einfach
+auf dein Bild.
 Dann drückst du auf „Starten“.
 Eine Lok kommt angefahren,
 mit 4 Wagen hinten dran.
@@ -293,6 +303,9 @@ A memory game with little trains
 for children aged 4 and up.
 
 First you type your name.
+The first time, you also choose
+a picture of your own. After that,
+just tap your picture.
 Then press "Start".
 An engine comes puffing in
 with 4 wagons behind it.
