@@ -921,10 +921,20 @@ TEST(GameModelGroei, AStandIsKeptForTheChildInAnyCaseOfItsNameAcrossARestart)
     // A hand-edited count outside 2..6 is brought in; garbage is a new child.
     QFile ini(file);
     ASSERT_TRUE(ini.open(QIODevice::Append));
-    ini.write("\n[kind_626f62]\nwagens=99\n[kind_7a6f65]\nwagens=veel\n");
+    ini.write("\n[kind_626f62]\nwagens=99\nbeeld=28\n[kind_7a6f65]\nwagens=veel\nbeeld=plaatje\n"
+              "[kind_6c6f74]\nbeeld=-1\n");
     ini.close();
     EXPECT_EQ(GroeiStanden(file).stand(QStringLiteral("Bob")).wagens, groei::Meest);
     EXPECT_EQ(GroeiStanden(file).stand(QStringLiteral("Zoe")).wagens, groei::Begin);
+    // A picture that is not one of the wagons is none: the child chooses again.
+    for (const char* naam : {"Bob", "Zoe", "Lot"})
+        EXPECT_EQ(GroeiStanden(file).beeld(QString::fromLatin1(naam)), -1) << naam;
+    // The picture is kept beside the stand, and a stand saved later keeps it.
+    GroeiStanden standen(file);
+    ASSERT_TRUE(standen.bewaarBeeld(QStringLiteral("ayşe"), 27));
+    ASSERT_TRUE(standen.bewaar(QStringLiteral("Ayşe"), {6, 0, 0}, groei::GroeitMee));
+    EXPECT_EQ(GroeiStanden(file).beeld(QStringLiteral("AYŞE")), 27);
+    EXPECT_FALSE(standen.bewaarBeeld(QStringLiteral("Bob"), groei::Beelden));
 }
 
 TEST(GameModelGroei, ASecondTryShowsTheSameTrainAgainAndCountsAsACheck)
