@@ -11,6 +11,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <utility>
 
 /// Records every box and answers from queues (tests).
 class ScriptedDialogs : public Dialogs {
@@ -51,6 +52,9 @@ public:
     QString naamVraag(const NaamVraag& vraag) override;
     /// Recorded with `raster`; answered from beeldAnswers.
     int kiesBeeld(const BeeldKeuze& keuze) override;
+
+private:
+    QStringList m_kinderen; ///< the name question's, for the input box it is recorded as
     /// Recorded as a message box with its picture and font (and its second button in
     /// `buttons`); answered from messageAnswers: AnswerRetry takes the second button.
     int resultBox(const Result& result) override;
@@ -74,6 +78,7 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
                                          const std::function<void()>& help, int maxTekens)
 {
     shown.push_back({true, prompt, title, 0, completions, {}, help, {}, {}, maxTekens});
+    shown.back().kinderen = std::exchange(m_kinderen, {});
     if (whileOpen)
         whileOpen(shown.back());
     if (inputAnswers.empty())
@@ -85,18 +90,9 @@ inline QString ScriptedDialogs::inputBox(const QString& prompt, const QString& t
 
 inline QString ScriptedDialogs::naamVraag(const NaamVraag& vraag)
 {
-    QStringList kinderen;
     for (const Kind& kind : vraag.kinderen)
-        kinderen << kind.naam;
-    shown.push_back({true, vraag.prompt, vraag.title, 0, vraag.namen, {}, vraag.help, {}, {}, vraag.maxTekens});
-    shown.back().kinderen = kinderen;
-    if (whileOpen)
-        whileOpen(shown.back());
-    if (inputAnswers.empty())
-        return {};
-    const std::optional<QString> answer = inputAnswers.front();
-    inputAnswers.pop_front();
-    return answer.value_or(QString());
+        m_kinderen << kind.naam;
+    return inputBox(vraag.prompt, vraag.title, vraag.namen, vraag.help, vraag.maxTekens);
 }
 
 inline int ScriptedDialogs::kiesBeeld(const BeeldKeuze& keuze)
