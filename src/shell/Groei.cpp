@@ -57,34 +57,35 @@ void GroeiStanden::setKlasMap(const QString& map, const QString& eigenKopie)
     m_eigenKopie = QFileInfo(eigenKopie).fileName();
 }
 
-QString GroeiStanden::bron(const QString& naam) const
+QStringList GroeiStanden::bronnen(const QString& naam) const
 {
     if (m_klasMap.isEmpty())
-        return m_bestand;
+        return {m_bestand};
     const QString key = groep(naam) + QLatin1String("tijd");
     const auto bewaard = [&](const QString& file) {
         return QDateTime::fromString(instellingen::lees(file, key).toString(), Qt::ISODateWithMs);
     };
-    QString best = m_bestand;
-    QDateTime newest = bewaard(m_bestand);
+    QVector<std::pair<QDateTime, QString>> files{{bewaard(m_bestand), m_bestand}};
     const QDir dir(m_klasMap);
-    // A copy too big or unreadable has no stand (instellingen::lees), so it is passed over.
+    // A copy too big or unreadable has no stand (instellingen::lees), so it comes last.
     for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasSuffix)}, QDir::Files)) {
-        if (name == m_eigenKopie || name.startsWith(QLatin1Char('.')))
-            continue;
-        const QDateTime when = bewaard(dir.filePath(name));
-        if (when.isValid() && (!newest.isValid() || when > newest)) {
-            newest = when;
-            best = dir.filePath(name);
-        }
+        if (name != m_eigenKopie && !name.startsWith(QLatin1Char('.')))
+            files.append({bewaard(dir.filePath(name)), dir.filePath(name)});
     }
-    return best;
+    // Newest first, a file without a time last; this computer's own file first on a tie.
+    std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
+        return a.first.isValid() && (!b.first.isValid() || a.first > b.first);
+    });
+    QStringList result;
+    for (const auto& f : std::as_const(files))
+        result << f.second;
+    return result;
 }
 
 groei::Stand GroeiStanden::stand(const QString& naam) const
 {
     const QString g = groep(naam);
-    const QString file = bron(naam);
+    const QString file = bronnen(naam).first();
     const auto getal = [&](const char* key, int standaard, int minst, int meest) {
         bool ok = false;
         const int v = instellingen::lees(file, g + QLatin1String(key), standaard).toInt(&ok);
@@ -100,7 +101,7 @@ groei::Stand GroeiStanden::stand(const QString& naam) const
 int GroeiStanden::laatsteKeuze(const QString& naam) const
 {
     bool ok = false;
-    const int keuze = instellingen::lees(bron(naam), groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
+    const int keuze = instellingen::lees(bronnen(naam).first(), groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
     return ok && (keuze == groei::GroeitMee || keuze == 4 || keuze == 6) ? keuze : -1;
 }
 
@@ -111,16 +112,23 @@ bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int ke
 
 int GroeiStanden::beeld(const QString& naam) const
 {
-    bool ok = false;
-    const int b = instellingen::lees(bron(naam), groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
-    return ok && b >= 0 && b < groei::Beelden ? b : -1;
+    // Chosen once, on any computer: the newest file that has one (a stand saved elsewhere
+    // later need not carry it).
+    for (const QString& file : bronnen(naam)) {
+        bool ok = false;
+        const int b = instellingen::lees(file, groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
+        if (ok && b >= 0 && b < groei::Beelden)
+            return b;
+    }
+    return -1;
 }
 
 bool GroeiStanden::bewaarBeeld(const QString& naam, int beeld)
 {
     if (beeld < 0 || beeld >= groei::Beelden)
         return false;
-    return schrijf(waarden(naam, stand(naam), laatsteKeuze(naam), beeld));
+    const QString g = groep(naam);
+    return schrijf({{g + QLatin1String("naam"), naam.trimmed()}, {g + QLatin1String("beeld"), beeld}});
 }
 
 bool GroeiStanden::verhuis(const QString& van, const QString& naar)
@@ -128,9 +136,9 @@ bool GroeiStanden::verhuis(const QString& van, const QString& naar)
     if (SpelerNaam::zelfdeKind(van, naar))
         return true;
     const auto bekend = [this](const QString& naam) {
-        return instellingen::lees(bron(naam), groep(naam) + QLatin1String("tijd")).isValid();
+        return instellingen::lees(bronnen(naam).first(), groep(naam) + QLatin1String("tijd")).isValid();
     };
-    if (!bekend(van))
+    if (!bekend(van) && beeld(van) < 0)
         return true; // nothing to take along
     const bool eigenStand = bekend(naar);
     const int beeldNaar = beeld(naar);
@@ -153,9 +161,6 @@ QVariantMap GroeiStanden::waarden(const QString& naam, const groei::Stand& stand
     };
     if (keuze >= 0)
         v.insert(g + QLatin1String("keuze"), keuze);
-    // The picture travels with every stand saved: the newest file has it too.
-    if (beeld < 0)
-        beeld = this->beeld(naam);
     if (beeld >= 0)
         v.insert(g + QLatin1String("beeld"), beeld);
     return v;

@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 /// A wagon count that grows with the child: the rule, and where each child's count is kept.
@@ -76,11 +77,12 @@ public:
 
 private:
     QString groep(const QString& naam) const;
-    /// The values kept for the child in its newest file, `beeld` as given (-1: as kept).
+    /// The values to keep for the child: its stand, and `beeld` unless it is -1.
     QVariantMap waarden(const QString& naam, const groei::Stand& stand, int keuze, int beeld) const;
     bool schrijf(const QVariantMap& waarden);
-    /// The file with the child's newest stand: this one unless a copy holds a newer one.
-    QString bron(const QString& naam) const;
+    /// The files that may hold the child, the one with its newest stand first: this one
+    /// unless a copy in the class folder holds a newer one.
+    QStringList bronnen(const QString& naam) const;
     QString m_bestand;
     QString m_klasMap;
     QString m_eigenKopie;

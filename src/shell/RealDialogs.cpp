@@ -32,22 +32,24 @@ QString titleOrDefault(const QString& title)
     return title.isEmpty() ? QStringLiteral("Wagonella") : title;
 }
 
-void grow(QWidget* box, double scale)
+QFont grown(QFont font, double scale)
 {
-    QFont font = box->font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() * scale);
     else
         font.setPixelSize(qRound(font.pixelSize() * scale));
-    box->setFont(font);
+    return font;
+}
+
+void grow(QWidget* box, double scale)
+{
+    box->setFont(grown(box->font(), scale));
 }
 
 /// The application's font grown by the factor `scale` gives (at least 1).
 QFont grownFont(const std::function<double()>& scale)
 {
-    QWidget probe;
-    grow(&probe, scale ? std::max(1.0, scale()) : 1.0);
-    return probe.font();
+    return grown(QApplication::font(), scale ? std::max(1.0, scale()) : 1.0);
 }
 
 /// The largest window on screen: the main one.

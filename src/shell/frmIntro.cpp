@@ -128,7 +128,12 @@ void frmIntro::Timer1_Timer()
     //: Title of the name question.
     vraag.title = tr("JE NAAM IS ...");
     vraag.namen = known;
-    vraag.kinderen = kinderen(known);
+    // Each known child's picture, read once for the question and the grid.
+    QVector<int> beelden;
+    if (m_beelden.standen && m_beelden.beeld)
+        for (const QString& k : known)
+            beelden << m_beelden.standen->beeld(k);
+    vraag.kinderen = kinderen(known, beelden);
     vraag.help = [this] { emit helpRequested(); };
     vraag.maxTekens = SpelerNaam::MaxTekens;
     emit naamGevraagd(!vraag.kinderen.isEmpty());
@@ -136,32 +141,30 @@ void frmIntro::Timer1_Timer()
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))
             naam = k;
-    kiesEigenBeeld(naam, known);
+    kiesEigenBeeld(naam, known, beelden);
     emit nameAnswered(naam);
     close();
 }
 
-QVector<Dialogs::Kind> frmIntro::kinderen(const QStringList& namen) const
+QVector<Dialogs::Kind> frmIntro::kinderen(const QStringList& namen, const QVector<int>& beelden) const
 {
     QVector<Dialogs::Kind> kinderen;
-    if (!m_beelden.standen || !m_beelden.beeld)
-        return kinderen;
-    for (const QString& naam : namen) {
-        const int b = m_beelden.standen->beeld(naam);
-        if (b >= 0)
-            kinderen.push_back({naam, m_beelden.beeld(b)});
-    }
+    for (int i = 0; i < beelden.size(); ++i)
+        if (beelden[i] >= 0)
+            kinderen.push_back({namen[i], m_beelden.beeld(beelden[i])});
     std::sort(kinderen.begin(), kinderen.end(), [](const Dialogs::Kind& a, const Dialogs::Kind& b) {
         return QString::localeAwareCompare(a.naam, b.naam) < 0;
     });
     return kinderen;
 }
 
-void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen)
+void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, const QVector<int>& beelden)
 {
     if (!m_beelden.standen || !m_beelden.beeld
-        || SpelerNaam::zelfdeKind(naam, SpelerNaam::schoon(QString())) // the nameless child is many
-        || m_beelden.standen->beeld(naam) >= 0)
+        || SpelerNaam::zelfdeKind(naam, SpelerNaam::schoon(QString()))) // the nameless child is many
+        return;
+    const int eigen = int(namen.indexOf(naam)); // a known child's name is as the history has it
+    if ((eigen >= 0 ? beelden.value(eigen, -1) : m_beelden.standen->beeld(naam)) >= 0)
         return;
     Dialogs::BeeldKeuze keuze;
     //: The picture grid offered once to a child new to the game: it chooses its own picture,
@@ -172,11 +175,9 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen)
     keuze.namen = m_beelden.namen;
     // Another child's picture is shown pale, while there are pictures left.
     keuze.vrij = QVector<bool>(groei::Beelden, true);
-    for (const QString& ander : namen) {
-        const int b = SpelerNaam::zelfdeKind(ander, naam) ? -1 : m_beelden.standen->beeld(ander);
+    for (int b : beelden)
         if (b >= 0)
-            keuze.vrij[b] = false;
-    }
+            keuze.vrij[b] = false; // not the child's own: it has none
     if (!keuze.vrij.contains(true))
         keuze.vrij.clear();
     for (int i = 0; i < groei::Beelden; ++i)

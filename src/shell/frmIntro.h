@@ -80,10 +80,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// The known children among `namen` with a picture of their own, by name.
-    QVector<Dialogs::Kind> kinderen(const QStringList& namen) const;
-    /// Offers the picture grid to `naam` when it has no picture yet, and keeps its choice.
-    void kiesEigenBeeld(const QString& naam, const QStringList& namen);
+    /// The known children among `namen` with a picture of their own (`beelden`, -1: none), by
+    /// name.
+    QVector<Dialogs::Kind> kinderen(const QStringList& namen, const QVector<int>& beelden) const;
+    /// Offers the picture grid to `naam` when it has no picture yet, the pictures of the known
+    /// children `namen` (`beelden`) pale, and keeps its choice.
+    void kiesEigenBeeld(const QString& naam, const QStringList& namen, const QVector<int>& beelden);
     Dialogs& m_dialogs;
     std::function<QStringList()> m_knownNames;
     KindBeelden m_beelden;
