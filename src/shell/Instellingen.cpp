@@ -6,10 +6,12 @@
 
 #include "shell/Log.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMutex>
 #include <QSet>
 #include <QSettings>
+#include <QTemporaryFile>
 
 namespace {
 // Whether `path` may be read whole; a file too big is logged the first time.
@@ -37,6 +39,17 @@ QVariant lees(const QString& path, const QString& key, const QVariant& standaard
     if (!QFileInfo::exists(path) || !klein(path))
         return standaard;
     return QSettings(path, QSettings::IniFormat).value(key, standaard);
+}
+
+QVariant leesUit(const QByteArray& ini, const QString& key, const QVariant& standaard)
+{
+    if (ini.isEmpty() || ini.size() > MaxGrootte)
+        return standaard;
+    // QSettings reads only files: a private one of this program's own.
+    QTemporaryFile file(QDir(QDir::tempPath()).filePath(QStringLiteral("wagonella-XXXXXX.ini")));
+    if (!file.open() || file.write(ini) != ini.size() || !file.flush())
+        return standaard;
+    return QSettings(file.fileName(), QSettings::IniFormat).value(key, standaard);
 }
 
 bool bewaar(const QString& path, const QString& key, const QVariant& value)

@@ -17,6 +17,9 @@ constexpr qint64 MaxGrootte = 64 * 1024;
 /// The value of `key` (such as "Over/email") in the file `path`; `standaard` when the file or
 /// the value is missing, or the file is too big.
 QVariant lees(const QString& path, const QString& key, const QVariant& standaard = {});
+/// The value of `key` in `ini`, the bytes of such a file read elsewhere; `standaard` when
+/// missing or when `ini` is over MaxGrootte.
+QVariant leesUit(const QByteArray& ini, const QString& key, const QVariant& standaard = {});
 /// Keeps `key` = `value` in the file `path`; false (and logged) when it could not, for
 /// example when the file is too big to rewrite, read-only, or a folder stands in its place.
 bool bewaar(const QString& path, const QString& key, const QVariant& value);
