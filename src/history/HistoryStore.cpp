@@ -447,9 +447,12 @@ bool HistoryStore::copyTo(const QString& target)
         QSqlQuery q(QSqlDatabase::database(m_connection, false));
         q.prepare(QStringLiteral("VACUUM INTO ?"));
         q.addBindValue(target);
-        if (!q.exec())
-            return failure(q);
-        return {};
+        if (q.exec())
+            return {};
+        // The target failed, not this file: whatever the error, nothing is set aside here.
+        // Damage of this file shows at its own next read.
+        const Result r = failure(q);
+        return {r.outcome == Outcome::Busy ? Outcome::Busy : Outcome::Failed, r.error};
     });
 }
 

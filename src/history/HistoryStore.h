@@ -104,7 +104,8 @@ public:
     /// Adds `checks` as they are, in one transaction (a history joined from several).
     bool recordChecks(const QVector<HistoryRow>& checks);
     /// Writes a copy of the history, whole and consistent, to the new file `target` (which must
-    /// not exist yet); true when it is written.
+    /// not exist yet, or be empty); true when it is written. A failure never counts as damage of
+    /// this history.
     bool copyTo(const QString& target);
     /// Writes the checks that wait (this program's and the waiting file's) in the order they
     /// were made; true when none wait any more.

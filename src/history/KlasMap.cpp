@@ -5,6 +5,7 @@
 #include "history/KlasMap.h"
 
 #include "shell/Log.h"
+#include "shell/MapBestand.h"
 #include "shell/SpelerNaam.h"
 
 #include <QAtomicInt>
@@ -15,7 +16,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -23,12 +23,10 @@
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 
-#ifdef Q_OS_UNIX
+#include <sys/stat.h>
 #include <unistd.h>
-#endif
 
 namespace {
 QAtomicInt s_readers;
@@ -41,27 +39,6 @@ QString veilig(QString s)
 
 const char* const kSoorten[] = {"hernoemd", "samengevoegd", "verwijderd"};
 
-/// Flushes the file at `path` to the disk, so that a rename puts a whole file in place.
-bool naarSchijf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        return false;
-#ifdef Q_OS_UNIX
-    return ::fsync(f.handle()) == 0;
-#else
-    return f.flush();
-#endif
-}
-
-bool vervang(const QString& from, const QString& to)
-{
-    std::error_code error;
-    // Replaces `to` in one step (QFile::rename does not replace).
-    std::filesystem::rename(std::filesystem::path(from.toStdU16String()),
-                            std::filesystem::path(to.toStdU16String()), error);
-    return !error;
-}
 } // namespace
 
 KlasMap::KlasMap(QString map, QString eigen) : m_map(std::move(map)), m_eigen(std::move(eigen)) {}
@@ -110,21 +87,17 @@ bool KlasMap::deel(HistoryStore& history, const QString& groei)
     };
     if (!QDir().mkpath(m_map))
         return fout("write");
-    // What a copy killed half-way left behind: only this computer's own.
-    const QDir dir(m_map);
-    const QString prefix = QLatin1Char('.') + m_eigen + QLatin1String(HistorySuffix) + QLatin1String(".tmp-");
-    for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden))
-        QFile::remove(dir.filePath(name));
-    const QString temp = dir.filePath(prefix + QString::number(QCoreApplication::applicationPid()));
-    if (!history.copyTo(temp) || !naarSchijf(temp) || !vervang(temp, historyCopy())) {
-        QFile::remove(temp);
+    ruimOp();
+    const mapbestand::Fout kopie = mapbestand::vervang(historyCopy(), MaxHistory, [&](const QString& temp) {
+        return history.copyTo(temp);
+    });
+    if (kopie == mapbestand::Fout::TeGroot)
+        return fout("copy a history this big");
+    if (kopie != mapbestand::Fout::Geen)
         return fout("copy the history");
-    }
-    QFile bron(groei);
-    if (bron.exists()) {
-        QSaveFile copy(groeiCopy());
-        if (!bron.open(QIODevice::ReadOnly) || !copy.open(QIODevice::WriteOnly)
-            || copy.write(bron.readAll()) < 0 || !copy.commit())
+    if (QFileInfo::exists(groei)) {
+        const QByteArray standen = GroeiStanden::kopieVoorKlas(groei, GroeiStanden::MaxKopie);
+        if (standen.isNull() || mapbestand::vervang(groeiCopy(), standen, GroeiStanden::MaxKopie) != mapbestand::Fout::Geen)
             return fout("copy the grow-along counts");
     }
     if (m_gemeld)
@@ -133,19 +106,38 @@ bool KlasMap::deel(HistoryStore& history, const QString& groei)
     return true;
 }
 
+void KlasMap::ruimOp() const
+{
+    // What a copy killed half-way left behind: only this account's own temp files (older
+    // programs named them ".<eigen>.geschiedenis.sqlite.tmp-<pid>").
+    const QDir dir(m_map);
+    const QStringList patronen{QLatin1Char('.') + m_eigen + QLatin1String(HistorySuffix) + QStringLiteral(".*"),
+                               QLatin1Char('.') + m_eigen + QLatin1String(GroeiSuffix) + QStringLiteral(".*"),
+                               QLatin1Char('.') + m_eigen + QLatin1String(NamenSuffix) + QStringLiteral(".*")};
+    for (const QString& name : dir.entryList(patronen, QDir::Files | QDir::Hidden | QDir::System)) {
+        const QByteArray pad = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (::lstat(pad.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(pad.constData());
+    }
+}
+
 bool KlasMap::noteer(const Wijziging& change)
 {
     if (m_map.isEmpty() || !QDir().mkpath(m_map))
         return false;
-    QByteArray text;
-    QFile before(namenFile());
-    if (before.exists()) {
-        if (!before.open(QIODevice::ReadOnly))
-            return false;
-        text = before.readAll();
-        if (!text.isEmpty() && !text.endsWith('\n'))
-            text += '\n';
+    mapbestand::Fout gelezen = mapbestand::Fout::Geen;
+    QByteArray text = mapbestand::lees(namenFile(), MaxNamen, &gelezen);
+    if (gelezen == mapbestand::Fout::Ontbreekt || gelezen == mapbestand::Fout::Vreemd) {
+        text.clear(); // a link or a FIFO planted before this account wrote its list is replaced
+    } else if (gelezen != mapbestand::Fout::Geen) {
+        // One grown past what readers take, or unreadable now: never cut or overwritten.
+        qCWarning(lcWagonella, "The list of name changes %s cannot be added to; the change is not "
+                               "shared with the class", qPrintable(namenFile()));
+        return false;
     }
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        text += '\n';
     QJsonObject line{{QStringLiteral("versie"), NamenVersie},
                      {QStringLiteral("soort"), QLatin1String(kSoorten[int(change.soort)])},
                      {QStringLiteral("tijd"), change.tijd.toUTC().toString(Qt::ISODateWithMs)},
@@ -153,8 +145,7 @@ bool KlasMap::noteer(const Wijziging& change)
     if (change.soort != Soort::Verwijderd)
         line.insert(QStringLiteral("naar"), change.naar);
     text += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
-    QSaveFile file(namenFile());
-    return file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit();
+    return mapbestand::vervang(namenFile(), text, MaxNamen) == mapbestand::Fout::Geen;
 }
 
 namespace {
@@ -166,12 +157,15 @@ struct GelezenNamen {
 GelezenNamen leesNamen(const QString& path)
 {
     GelezenNamen read;
-    QFile f(path);
-    if (f.size() > KlasMap::MaxNamen)
+    mapbestand::Fout fout = mapbestand::Fout::Geen;
+    const QByteArray bytes = mapbestand::lees(path, KlasMap::MaxNamen, &fout);
+    if (fout == mapbestand::Fout::TeGroot)
         return {{}, KlasMap::Reden::TeGroot};
-    if (!f.open(QIODevice::ReadOnly))
+    if (fout == mapbestand::Fout::Vreemd)
+        return {{}, KlasMap::Reden::Vreemd};
+    if (fout != mapbestand::Fout::Geen)
         return {{}, KlasMap::Reden::Beschadigd};
-    const QList<QByteArray> lines = f.readAll().split('\n');
+    const QList<QByteArray> lines = bytes.split('\n');
     for (const QByteArray& raw : lines) {
         if (raw.trimmed().isEmpty())
             continue;

@@ -46,8 +46,9 @@ public:
     QString namenFile() const { return bestand(NamenSuffix); }
 
     /// Replaces this computer's copies of `history` and of the grow-along file `groei` (when
-    /// it exists) in the class folder; true when both are there. Failures are logged once
-    /// until a copy succeeds again.
+    /// it exists) in the class folder; true when both are there. A history over MaxHistory is
+    /// not copied; grow-along counts over GroeiStanden::MaxKopie are cut to the newest that
+    /// fit. Failures are logged once until a copy succeeds again.
     bool deel(HistoryStore& history, const QString& groei);
 
     enum class Soort { Hernoemd, Samengevoegd, Verwijderd };
@@ -59,7 +60,8 @@ public:
         QString van;
         QString naar;
     };
-    /// Keeps `change` in this computer's list of name changes (replaced whole).
+    /// Keeps `change` in this computer's list of name changes (replaced whole); false when the
+    /// list is not a file of its own or would grow past MaxNamen.
     bool noteer(const Wijziging& change);
 
     /// Why a file was passed over.
@@ -83,6 +85,8 @@ public:
 
 private:
     QString bestand(const char* suffix) const;
+    /// Removes the temp files of this account that a copy killed half-way left.
+    void ruimOp() const;
     /// The other computers' files ending in `suffix`.
     QStringList anderen(const char* suffix) const;
     QString m_map;

@@ -5,13 +5,17 @@
 #include "shell/Groei.h"
 
 #include "shell/Instellingen.h"
+#include "shell/Log.h"
+#include "shell/MapBestand.h"
 #include "shell/SpelerNaam.h"
 
 #include <QDateTime>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
+#include <map>
 
 namespace groei {
 bool Stand::voegToe(bool goed)
@@ -63,12 +67,12 @@ QStringList GroeiStanden::bronnen(const QString& naam) const
         return {m_bestand};
     const QString key = groep(naam) + QLatin1String("tijd");
     const auto bewaard = [&](const QString& file) {
-        return QDateTime::fromString(instellingen::lees(file, key).toString(), Qt::ISODateWithMs);
+        return QDateTime::fromString(lees(file, key).toString(), Qt::ISODateWithMs);
     };
     QVector<std::pair<QDateTime, QString>> files{{bewaard(m_bestand), m_bestand}};
     const QDir dir(m_klasMap);
     // A copy too big or unreadable has no stand (instellingen::lees), so it comes last.
-    for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasSuffix)}, QDir::Files)) {
+    for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasSuffix)}, QDir::Files | QDir::NoSymLinks)) {
         if (name != m_eigenKopie && !name.startsWith(QLatin1Char('.')))
             files.append({bewaard(dir.filePath(name)), dir.filePath(name)});
     }
@@ -82,13 +86,80 @@ QStringList GroeiStanden::bronnen(const QString& naam) const
     return result;
 }
 
+QVariant GroeiStanden::lees(const QString& file, const QString& key, const QVariant& standaard) const
+{
+    if (file == m_bestand)
+        return instellingen::lees(file, key, standaard);
+    mapbestand::Fout fout = mapbestand::Fout::Geen;
+    const QByteArray ini = mapbestand::lees(file, MaxKopie, &fout);
+    return fout == mapbestand::Fout::Geen ? instellingen::leesUit(ini, key, standaard) : standaard;
+}
+
+QByteArray GroeiStanden::kopieVoorKlas(const QString& bestand, qint64 maxBytes)
+{
+    QFile file(bestand);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    if (file.size() <= maxBytes) {
+        QByteArray bytes = file.read(maxBytes + 1);
+        if (bytes.size() <= maxBytes)
+            return bytes.isNull() ? QByteArray("") : bytes;
+        file.seek(0);
+    }
+    // Too big to share whole: line by line, keeping the children saved last while they fit.
+    // Each child is a group of its own, "[kind_...]", with its time in "tijd=".
+    std::multimap<QByteArray, QByteArray> bewaard; // by time (ISO text sorts as time)
+    qint64 samen = 0;
+    QByteArray groep, tijd;
+    const auto sluit = [&] {
+        if (!groep.startsWith("[kind_"))
+            return; // no child: nothing another computer reads
+        if (groep.size() > maxBytes)
+            return;
+        bewaard.emplace(tijd, groep);
+        samen += groep.size();
+        while (samen > maxBytes) {
+            samen -= bewaard.begin()->second.size();
+            bewaard.erase(bewaard.begin());
+        }
+    };
+    while (!file.atEnd()) {
+        // A line longer than a whole copy may be belongs to no child that fits.
+        QByteArray line = file.readLine(maxBytes + 2);
+        if (line.size() > maxBytes) {
+            while (!line.endsWith('\n') && !file.atEnd())
+                line = file.readLine(maxBytes + 2);
+            groep = "[overgeslagen]\n";
+            continue;
+        }
+        if (!line.endsWith('\n'))
+            line += '\n';
+        if (line.startsWith('[')) {
+            sluit();
+            groep = line;
+            tijd.clear();
+            continue;
+        }
+        if (line.startsWith("tijd="))
+            tijd = line.mid(5).trimmed();
+        groep += line;
+    }
+    sluit();
+    QByteArray bytes("");
+    for (auto it = bewaard.crbegin(); it != bewaard.crend(); ++it)
+        bytes += it->second;
+    qCWarning(lcWagonella, "%s is too big to share whole; the %d children saved last go to the class folder",
+              qPrintable(bestand), int(bewaard.size()));
+    return bytes;
+}
+
 groei::Stand GroeiStanden::stand(const QString& naam) const
 {
     const QString g = groep(naam);
     const QString file = bronnen(naam).first();
     const auto getal = [&](const char* key, int standaard, int minst, int meest) {
         bool ok = false;
-        const int v = instellingen::lees(file, g + QLatin1String(key), standaard).toInt(&ok);
+        const int v = lees(file, g + QLatin1String(key), standaard).toInt(&ok);
         return ok ? std::clamp(v, minst, meest) : standaard;
     };
     groei::Stand s;
@@ -101,7 +172,7 @@ groei::Stand GroeiStanden::stand(const QString& naam) const
 int GroeiStanden::laatsteKeuze(const QString& naam) const
 {
     bool ok = false;
-    const int keuze = instellingen::lees(bronnen(naam).first(), groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
+    const int keuze = lees(bronnen(naam).first(), groep(naam) + QLatin1String("keuze"), -1).toInt(&ok);
     return ok && (keuze == groei::GroeitMee || keuze == 4 || keuze == 6) ? keuze : -1;
 }
 
@@ -116,7 +187,7 @@ int GroeiStanden::beeld(const QString& naam) const
     // later need not carry it).
     for (const QString& file : bronnen(naam)) {
         bool ok = false;
-        const int b = instellingen::lees(file, groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
+        const int b = lees(file, groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
         if (ok && b >= 0 && b < groei::Beelden)
             return b;
     }
@@ -136,7 +207,7 @@ bool GroeiStanden::verhuis(const QString& van, const QString& naar)
     if (SpelerNaam::zelfdeKind(van, naar))
         return true;
     const auto bekend = [this](const QString& naam) {
-        return instellingen::lees(bronnen(naam).first(), groep(naam) + QLatin1String("tijd")).isValid();
+        return lees(bronnen(naam).first(), groep(naam) + QLatin1String("tijd")).isValid();
     };
     if (!bekend(van) && beeld(van) < 0)
         return true; // nothing to take along

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/Instellingen.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -52,6 +54,9 @@ public:
     /// How the copies in a class folder end.
     static constexpr const char* KlasSuffix = ".groei.ini";
 
+    /// The most a copy in the class folder holds (a reader takes no larger one).
+    static constexpr qint64 MaxKopie = instellingen::MaxGrootte;
+
     explicit GroeiStanden(QString bestand = standaardBestand());
     /// groei.ini in QStandardPaths::AppDataLocation (needs the application name set first).
     static QString standaardBestand();
@@ -59,6 +64,11 @@ public:
     /// Reads the other computers' copies in the class folder `map` too, all but `eigenKopie`
     /// (this computer's own copy there). An empty `map`: none.
     void setKlasMap(const QString& map, const QString& eigenKopie);
+
+    /// The bytes of the file `bestand` for the class folder: the file as it is when it holds no
+    /// more than `maxBytes`, else the children saved last that fit (a null array when it cannot
+    /// be read).
+    static QByteArray kopieVoorKlas(const QString& bestand, qint64 maxBytes);
 
     /// The child's stand (a new child's when unknown; a count outside 2..6 is brought in).
     groei::Stand stand(const QString& naam) const;
@@ -83,6 +93,9 @@ private:
     /// The files that may hold the child, the one with its newest stand first: this one
     /// unless a copy in the class folder holds a newer one.
     QStringList bronnen(const QString& naam) const;
+    /// The value of `key` in `file`: this computer's file, or a copy in the class folder,
+    /// which is read only as a regular file of its own no larger than MaxKopie.
+    QVariant lees(const QString& file, const QString& key, const QVariant& standaard = {}) const;
     QString m_bestand;
     QString m_klasMap;
     QString m_eigenKopie;

@@ -6,8 +6,9 @@
 // folder.
 //   klas_sharer <history folder> <class folder> <computer>
 //       copies the history to the class folder over and over, until it is killed;
-//   klas_sharer <history folder> <class folder> <computer> <child> <checks>
-//       records <checks> checks of <child>, sharing the history after each;
+//   klas_sharer <history folder> <class folder> <computer> <child> <checks> [<groei file>]
+//       records <checks> checks of <child>, sharing the history (and the grow-along file) after
+//       each; with a grow-along file, then notes a rename of <child> in the class folder;
 //   klas_sharer --lees <class folder> <computer>
 //       prints the children of the class (a teacher's computer without checks of its own),
 //       one a line, and a line "overgeslagen <file>" for each file passed over.
@@ -40,10 +41,15 @@ int main(int argc, char** argv)
         return 64;
     HistoryStore history(args[1]);
     KlasMap klas(args[2], args[3]);
-    if (args.size() == 6) {
+    if (args.size() == 6 || args.size() == 7) {
+        const QString groei = args.value(6);
         bool ok = true;
         for (int i = 0; i < args[5].toInt(); ++i)
-            ok = history.recordCheck(args[4], 4, i % 5, i + 1) && klas.deel(history, {}) && ok;
+            ok = history.recordCheck(args[4], 4, i % 5, i + 1) && klas.deel(history, groei) && ok;
+        if (!groei.isEmpty())
+            ok = klas.noteer({KlasMap::Soort::Hernoemd, QDateTime::currentDateTimeUtc(), args[4],
+                              args[4] + QLatin1String("2")})
+                && ok;
         return ok ? 0 : 1;
     }
     for (;;)
