@@ -62,23 +62,57 @@ void readsFresh(int fd)
 
 namespace {
 
+// Opens `path` only as the regular file it names: never through a link, never a FIFO, a
+// device or a folder (errno EISDIR for a folder, EINVAL for the others).
 int openFile(const QString& path, int flags)
 {
     const QByteArray name = QFile::encodeName(path);
-    return retryOnSignal([&] { return ::open(name.constData(), flags | O_CLOEXEC, 0666); });
+    const int fd = retryOnSignal(
+        [&] { return ::open(name.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666); });
+    if (fd < 0) {
+        if (errno == ELOOP)
+            errno = EINVAL;
+        return -1;
+    }
+    struct stat st {};
+    int why = 0;
+    if (::fstat(fd, &st) != 0)
+        why = errno;
+    else if (!S_ISREG(st.st_mode))
+        why = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    else if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0)
+        why = errno;
+    if (why) {
+        ::close(fd);
+        errno = why;
+        return -1;
+    }
+    return fd;
 }
 
 bool readWhole(int fd, QByteArray& out)
 {
     out.clear();
     readsFresh(fd);
+    // Measured before a byte is read: a file planted far over any score file is not read.
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        return false;
+    if (st.st_size > MaxBytes) {
+        errno = EFBIG;
+        return false;
+    }
     char buffer[4096];
     for (off_t at = 0;;) {
         const ssize_t n = retryOnSignal([&] { return ::pread(fd, buffer, sizeof buffer, at); });
         if (n < 0)
             return false;
-        if (n == 0 || out.size() > (1 << 22)) // a score file is a few hundred bytes
+        if (n == 0)
             return true;
+        if (out.size() + n > MaxBytes) { // grew since
+            errno = EFBIG;
+            return false;
+        }
         out.append(buffer, n);
         at += n;
     }
@@ -191,7 +225,8 @@ bool rewrite(const QString& path, const QByteArray& bytes)
     {
         Fd old(openFile(path, O_RDONLY));
         existed = old.ok();
-        if (existed && !readWhole(old.get(), before)) {
+        // A folder, a link or a FIFO in its place is never written through: the file is as it was.
+        if ((!existed && errno != ENOENT) || (existed && !readWhole(old.get(), before))) {
             dropJournal(journal);
             return false;
         }

@@ -17,6 +17,10 @@
 /// (ScoreLock) and call recoverSharedFile() before reading.
 namespace sharedfile {
 
+/// The most a score file or its journal may hold (a score file is a few hundred bytes): a
+/// larger one is not read.
+constexpr qint64 MaxBytes = 64 * 1024;
+
 /// Rewrites `path` in place with `bytes`, creating it when missing. False when it could not be
 /// written; the file is then as it was (or a whole journal finishes it at the next recovery).
 bool rewrite(const QString& path, const QByteArray& bytes);
@@ -26,7 +30,8 @@ bool rewrite(const QString& path, const QByteArray& bytes);
 bool recover(const QString& path);
 
 /// Reads the whole file as its file system holds it now (see readsFresh()). False when it
-/// cannot be read, with errno saying why.
+/// cannot be read, with errno saying why. Every file here is opened only as the regular file
+/// it names (never through a link, never a FIFO or a folder) and read only up to MaxBytes.
 bool read(const QString& path, QByteArray& bytes);
 
 /// Makes the next reads of the open file `fd` see what another computer wrote: its size asked

@@ -6,8 +6,8 @@
 #include "scores/ScoreFile.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -28,7 +28,7 @@ int openLock(const QString& path, int flags)
     const QByteArray name = QFile::encodeName(path);
     int fd;
     do
-        fd = ::open(name.constData(), flags | O_CLOEXEC, 0666);
+        fd = ::open(name.constData(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY, 0666);
     while (fd < 0 && errno == EINTR);
     return fd;
 }
@@ -64,21 +64,45 @@ bool writeAt0(int fd, const QByteArray& bytes)
     return true;
 }
 
-// The lock's content and age, or false when there is none to read (errno says why).
-bool readLock(const QString& path, QByteArray& content, qint64& ageMs)
+// The lock's content, or false when there is none to read (errno says why). A name that is
+// not a regular file of a lock's size (a link is not followed) is read as no one's lock:
+// `foreign`.
+bool readLock(const QString& path, QByteArray& content, bool* foreign = nullptr)
 {
+    if (foreign)
+        *foreign = false;
     const int fd = openLock(path, O_RDONLY);
-    if (fd < 0)
+    if (fd < 0) {
+        if (errno == ELOOP && foreign) {
+            *foreign = true;
+            content.clear();
+            return true;
+        }
         return false;
+    }
     struct stat st {};
-    const bool ok = ::fstat(fd, &st) == 0 && readAt0(fd, content);
+    bool ok = ::fstat(fd, &st) == 0;
+    if (ok && (!S_ISREG(st.st_mode) || st.st_size > 65536)) {
+        if (foreign)
+            *foreign = true;
+        content.clear();
+    } else {
+        ok = ok && readAt0(fd, content);
+    }
     const int saved = errno;
     ::close(fd);
     errno = saved;
-    ageMs = QDateTime::fromSecsSinceEpoch(st.st_mtim.tv_sec)
-                .addMSecs(st.st_mtim.tv_nsec / 1000000)
-                .msecsTo(QDateTime::currentDateTime());
     return ok;
+}
+
+qint64 steadyMs()
+{
+    static const QElapsedTimer since = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return since.elapsed();
 }
 
 QByteArray newToken()
@@ -97,7 +121,7 @@ QByteArray programName()
 using namespace scorelock;
 
 ScoreLock::ScoreLock(const QString& path)
-    : m_path(path), m_token(newToken())
+    : m_path(path), m_token(newToken()), m_klok(&steadyMs)
 {
 }
 
@@ -121,7 +145,7 @@ bool ScoreLock::isOurs(const QByteArray& content) const
     return lines.size() > 5 && lines[5].startsWith(m_token + ' ');
 }
 
-bool ScoreLock::isStale(const QByteArray& content, qint64 ageMs)
+bool ScoreLock::isStale(const QByteArray& content)
 {
     const QList<QByteArray> lines = content.split('\n');
     if (lines.size() >= 3) {
@@ -136,14 +160,14 @@ bool ScoreLock::isStale(const QByteArray& content, qint64 ageMs)
         if (sameComputer && (!sameBoot || (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH)))
             return true;
     }
-    if (ageMs > StaleAgeMs)
-        return true;
-    if (content != m_seen || !m_seenSince.isValid()) {
+    // Its holder's beats, watched here: never its file's time against this computer's clock.
+    const qint64 now = m_klok();
+    if (content != m_seen || !m_seenSince) {
         m_seen = content;
-        m_seenSince.start();
+        m_seenSince = now;
         return false;
     }
-    return m_seenSince.elapsed() >= m_staleMs;
+    return now - *m_seenSince >= m_staleMs;
 }
 
 ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
@@ -161,11 +185,10 @@ ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
         const int saved = errno;
         const bool closed = ::close(fd) == 0;
         // Read back through a new descriptor: what another computer would see.
-        qint64 age = 0;
-        if (written && closed && readLock(m_path, back, age) && back == content) {
+        if (written && closed && readLock(m_path, back) && back == content) {
             m_held = true;
             m_seen.clear();
-            m_seenSince.invalidate();
+            m_seenSince.reset();
             return State::Held;
         }
         m_error = written ? (closed ? EIO : errno) : saved;
@@ -175,25 +198,27 @@ ScoreLock::State ScoreLock::attempt(bool mayTakeOver)
     }
     const int createError = errno;
     QByteArray content;
-    qint64 age = 0;
-    if (!readLock(m_path, content, age)) {
+    bool foreign = false;
+    if (!readLock(m_path, content, &foreign)) {
         // No lock file to be seen: it went meanwhile, or none can be made here.
-        m_seenSince.invalidate();
+        m_seenSince.reset();
         m_error = createError == EEXIST ? EAGAIN : createError;
         return createError == EEXIST ? State::Busy : State::Failed;
     }
-    if (!mayTakeOver || !isStale(content, age))
+    if (!mayTakeOver || !(foreign || isStale(content)))
         return State::Busy;
     // Remove it only when it still is the lock judged stale.
     QByteArray now;
-    if (!readLock(m_path, now, age) || now != content)
+    bool stillForeign = false;
+    if (!readLock(m_path, now, &stillForeign) || now != content || stillForeign != foreign)
         return State::Busy;
     if (::unlink(name.constData()) != 0 && errno != ENOENT) {
         m_error = errno;
-        return errno == EPERM || errno == EACCES ? State::Stuck : State::Failed;
+        // A folder planted under the name is not removed either.
+        return errno == EPERM || errno == EACCES || errno == EISDIR ? State::Stuck : State::Failed;
     }
     m_seen.clear();
-    m_seenSince.invalidate();
+    m_seenSince.reset();
     return attempt(false);
 }
 
@@ -240,7 +265,6 @@ void ScoreLock::unlock()
         return;
     m_held = false;
     QByteArray content;
-    qint64 age = 0;
-    if (readLock(m_path, content, age) && isOurs(content))
+    if (readLock(m_path, content) && isOurs(content))
         ::unlink(QFile::encodeName(m_path).constData());
 }

@@ -4,8 +4,10 @@
 
 #pragma once
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QString>
+
+#include <functional>
+#include <optional>
 
 /// The lock of a file that the computers of a class share on a network folder: a lock file
 /// made with O_CREAT|O_EXCL, which local disks, NFS, SMB and FUSE mounts all make atomically.
@@ -17,9 +19,11 @@
 /// steps of its work. A lock is taken over as stale when
 /// - its holder was on this computer, in this boot, and that process is gone, or the
 ///   computer has restarted since;
-/// - its content did not change for staleMs() on this computer's own clock, however far the
-///   holder's clock is off (the lock is watched across calls of lock());
-/// - or it was last written StaleAgeMs ago by this computer's clock (a holder long gone).
+/// - or its content did not change for staleMs() as this object measures it, on its own
+///   steady clock (the lock is watched across calls of lock()).
+/// No file time is compared with this computer's clock: the holder's clock, or the one that
+/// stamped its file, may be minutes off. A lock file that is not a regular file (a link, a
+/// FIFO, a folder planted under its name) is no one's lock and is removed like a stale one.
 /// A stale lock is removed only when it still holds what was judged stale. One this user may
 /// not remove (another user's, in a folder where only owners delete) makes lock() Stuck.
 class ScoreLock {
@@ -32,8 +36,8 @@ public:
     };
     /// A lock that stays unchanged this long is stale.
     static constexpr int StaleMs = 10000;
-    /// A lock last written this long ago is stale at once (well above clock differences).
-    static constexpr qint64 StaleAgeMs = 60000;
+    /// Milliseconds on a steady clock, for judging how long a lock stayed unchanged.
+    using Klok = std::function<qint64()>;
 
     /// The lock file at `path`.
     explicit ScoreLock(const QString& path);
@@ -57,10 +61,12 @@ public:
     int staleMs() const { return m_staleMs; }
     /// Tests shorten the time a lock must stay unchanged to be stale.
     void setStaleMs(int ms) { m_staleMs = ms; }
+    /// Tests step the clock that measures how long a lock stayed unchanged.
+    void setKlok(Klok klok) { m_klok = std::move(klok); }
 
 private:
     State attempt(bool mayTakeOver);
-    bool isStale(const QByteArray& content, qint64 ageMs);
+    bool isStale(const QByteArray& content);
     QByteArray contentFor(int beat) const;
     bool isOurs(const QByteArray& content) const;
 
@@ -70,6 +76,7 @@ private:
     bool m_held = false;
     int m_error = 0;
     int m_staleMs = StaleMs;
-    QByteArray m_seen; // the other holder's lock as last seen, and since when
-    QElapsedTimer m_seenSince;
+    Klok m_klok;
+    QByteArray m_seen; // the other holder's lock as last seen, and since when (m_klok)
+    std::optional<qint64> m_seenSince;
 };

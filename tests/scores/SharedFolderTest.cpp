@@ -8,6 +8,7 @@
 #include "scores/ScoreTable.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -146,6 +147,10 @@ TEST(ScoreLock, StaleLocksAreJudgedWithoutTrustingPidsOfOtherComputers)
         {"another computer, beating", "123\nwagonella\nandere-pc\nm\nb\nabc 0000000001\n", 0, true, false},
         {"another computer, written an hour ago", "123\nwagonella\nandere-pc\nm\nb\nabc 0000000001\n",
          3600000, false, true},
+        {"another computer whose clock is 2 minutes behind, beating", // its file times are old
+         "123\nwagonella\nandere-pc\nm\nb\nabc 0000000001\n", 120000, true, false},
+        {"another computer whose clock is 2 minutes ahead, gone", "123\nwagonella\nandere-pc\nm\nb\nabc 0000000001\n",
+         -120000, false, true},
         {"this computer's program alive, unchanged", // a merge stalled this long is taken over
          levend + "\nwagonella\n" + host + "\n" + machine + "\n" + boot + "\nabc 0000000001\n", 0, false, true},
     };
@@ -180,6 +185,50 @@ TEST(ScoreLock, StaleLocksAreJudgedWithoutTrustingPidsOfOtherComputers)
 }
 
 // A writer killed at any moment leaves the file whole: as it was, or as it was to be.
+// How long a lock of another computer stayed unchanged is measured on the watcher's own steady
+// clock (stepped here), whatever time its file carries: a vanished computer's lock is taken
+// after the stale time and not before, a beating holder's never.
+TEST(ScoreLock, StalenessIsMeasuredOnTheWatchersOwnClock)
+{
+    const QByteArray lock = "123\nwagonella\nandere-pc\nm\nb\nabc 0000000001\n";
+    const struct {
+        const char* what;
+        qint64 fileAgeMs; // how old the lock file's time looks by this computer's clock
+        bool beats;       // the holder raises its count between two looks
+        int heldAt;       // the look (0, 1, ...) that takes it over; -1: none of the 12
+    } rows[] = {
+        {"a vanished computer, written just now", 0, false, 2},
+        {"a vanished computer, its clock 2 minutes behind", 120000, false, 2},
+        {"a vanished computer, its clock 2 minutes ahead", -120000, false, 2},
+        {"a vanished computer, written an hour ago", 3600000, false, 2},
+        {"a beating holder, its clock 2 minutes behind", 120000, true, -1},
+        {"a beating holder, written an hour ago", 3600000, true, -1},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString pad = dir.filePath("scores1.dat.lock");
+        ASSERT_TRUE(zet(pad, lock));
+        qint64 nu = 5000;
+        ScoreLock watcher(pad);
+        watcher.setKlok([&] { return nu; });
+        int held = -1;
+        for (int look = 0; look < 12 && held < 0; ++look) {
+            if (row.beats)
+                ASSERT_TRUE(zet(pad, QByteArray(lock).replace("0000000001", QByteArray::number(look + 2).rightJustified(10, '0'))));
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addMSecs(-row.fileAgeMs),
+                                      QFileDevice::FileModificationTime));
+            f.close();
+            if (watcher.lock(0) == ScoreLock::State::Held)
+                held = look;
+            nu += ScoreLock::StaleMs / 2; // two looks per stale time
+        }
+        EXPECT_EQ(held, row.heldAt);
+    }
+}
+
 TEST(SharedFile, KilledWritersLeaveTheFileWhole)
 {
     QTemporaryDir dir;
