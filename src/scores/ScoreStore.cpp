@@ -17,12 +17,17 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QSysInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <csignal>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 const QString kFileName = QStringLiteral("scores1.dat");
@@ -36,8 +41,39 @@ void copyEntries(const ScoreTable& from, ScoreTable& to)
 
 QByteArray readAll(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    return sharedfile::read(path, bytes) ? bytes : QByteArray();
+}
+
+// Whether `path` is a regular file of its own (not a link to one).
+bool isPlainFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return !path.isEmpty() && info.isFile() && !info.isSymLink();
+}
+
+// A probe left behind by a program of this computer that was killed meanwhile:
+// ".<file>.probe-<host>-<pid>-<random>", or its journal.
+QString probePrefix(const QString& fileName)
+{
+    QString host = QSysInfo::machineHostName();
+    host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
+    return QStringLiteral(".%1.probe-%2-").arg(fileName, host.left(64));
+}
+
+void removeDeadProbes(const QString& folder, const QString& fileName)
+{
+    const QString prefix = probePrefix(fileName);
+    const QDir dir(folder);
+    for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        bool ok = false;
+        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        struct stat st {};
+        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH && ::lstat(path.constData(), &st) == 0
+            && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+            ::unlink(path.constData());
+    }
 }
 
 QJsonObject lijnObject(const QString& naam, double score, double niveau)
@@ -116,18 +152,20 @@ void ScoreStore::choose()
     if (m_chosen)
         return;
     m_chosen = true;
+    // Whatever the files' times (another computer's clock stamps the shared one): the entries
+    // of the other file that this one lacks are merged in, at the first merge, under the lock.
     if (!m_appReadOnly && canWrite(m_appFile)) {
         m_path = m_appFile;
         m_writable = true;
-        if (isNewer(m_userFile, m_appFile))
-            m_takeOverFrom = m_userFile; // read under the lock, at the first merge
+        if (isPlainFile(m_userFile))
+            m_takeOverFrom = m_userFile;
     } else if (!m_userFile.isEmpty() && canWrite(m_userFile)) {
         m_path = m_userFile;
         m_writable = true;
         // A fresh copy of the shipped table (written anew, so it has no read-only rights).
-        if (!QFileInfo::exists(m_userFile) && QFileInfo(m_appFile).isFile())
+        if (!QFileInfo::exists(m_userFile) && isPlainFile(m_appFile))
             m_write(m_userFile, readAll(m_appFile));
-        else if (isNewer(m_appFile, m_userFile))
+        else if (isPlainFile(m_appFile))
             m_takeOverFrom = m_appFile;
         qCInfo(lcWagonella, "Scores kept in %s", qPrintable(m_path));
     } else {
@@ -187,35 +225,30 @@ QString ScoreStore::defaultUserFolder()
 bool ScoreStore::canWrite(const QString& filePath) const
 {
     const QFileInfo info(filePath);
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
+    if ((info.exists() || info.isSymLink()) && (!isPlainFile(filePath) || !info.isWritable()))
         return false;
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    // An empty file can be made on a full disk: write a whole table and read it back.
+    removeDeadProbes(folder, info.fileName());
+    // An empty file can be made on a full disk: write a whole table and read it back. Named
+    // so that the next run here can tell one left by a program killed meanwhile.
     const QString probe = QDir(folder).filePath(
-        QStringLiteral(".%1.probe-%2-%3")
-            .arg(info.fileName())
-            .arg(QCoreApplication::applicationPid())
-            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        probePrefix(info.fileName())
+        + QStringLiteral("%1-%2")
+              .arg(QCoreApplication::applicationPid())
+              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
     const QByteArray bytes = ScoreTable().fileBytes();
     const bool ok = m_write(probe, bytes) && readAll(probe) == bytes;
     QFile::remove(probe);
     return ok;
 }
 
-bool ScoreStore::isNewer(const QString& other, const QString& chosen)
-{
-    const QFileInfo chosenInfo(chosen), otherInfo(other);
-    return !other.isEmpty() && otherInfo.isFile()
-        && (!chosenInfo.exists() || otherInfo.lastModified() > chosenInfo.lastModified());
-}
-
 void ScoreStore::takeOverMissing(const ScoreTable& mine, const QString& other)
 {
     QVector<Entry> missing;
     ScoreTable theirs;
-    theirs.LeesScores(other);
+    theirs.LeesScores(readAll(other));
     // Entries both hold are kept once: each entry of `mine` cancels one equal entry of `theirs`.
     std::array<bool, ScoreTable::Aantal + 1> used{};
     for (int i = 1; i <= ScoreTable::Aantal; ++i) {
@@ -232,7 +265,7 @@ void ScoreStore::takeOverMissing(const ScoreTable& mine, const QString& other)
             missing.append({theirs.TopNamen[i], theirs.TopScores[i], theirs.TopNiveaus[i], std::nullopt});
     }
     if (!missing.isEmpty())
-        qCInfo(lcWagonella, "%d newer scores of %s are merged into %s", int(missing.size()),
+        qCInfo(lcWagonella, "%d scores of %s are merged into %s", int(missing.size()),
                qPrintable(other), qPrintable(m_path));
     m_pending = missing + m_pending; // older than this run's scores
 }
@@ -273,8 +306,11 @@ bool ScoreStore::mergePending(int lockWaitMs)
 ScoreLock& ScoreStore::lock()
 {
     const QString lockPath = m_path + QStringLiteral(".lock");
-    if (!m_lock || m_lock->path() != lockPath)
+    if (!m_lock || m_lock->path() != lockPath) {
         m_lock = std::make_unique<ScoreLock>(lockPath);
+        if (m_lockKlok)
+            m_lock->setKlok(m_lockKlok);
+    }
     return *m_lock;
 }
 
@@ -335,8 +371,10 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
         lock().unlock();
         return skip();
     }
+    QString takenOver;
     if (!m_takeOverFrom.isEmpty()) {
         takeOverMissing(m_table, m_takeOverFrom);
+        takenOver = m_takeOverFrom;
         m_takeOverFrom.clear();
     }
     const std::optional<ScoreLijn> lijn = laatste();
@@ -358,6 +396,8 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
         m_table = offered;
         readFile(m_table);
         result.table = m_table;
+        if (result.written && takenOver == m_userFile && m_path != m_userFile)
+            emptyUserFile();
     } else {
         result.lijn = lijn; // waits with the pending scores
     }
@@ -366,6 +406,16 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
     keepPending();
     result.memoryOnlyNotice = takeMemoryOnlyNotice();
     return result;
+}
+
+void ScoreStore::emptyUserFile()
+{
+    // Its scores are in the shared file now: offered again at the next start, one that has
+    // left the shared top ten since (a game's line replaced by its better one) would come back.
+    ScoreTable own;
+    own.LeesScores(readAll(m_userFile));
+    if (own.fileBytes() != ScoreTable().fileBytes() && !m_write(m_userFile, ScoreTable().fileBytes()))
+        m_takeOverFrom = m_userFile; // the next merge takes it over again; its entries are kept once
 }
 
 bool ScoreStore::moveToUserFile()
@@ -378,7 +428,7 @@ bool ScoreStore::moveToUserFile()
     if (m_lock)
         m_lock->unlock();
     m_path = m_userFile;
-    if (isNewer(shared, m_userFile))
+    if (isPlainFile(shared))
         m_takeOverFrom = shared; // read at once, under the lock of the per-user file
     else if (m_takeOverFrom == m_userFile)
         m_takeOverFrom.clear();

@@ -22,8 +22,10 @@ class ScoreLock;
 /// read back) and the folder is not read-only by choice; otherwise scores1.dat in the per-user data folder, seeded on
 /// first use with a copy of the shipped table. When neither can be written the game goes on
 /// with the table in memory: reads then give back what was last written, and the caller is
-/// told once. Whichever file is chosen, the entries of the other one that are newer are merged
-/// in, so no score saved in an earlier run is lost.
+/// told once. Whichever file is chosen, the entries of the other one that it lacks are merged
+/// in at the first merge, whatever the files' times, so no score saved in an earlier run is
+/// lost; an entry both hold is kept once. Once the per-user file's scores are in the shared
+/// one, the per-user file is emptied, so they are not offered again.
 ///
 /// Several programs may share the file (a class on one shared folder, also on NFS, SMB or a
 /// FUSE mount, with the sticky bit): every read and write holds the lock beside it
@@ -104,6 +106,8 @@ public:
     QVector<ScoreLijn> pendingLines();
     /// How long merges wait for the lock (tests shorten it).
     void setLockWait(int ms) { m_lockWaitMs = ms; }
+    /// The steady clock (milliseconds) on which a lock's staleness is measured (tests step it).
+    void setLockKlok(std::function<qint64()> klok) { m_lockKlok = std::move(klok); }
     /// Never writes the application folder, only reads its table: an installed one belongs to
     /// the installation, whoever plays. Before the first use.
     void setAppFolderReadOnly(bool readOnly) { m_appReadOnly = readOnly; }
@@ -132,8 +136,6 @@ private:
     /// A real write test of a file beside `filePath`; an existing `filePath` must be a
     /// writable file.
     bool canWrite(const QString& filePath) const;
-    /// True when the file `other` is newer than `chosen` (or `chosen` does not exist).
-    static bool isNewer(const QString& other, const QString& chosen);
     /// Queues the entries of the file `other` that `mine` lacks, before the pending scores.
     void takeOverMissing(const ScoreTable& mine, const QString& other);
     /// The lock of the file in use.
@@ -146,6 +148,8 @@ private:
     Merge mergeLocked(int lockWaitMs);
     /// Ranks the pending scores into `table`; true when the last one entered.
     bool offerPending(ScoreTable& table) const;
+    /// Empties the per-user file once its entries were merged into the shared one.
+    void emptyUserFile();
     /// Moves to the per-user file, queueing the entries of the file in use; false when there
     /// is none or it cannot be written.
     bool moveToUserFile();
@@ -168,8 +172,9 @@ private:
     ScoreTable m_memory;
     ScoreTable m_table; // the last table read by a merge
     QVector<Entry> m_pending;
-    QString m_takeOverFrom; // a newer file whose missing entries the next merge queues
+    QString m_takeOverFrom; // the other file, whose missing entries the next merge queues
     std::unique_ptr<ScoreLock> m_lock;
+    std::function<qint64()> m_lockKlok; // none: the lock's own
     bool m_lockFailed = false; // logged once until a lock is had
     int m_lockWaitMs = LockWaitMs;
     std::optional<WachtBestand> m_wacht; // none without a per-user folder

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "../audio/AudioTestSupport.h"
+#include "scores/ScoreLock.h"
 #include "scores/ScoreStore.h"
 #include "scores/frmScores1.h"
 #include "support/FullDisk.h"
@@ -15,9 +16,14 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QThread>
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <optional>
+#include <atomic>
+#include <thread>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 
 #include <linux/capability.h>
@@ -315,7 +321,8 @@ TEST(ScoreStoreFullDisk, WaitingScoreIsShownAsWaitingAndKeptForTheNextStart)
 }
 
 // A dead lock of another user in a shared folder where only owners delete: the merge does
-// not wait for it and the score goes to the per-user file at once.
+// not wait for it, and once the lock stayed unchanged for the stale time, the scores go to
+// the per-user file.
 TEST_F(ScoreStoreFolders, UndeletableDeadLockMovesToTheUserFile)
 {
     const QByteArray data = QFile::encodeName(app.filePath("Data"));
@@ -335,10 +342,16 @@ TEST_F(ScoreStoreFolders, UndeletableDeadLockMovesToTheUserFile)
         GTEST_SKIP() << "cannot drop the right to delete others' files here";
 
     ScoreStore store(app.path(), gebruiker);
-    const ScoreStore::Merge m = check(store, 2);
+    qint64 nu = 0;
+    store.setLockKlok([&] { return nu; });
+    ScoreStore::Merge m = check(store, 1);
+    EXPECT_TRUE(m.skipped);
+    nu += ScoreLock::StaleMs;
+    m = check(store, 2);
     EXPECT_TRUE(m.written);
     EXPECT_EQ(store.path(), inGebruiker());
-    EXPECT_EQ(lees(inGebruiker()), "\"juf\",3,1\r\n\"Mila\",2,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(8));
+    EXPECT_EQ(lees(inGebruiker()),
+              "\"juf\",3,1\r\n\"Mila\",2,1\r\n\"Mila\",1,1\r\n" + QByteArray("\"\",0,0\r\n").repeated(7));
     EXPECT_TRUE(QFileInfo::exists(lock));
 }
 
@@ -451,7 +464,9 @@ TEST_F(ScoreStoreFolders, StaleLocksAreTakenOver)
         bool taken;
     } rows[] = {
         {"a program gone from this computer", "4194305\nwagonella\n" + host + "\n", 0, true},
-        {"another computer, an hour ago", "123\nwagonella\nandere-pc\n", 3600000, true},
+        // Its file time says nothing: its clock may be off. Only a lock seen unchanged for the
+        // stale time is taken (ScoreLock's own tests).
+        {"another computer, its file an hour old by this clock", "123\nwagonella\nandere-pc\n", 3600000, false},
         {"another computer, just now", "123\nwagonella\nandere-pc\n", 0, false},
     };
     for (const auto& row : rows) {
@@ -502,4 +517,131 @@ TEST_F(ScoreStoreFolders, EightComputersMergingAtOnceLoseNoScore)
     EXPECT_EQ(gelezen.TopScores[1], 800);
     EXPECT_EQ(QDir(app.filePath("Data")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"scores1.dat"});
+}
+
+// Scores kept in the child's own file while the shared one was locked reach the shared top
+// ten at the next start, whichever file looks newer; each entry once, also when the shared
+// file holds it already (a start cut short after the merge), and not again at the start after.
+TEST_F(ScoreStoreFolders, OwnFileScoresReachTheSharedFileWhateverTheFileTimes)
+{
+    const struct {
+        const char* what;
+        qint64 ownAgeMs; // the own file's time against the shared one's
+        bool alreadyShared;
+    } rows[] = {
+        {"own file older", 3600000, false},
+        {"own file newer", -3600000, false},
+        {"same time", 0, false},
+        {"own file older, its scores already in the shared one", 3600000, true},
+    };
+    const double kept[] = {41, 42, 43};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir map, eigen;
+        ASSERT_TRUE(QDir(map.path()).mkpath("Data"));
+        const QString gedeeld = map.filePath("Data/scores1.dat"), own = eigen.filePath("scores1.dat");
+        ScoreTable shared, mine;
+        for (double score : {90.0, 10.0}) {
+            QString naam = "Noor";
+            shared.RangschikScore(naam, score, 2);
+        }
+        for (double score : kept) {
+            QString naam = "Mila";
+            mine.RangschikScore(naam, score, 1);
+            if (row.alreadyShared)
+                shared.RangschikScore(naam, score, 1);
+        }
+        ASSERT_TRUE(schrijf(gedeeld, shared.fileBytes()));
+        ASSERT_TRUE(schrijf(own, mine.fileBytes()));
+        const QDateTime nu = QDateTime::currentDateTime();
+        for (const auto& [file, when] : {std::pair{gedeeld, nu}, std::pair{own, nu.addMSecs(-row.ownAgeMs)}}) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+        }
+        const auto count = [&](double score) {
+            ScoreTable t;
+            t.LeesScores(lees(gedeeld));
+            int n = 0;
+            for (int i = 1; i <= ScoreTable::Aantal; ++i)
+                n += t.TopNamen[i] == "Mila" && t.TopScores[i] == score;
+            return n;
+        };
+        for (int start = 0; start < 2; ++start) {
+            ScoreStore store(map.path(), eigen.path());
+            ASSERT_EQ(store.path(), gedeeld);
+            EXPECT_TRUE(store.mergePending(0));
+            for (double score : kept)
+                EXPECT_EQ(count(score), 1) << "score " << score << ", start " << start;
+        }
+        // The own file holds nothing that waits any more.
+        ScoreTable after;
+        after.LeesScores(lees(own));
+        EXPECT_EQ(after.rijen(), ScoreTable().rijen());
+    }
+}
+
+// A probe of a folder that a program killed meanwhile left behind is removed by the next
+// start on the same computer; another computer's, or a running program's, stays.
+TEST_F(ScoreStoreFolders, AProbeLeftByAKilledProgramIsRemovedAtTheNextStart)
+{
+    QString host = QSysInfo::machineHostName();
+    host.replace(QRegularExpression("[^A-Za-z0-9_]"), "_");
+    const QString weg = ".scores1.dat.probe-" + host + "-4194305-0badcafe";
+    const QString levend = ".scores1.dat.probe-" + host + "-" + QString::number(::getpid()) + "-0badcafe";
+    const QString ander = ".scores1.dat.probe-andere_pc-4194305-0badcafe";
+    for (const QString& name : {weg, weg + ".journal", levend, ander, ander + ".journal"})
+        ASSERT_TRUE(schrijf(app.filePath("Data/" + name), "x"));
+    ScoreStore store(app.path(), gebruiker);
+    EXPECT_EQ(store.path(), geleverd());
+    QStringList left = QDir(app.filePath("Data")).entryList(QDir::Files | QDir::Hidden);
+    left.sort();
+    QStringList expected{"scores1.dat", levend, ander, ander + ".journal"};
+    expected.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// A class on one shared folder with a computer that vanished while it held the lock, and
+// computers whose clocks are 2 minutes behind (every lock file's time is kept 2 minutes old,
+// as the holders' clocks stamp it): the vanished lock is taken over once it stayed unchanged,
+// a live holder's never, and every score reaches the file.
+TEST_F(ScoreStoreFolders, AVanishedComputersLockAndClocksTwoMinutesBehindLoseNoScore)
+{
+    ASSERT_TRUE(schrijf(geleverd(), ScoreTable().fileBytes()));
+    const QString lock = geleverd() + ".lock";
+    ASSERT_TRUE(schrijf(lock, "123\nwagonella\nweg-pc\nm\nb\nabc 0000000001\n"));
+    std::atomic<bool> klaar{false};
+    std::thread achter([&] {
+        const QByteArray name = QFile::encodeName(lock);
+        while (!klaar) {
+            struct timespec times[2] = {{0, UTIME_OMIT}, {::time(nullptr) - 120, 0}};
+            ::utimensat(AT_FDCWD, name.constData(), times, AT_SYMLINK_NOFOLLOW);
+            QThread::usleep(300);
+        }
+    });
+    ScoreTable verwacht;
+    std::vector<std::unique_ptr<QProcess>> computers;
+    for (int k = 0; k < 4; ++k) {
+        const QString naam = QStringLiteral("leerling%1").arg(k + 1);
+        for (int j = 0; j < 30; ++j) {
+            QString n = naam;
+            verwacht.RangschikScore(n, k + 1 + 4 * j, 1);
+        }
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(SCORE_MERGER, {app.path(), thuis.filePath(QString::number(k)), naam, QString::number(k + 1), "4",
+                                "30", "1"});
+        computers.push_back(std::move(p));
+    }
+    for (auto& p : computers) {
+        EXPECT_TRUE(p->waitForFinished(-1));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    klaar = true;
+    achter.join();
+    ScoreTable gelezen;
+    ASSERT_TRUE(gelezen.LeesScores(geleverd()));
+    EXPECT_EQ(gelezen.rijen(), verwacht.rijen());
+    EXPECT_EQ(gelezen.TopScores[1], 120);
 }
