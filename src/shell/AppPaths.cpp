@@ -24,6 +24,17 @@ QString AppPaths::userSettings(const QString& userFolder)
         : userFolder + QStringLiteral("/wagonella.conf");
 }
 
+QStringList AppPaths::systemSettings()
+{
+    // The configuration folders after the user's own: XDG_CONFIG_DIRS, in its order.
+    QStringList folders = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    folders.removeAll(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    QStringList files;
+    for (const QString& folder : std::as_const(folders))
+        files << folder + QStringLiteral("/wagonella/wagonella.conf");
+    return files;
+}
+
 AppPaths AppPaths::detect()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();

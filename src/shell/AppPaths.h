@@ -4,6 +4,7 @@
 
 #pragma once
 #include <QString>
+#include <QStringList>
 
 /// The application folder: the folder that holds the data folders Beeld, Geluid and Data.
 class AppPaths {
@@ -17,6 +18,10 @@ public:
     /// The user's own settings (an INI file): in `userFolder` when given (tests keep their
     /// own), else in the desktop's configuration folder.
     static QString userSettings(const QString& userFolder = {});
+    /// The system-wide settings files, the one that counts most first:
+    /// wagonella/wagonella.conf in each folder of XDG_CONFIG_DIRS (/etc/xdg when unset). An
+    /// administrator sets there what every account uses unless its own settings say otherwise.
+    static QStringList systemSettings();
 
     /// True for an installed data folder: it belongs to the installation (a package, an
     /// administrator) and is only read, whoever runs the program, root included.

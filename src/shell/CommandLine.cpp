@@ -99,13 +99,17 @@ QString CommandLine::taalKeuze(const QStringList& arguments)
                       taal::desktop());
 }
 
-QString CommandLine::klasMapKeuze(const QString& gegeven, const AppPaths& paths, const QString& settings)
+QString CommandLine::klasMapKeuze(const QString& gegeven, const AppPaths& paths, const QString& settings,
+                                  const QStringList& systeem)
 {
     if (!gegeven.isEmpty())
         return gegeven;
-    const QString gezet = instellingen::lees(settings, QLatin1String(KlasMapSleutel)).toString();
-    if (!gezet.trimmed().isEmpty())
-        return gezet;
+    // The user's own setting, then the administrator's for every account.
+    for (const QString& file : QStringList{settings} + systeem) {
+        const QString gezet = instellingen::lees(file, QLatin1String(KlasMapSleutel)).toString();
+        if (!gezet.trimmed().isEmpty())
+            return gezet;
+    }
     // A program run from its own folder (the one with its pictures) shares that folder's Data.
     const bool eigenMap = !paths.installed() && QFileInfo(paths.join(QStringLiteral("Beeld"), {})).isDir();
     return eigenMap ? paths.join(QStringLiteral("Data"), {}).chopped(1) : QString();

@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #pragma once
+#include "shell/AppPaths.h"
+
 #include <QString>
 #include <QStringList>
-
-class AppPaths;
 
 /// What the command line asks for. Read before any window exists, so --help and --version
 /// need no display. Its texts, Qt's own too, are in the language put in use before.
@@ -34,9 +34,10 @@ struct CommandLine {
     static QString taalKeuze(const QStringList& arguments);
     /// The user's setting of the class folder in the settings file `settings`.
     static constexpr const char* KlasMapSleutel = "klas/map";
-    /// The class folder to use: `gegeven` (--klasmap), else the user's setting, else the Data
+    /// The class folder to use: `gegeven` (--klasmap), else the user's setting in `settings`,
+    /// else the first system-wide one in `systeem` (AppPaths::systemSettings()), else the Data
     /// folder of a program run from its own folder (one that holds Beeld); none (empty) for an
     /// installed program.
-    static QString klasMapKeuze(const QString& gegeven, const AppPaths& paths,
-                                const QString& settings);
+    static QString klasMapKeuze(const QString& gegeven, const AppPaths& paths, const QString& settings,
+                                const QStringList& systeem = AppPaths::systemSettings());
 };

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QDir>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -139,6 +140,39 @@ TEST(CommandLine, TheClassFolderComesFromTheOptionTheSettingOrTheProgramsOwnFold
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expected.toStdString());
-        EXPECT_EQ(CommandLine::klasMapKeuze(c.gegeven, c.paths, c.settings), c.expected);
+        EXPECT_EQ(CommandLine::klasMapKeuze(c.gegeven, c.paths, c.settings, {}), c.expected);
     }
+}
+
+// An administrator sets the class folder once for every account, in the system-wide settings
+// (XDG_CONFIG_DIRS); the user's own setting and the option still win.
+TEST(CommandLine, TheSystemWideSettingGivesTheClassFolderToEveryAccount)
+{
+    QTemporaryDir dir;
+    const QString thuis = dir.filePath("thuis"), eerste = dir.filePath("xdg1"), tweede = dir.filePath("xdg2");
+    for (const QString& map : {thuis, eerste + "/wagonella", tweede + "/wagonella"})
+        ASSERT_TRUE(QDir().mkpath(map));
+    ASSERT_TRUE(instellingen::bewaar(tweede + "/wagonella/wagonella.conf", CommandLine::KlasMapSleutel, "/srv/school"));
+    const QByteArray oudHome = qgetenv("XDG_CONFIG_HOME"), oudDirs = qgetenv("XDG_CONFIG_DIRS");
+    qputenv("XDG_CONFIG_HOME", thuis.toUtf8());
+    qputenv("XDG_CONFIG_DIRS", (eerste + ":" + tweede).toUtf8());
+    const auto terug = qScopeGuard([&] {
+        oudHome.isNull() ? qunsetenv("XDG_CONFIG_HOME") : qputenv("XDG_CONFIG_HOME", oudHome);
+        oudDirs.isNull() ? qunsetenv("XDG_CONFIG_DIRS") : qputenv("XDG_CONFIG_DIRS", oudDirs);
+    });
+    EXPECT_EQ(AppPaths::systemSettings(),
+              (QStringList{eerste + "/wagonella/wagonella.conf", tweede + "/wagonella/wagonella.conf"}));
+    const AppPaths installed(dir.filePath("spel"), true), eigen(dir.filePath("eigen"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("eigen/Beeld")));
+    const QString eigenConf = AppPaths::userSettings();
+    ASSERT_TRUE(eigenConf.startsWith(thuis));
+    EXPECT_EQ(CommandLine::klasMapKeuze({}, installed, eigenConf), "/srv/school");
+    EXPECT_EQ(CommandLine::klasMapKeuze({}, eigen, eigenConf), "/srv/school"); // over its own Data
+    EXPECT_EQ(CommandLine::klasMapKeuze("/srv/optie", installed, eigenConf), "/srv/optie");
+    // The first folder of XDG_CONFIG_DIRS counts most.
+    ASSERT_TRUE(instellingen::bewaar(eerste + "/wagonella/wagonella.conf", CommandLine::KlasMapSleutel, "/srv/eerst"));
+    EXPECT_EQ(CommandLine::klasMapKeuze({}, installed, eigenConf), "/srv/eerst");
+    ASSERT_TRUE(QDir().mkpath(thuis + "/wagonella"));
+    ASSERT_TRUE(instellingen::bewaar(eigenConf, CommandLine::KlasMapSleutel, "/home/juf/klas"));
+    EXPECT_EQ(CommandLine::klasMapKeuze({}, installed, eigenConf), "/home/juf/klas");
 }
