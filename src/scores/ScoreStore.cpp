@@ -5,6 +5,7 @@
 #include "scores/ScoreStore.h"
 #include "scores/ScoreFile.h"
 #include "scores/ScoreLock.h"
+#include "shell/SaveFile.h"
 #include "shell/SpelerNaam.h"
 
 #include "shell/Log.h"
@@ -17,8 +18,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
-#include <QRegularExpression>
-#include <QSysInfo>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -52,27 +51,32 @@ bool isPlainFile(const QString& path)
     return !path.isEmpty() && info.isFile() && !info.isSymLink();
 }
 
-// A probe left behind by a program of this computer that was killed meanwhile:
-// ".<file>.probe-<host>-<pid>-<random>", or its journal.
-QString probePrefix(const QString& fileName)
-{
-    QString host = QSysInfo::machineHostName();
-    host.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]")), QStringLiteral("_"));
-    return QStringLiteral(".%1.probe-%2-").arg(fileName, host.left(64));
-}
+// The note of a probe this program makes: "scores1.dat.probe-<pid>" in the per-user folder,
+// naming the probe. One killed during its probe leaves its note, and the next start removes
+// the probe it names. (Never a listing of the shared folder: on a network mount it fills a
+// cache of names that goes stale while another computer writes.)
+const QString kProbeNote = QStringLiteral("scores1.dat.probe-");
 
-void removeDeadProbes(const QString& folder, const QString& fileName)
+void removeLeftProbes(const QString& userFolder)
 {
-    const QString prefix = probePrefix(fileName);
-    const QDir dir(folder);
-    for (const QString& name : dir.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+    const QDir dir(userFolder);
+    for (const QString& name : dir.entryList({kProbeNote + QLatin1Char('*')}, QDir::Files | QDir::Hidden)) {
         bool ok = false;
-        const qint64 pid = name.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toLongLong(&ok);
-        const QByteArray path = QFile::encodeName(dir.filePath(name));
-        struct stat st {};
-        if (ok && pid > 0 && ::kill(pid_t(pid), 0) != 0 && errno == ESRCH && ::lstat(path.constData(), &st) == 0
-            && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
-            ::unlink(path.constData());
+        const qint64 pid = name.mid(kProbeNote.size()).toLongLong(&ok);
+        if (!ok || pid <= 0 || ::kill(pid_t(pid), 0) == 0 || errno != ESRCH)
+            continue; // its program still runs
+        QFile note(dir.filePath(name));
+        const QString probe = note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.read(4096)).trimmed() : QString();
+        note.close();
+        if (QFileInfo(probe).fileName().startsWith(QLatin1Char('.') + kFileName + QStringLiteral(".probe-"))) {
+            for (const QString& left : {probe, sharedfile::journalPath(probe)}) {
+                const QByteArray path = QFile::encodeName(left);
+                struct stat st {};
+                if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid())
+                    ::unlink(path.constData());
+            }
+        }
+        note.remove();
     }
 }
 
@@ -230,17 +234,26 @@ bool ScoreStore::canWrite(const QString& filePath) const
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder))
         return false;
-    removeDeadProbes(folder, info.fileName());
-    // An empty file can be made on a full disk: write a whole table and read it back. Named
-    // so that the next run here can tell one left by a program killed meanwhile.
+    const QString noteFolder = m_userFile.isEmpty() ? QString() : QFileInfo(m_userFile).absolutePath();
+    const bool noted = !noteFolder.isEmpty() && QDir().mkpath(noteFolder);
+    if (noted)
+        removeLeftProbes(noteFolder);
+    // An empty file can be made on a full disk: write a whole table and read it back.
     const QString probe = QDir(folder).filePath(
-        probePrefix(info.fileName())
-        + QStringLiteral("%1-%2")
-              .arg(QCoreApplication::applicationPid())
-              .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+        QStringLiteral(".%1.probe-%2-%3")
+            .arg(info.fileName())
+            .arg(QCoreApplication::applicationPid())
+            .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')));
+    const QString note = noted ? QDir(noteFolder).filePath(kProbeNote + QString::number(QCoreApplication::applicationPid()))
+                               : QString();
+    if (noted)
+        saveFileAtomically(note, probe.toUtf8());
     const QByteArray bytes = ScoreTable().fileBytes();
     const bool ok = m_write(probe, bytes) && readAll(probe) == bytes;
     QFile::remove(probe);
+    QFile::remove(sharedfile::journalPath(probe));
+    if (noted)
+        QFile::remove(note);
     return ok;
 }
 

@@ -16,7 +16,6 @@
 #include <QListWidget>
 #include <QLockFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QThread>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -582,23 +581,28 @@ TEST_F(ScoreStoreFolders, OwnFileScoresReachTheSharedFileWhateverTheFileTimes)
 }
 
 // A probe of a folder that a program killed meanwhile left behind is removed by the next
-// start on the same computer; another computer's, or a running program's, stays.
+// start of the same account (which noted it); a running program's probe, and a probe of
+// another account or computer, stay.
 TEST_F(ScoreStoreFolders, AProbeLeftByAKilledProgramIsRemovedAtTheNextStart)
 {
-    QString host = QSysInfo::machineHostName();
-    host.replace(QRegularExpression("[^A-Za-z0-9_]"), "_");
-    const QString weg = ".scores1.dat.probe-" + host + "-4194305-0badcafe";
-    const QString levend = ".scores1.dat.probe-" + host + "-" + QString::number(::getpid()) + "-0badcafe";
-    const QString ander = ".scores1.dat.probe-andere_pc-4194305-0badcafe";
-    for (const QString& name : {weg, weg + ".journal", levend, ander, ander + ".journal"})
-        ASSERT_TRUE(schrijf(app.filePath("Data/" + name), "x"));
+    const QString weg = app.filePath("Data/.scores1.dat.probe-4194305-0badcafe");
+    const QString levend = app.filePath("Data/.scores1.dat.probe-1-0badcafe"); // pid 1 runs
+    const QString ander = app.filePath("Data/.scores1.dat.probe-4194306-0badcafe");
+    for (const QString& file : {weg, weg + ".journal", levend, ander, ander + ".journal"})
+        ASSERT_TRUE(schrijf(file, "x"));
+    ASSERT_TRUE(QDir().mkpath(gebruiker));
+    ASSERT_TRUE(schrijf(gebruiker + "/scores1.dat.probe-4194305", weg.toUtf8()));
+    ASSERT_TRUE(schrijf(gebruiker + "/scores1.dat.probe-1", levend.toUtf8()));
     ScoreStore store(app.path(), gebruiker);
     EXPECT_EQ(store.path(), geleverd());
     QStringList left = QDir(app.filePath("Data")).entryList(QDir::Files | QDir::Hidden);
     left.sort();
-    QStringList expected{"scores1.dat", levend, ander, ander + ".journal"};
+    QStringList expected{"scores1.dat", QFileInfo(levend).fileName(), QFileInfo(ander).fileName(),
+                         QFileInfo(ander).fileName() + ".journal"};
     expected.sort();
     EXPECT_EQ(left, expected);
+    EXPECT_EQ(QDir(gebruiker).entryList({"scores1.dat.probe-*"}, QDir::Files),
+              QStringList{"scores1.dat.probe-1"});
 }
 
 // A class on one shared folder with a computer that vanished while it held the lock, and
