@@ -11,6 +11,8 @@
 #   - 8 computers, 4 on each mount;
 #   - 2 children under their own accounts in a folder with the sticky bit, the file made by
 #     the first to play;
+#   - 2 computers that find the lock of a computer that vanished while it held it, and whose
+#     clocks are 2 minutes behind (every lock file's time is kept 2 minutes old meanwhile);
 #   - the class folder: the same two accounts on their two mounts keep sharing their histories
 #     (through klas_sharer) while a teacher's computer on a third mount reads the class, which
 #     must show both children and pass nothing over.
@@ -95,7 +97,19 @@ play() {
   for r in $(seq "$rounds"); do
     mkdir -p "$served/$r/Data"
     if [ "$sticky" = 1 ]; then chmod 1777 "$served/$r/Data"; else empty_table > "$served/$r/Data/scores1.dat"; fi
+    # A computer that vanished while it held the lock (vanished_lock=1).
+    [ -n "${vanished_lock:-}" ] \
+      && printf '123\nwagonella\nweg-pc\nm\nb\nabc 0000000001\n' > "$served/$r/Data/scores1.dat.lock"
   done
+  local behind=""
+  if [ -n "${clock_behind:-}" ]; then
+    # Clocks 2 minutes behind: whoever holds a lock, its file's time is 2 minutes old.
+    ( while :; do
+        find "$served" -name scores1.dat.lock -exec touch -h -d '2 minutes ago' {} + 2>/dev/null
+        sleep 0.05
+      done ) &
+    behind=$!
+  fi
   for k in $(seq 0 $((n - 1))); do
     local mount="$a"; [ $((k % 2)) = 1 ] && mount="$b"
     for j in $(seq 0 $((counts[k] - 1))); do expected+=("$((k + 1 + j * n)) p$k"); done
@@ -104,6 +118,7 @@ play() {
     pids+=($!)
   done
   for p in "${pids[@]}"; do wait "$p" || bad_exit=$((bad_exit + 1)); done
+  [ -n "$behind" ] && kill "$behind" && wait "$behind" 2>/dev/null
   local want
   want="$(printf '%s\n' "${expected[@]}" | sort -rn | head -10 \
           | while read -r v name; do printf '"%s",%s,1\r\n' "$name" "$v"; done)"
@@ -132,6 +147,9 @@ mount_as root "$work/serve/two" "$work/pc1"
 mount_as root "$work/serve/two" "$work/pc2"
 mount_as root "$work/serve/eight" "$work/pc3"
 mount_as root "$work/serve/eight" "$work/pc4"
+mkdir -p "$work/serve/vanished"
+mount_as root "$work/serve/vanished" "$work/pc8"
+mount_as root "$work/serve/vanished" "$work/pc9"
 # Two children under their own accounts; the server knows them by their mounts.
 sticky="$work/serve/sticky"
 mkdir -p "$sticky"
@@ -145,8 +163,13 @@ play "8 computers" "$work/serve/eight" "$work/pc3" "$work/pc4" 0 2 2 1 1 1 1 1 1
 p2=$!
 play "sticky folder, 2 users" "$sticky" "$work/pc5" "$work/pc6" 1 5 5 > "$work/sticky.out" &
 p3=$!
-for p in $p1 $p2 $p3; do wait "$p" || failed=1; done
-cat "$work/two.out" "$work/eight.out" "$work/sticky.out"
+# Each round waits for the vanished lock to stay unchanged long enough: a few rounds.
+rounds=3 vanished_lock=1 clock_behind=1 \
+  play "a vanished lock, clocks 2 minutes behind" "$work/serve/vanished" "$work/pc8" "$work/pc9" 0 5 5 \
+  > "$work/vanished.out" &
+p4=$!
+for p in $p1 $p2 $p3 $p4; do wait "$p" || failed=1; done
+cat "$work/two.out" "$work/eight.out" "$work/sticky.out" "$work/vanished.out"
 echo "$((SECONDS - start)) s"
 echo "the sticky rounds' files belong to: $(stat -c %U "$sticky"/*/Data/scores1.dat | sort | uniq -c | xargs)"
 
