@@ -260,19 +260,33 @@ bool recover(const QString& path)
     QByteArray bytes;
     {
         Fd fd(openFile(journal, O_RDONLY));
-        if (!fd.ok())
+        const bool opened = fd.ok();
+        const bool read = opened && readWhole(fd.get(), bytes);
+        const bool foreign = opened ? !read && errno == EFBIG : errno == EINVAL || errno == EISDIR;
+        if (foreign) {
+            // Not a journal any writer made (a link, a FIFO, a folder, a huge file): it holds no
+            // write to finish, and goes when it may.
+            fd.close();
+            if (::unlink(QFile::encodeName(journal).constData()) == 0)
+                return true;
+            errno = EINVAL;
+            return false;
+        }
+        if (!opened)
             return errno == ENOENT;
-        if (!readWhole(fd.get(), bytes))
+        if (!read)
             return false;
     }
-    if (bytes.isEmpty())
-        return dropJournal(journal);
     if (const std::optional<QByteArray> content = contentOf(bytes)) {
         if (!putInPlace(path, *content))
             return false;
     }
-    // A torn journal: the write stopped before the file was touched.
-    return dropJournal(journal);
+    // A torn (or empty) journal: the write stopped before the file was touched. One that
+    // cannot go was not left by a writer here (they leave journals every child may empty).
+    if (dropJournal(journal))
+        return true;
+    errno = EINVAL;
+    return false;
 }
 
 } // namespace sharedfile

@@ -26,7 +26,8 @@ constexpr qint64 MaxBytes = 64 * 1024;
 bool rewrite(const QString& path, const QByteArray& bytes);
 
 /// Finishes or drops a write that was cut short. False when a whole journal could not be
-/// applied: the file may be torn and must not be read now.
+/// applied: the file may be torn and must not be read now; or (errno EINVAL) when something
+/// that is no journal stands under its name and cannot be removed.
 bool recover(const QString& path);
 
 /// Reads the whole file as its file system holds it now (see readsFresh()). False when it

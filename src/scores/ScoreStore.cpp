@@ -339,7 +339,12 @@ bool ScoreStore::takeLock(int lockWaitMs)
         state = lock().lock(lockWaitMs);
     // A write cut short finishes (or goes) before anything is read.
     if (state == ScoreLock::State::Held && !sharedfile::recover(m_path)) {
+        const bool planted = errno == EINVAL;
         lock().unlock();
+        // Something planted under the journal's name that this user may not remove would
+        // skip every merge: the per-user file takes over.
+        if (planted && moveToUserFile())
+            return takeLock(lockWaitMs);
         qCWarning(lcWagonella, "%s cannot be repaired now", qPrintable(m_path));
         return false;
     }
@@ -378,7 +383,16 @@ ScoreStore::Merge ScoreStore::mergeLocked(int lockWaitMs)
         return skip();
     // A file that is there but cannot be read now is not merged over: its entries would go.
     // (No file, or a folder in its place, is left to the write.)
-    if (!readFile(m_table) && m_writable && errno != ENOENT && errno != EISDIR) {
+    const bool read = readFile(m_table);
+    const int why = errno;
+    if (!read && m_writable && (why == EINVAL || why == EFBIG) && moveToUserFile()) {
+        // Not a score file (a FIFO, a huge file planted under its name): the per-user file
+        // takes over.
+        lock().unlock();
+        return mergeLocked(lockWaitMs);
+    }
+    errno = why;
+    if (!read && m_writable && why != ENOENT && why != EISDIR) {
         qCWarning(lcWagonella, "Cannot read %s (%s): %d scores wait for the next check",
                   qPrintable(m_path), std::strerror(errno), int(m_pending.size()));
         lock().unlock();

@@ -649,3 +649,77 @@ TEST_F(ScoreStoreFolders, AVanishedComputersLockAndClocksTwoMinutesBehindLoseNoS
     EXPECT_EQ(gelezen.rijen(), verwacht.rijen());
     EXPECT_EQ(gelezen.TopScores[1], 120);
 }
+
+// A folder every child may write (mode 1777) where a classmate planted files under the names
+// of the score file, its journal and its lock: no merge waits on them or writes through them,
+// nothing outside the folder changes, and the score is kept (in the shared file, or else in
+// the per-user one).
+TEST_F(ScoreStoreFolders, FilesPlantedInTheSharedFolderHarmNoOne)
+{
+    enum class Plant { Link, Fifo, Map, Groot, Rommel };
+    const struct {
+        const char* what;
+        const char* name;
+        Plant plant;
+    } rows[] = {
+        {"the file, a link", "scores1.dat", Plant::Link},
+        {"the file, a FIFO", "scores1.dat", Plant::Fifo},
+        {"the file, huge", "scores1.dat", Plant::Groot},
+        {"the journal, a link", "scores1.dat.journal", Plant::Link},
+        {"the journal, a FIFO", "scores1.dat.journal", Plant::Fifo},
+        {"the journal, a folder", "scores1.dat.journal", Plant::Map},
+        {"the journal, huge", "scores1.dat.journal", Plant::Groot},
+        {"the journal, garbage", "scores1.dat.journal", Plant::Rommel},
+        {"the lock, a link", "scores1.dat.lock", Plant::Link},
+        {"the lock, a FIFO", "scores1.dat.lock", Plant::Fifo},
+        {"the lock, a folder", "scores1.dat.lock", Plant::Map},
+        {"the lock, huge", "scores1.dat.lock", Plant::Groot},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir map, eigen, buiten;
+        const QString data = map.filePath("Data"), geheim = buiten.filePath("geheim.txt");
+        ASSERT_TRUE(QDir().mkpath(data));
+        ASSERT_TRUE(schrijf(data + "/scores1.dat", kGeleverd) || row.plant == Plant::Link);
+        ASSERT_TRUE(schrijf(geheim, "van mij\n"));
+        const QString pad = data + '/' + row.name;
+        const QByteArray name = QFile::encodeName(pad);
+        QFile::remove(pad);
+        switch (row.plant) {
+        case Plant::Link:
+            ASSERT_TRUE(QFile::link(geheim, pad));
+            break;
+        case Plant::Fifo:
+            ASSERT_EQ(::mkfifo(name.constData(), 0666), 0);
+            break;
+        case Plant::Map:
+            ASSERT_TRUE(QDir().mkdir(pad));
+            break;
+        case Plant::Groot: {
+            QFile f(pad);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(300LL * 1024 * 1024));
+            break;
+        }
+        case Plant::Rommel:
+            ASSERT_TRUE(schrijf(pad, "rommel"));
+            break;
+        }
+        // Another user's, where only owners delete, when this runs as root.
+        const bool alsAnder = ::geteuid() == 0;
+        if (alsAnder)
+            ASSERT_EQ(::lchown(name.constData(), 4242, 4242), 0);
+        ASSERT_EQ(::chmod(QFile::encodeName(data).constData(), 01777), 0);
+        std::optional<ZonderFowner> gewoon;
+        if (alsAnder)
+            gewoon.emplace();
+
+        ScoreStore store(map.path(), eigen.path());
+        const ScoreStore::Merge m = check(store, 5);
+        EXPECT_TRUE(m.written);
+        EXPECT_TRUE(lees(store.path()).startsWith("\"Mila\",5,1\r\n")) << lees(store.path()).left(40).constData();
+        EXPECT_EQ(lees(geheim), "van mij\n");
+        EXPECT_EQ(QDir(buiten.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"geheim.txt"});
+        gewoon.reset();
+        ::chmod(QFile::encodeName(data).constData(), 0755);
+    }
+}
