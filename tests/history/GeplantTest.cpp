@@ -198,11 +198,12 @@ TEST(GroeiStanden, AFileTooBigForTheClassFolderIsCutToTheNewestChildren)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     // 3,000 children, each saved a minute after the one before; padding makes the file big.
     const QByteArray vulsel(200, 'x');
+    const QDateTime begin(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC);
     for (int i = 0; i < 3000; ++i) {
-        const QByteArray hex = QByteArray("kind") .append(QByteArray::number(i)).toHex();
-        f.write("[kind_" + hex + "]\nnaam=kind" + QByteArray::number(i) + "\nwagens=" + QByteArray::number(2 + i % 5)
-                + "\ntijd=" + QDateTime(QDate(2026, 1, 1), QTime(0, 0), Qt::UTC).addSecs(60 * i).toString(Qt::ISODateWithMs).toLatin1()
-                + "\nopmerking=" + vulsel + "\n\n");
+        const QByteArray naam = "kind" + QByteArray::number(i);
+        const QByteArray tijd = begin.addSecs(60 * i).toString(Qt::ISODateWithMs).toLatin1();
+        f.write("[kind_" + naam.toHex() + "]\nnaam=" + naam + "\nwagens=" + QByteArray::number(2 + i % 5)
+                + "\ntijd=" + tijd + "\nopmerking=" + vulsel + "\n\n");
     }
     f.close();
     ASSERT_GT(f.size(), GroeiStanden::MaxKopie);

@@ -214,8 +214,9 @@ TEST(ScoreLock, StalenessIsMeasuredOnTheWatchersOwnClock)
         watcher.setKlok([&] { return nu; });
         int held = -1;
         for (int look = 0; look < 12 && held < 0; ++look) {
+            const QByteArray beat = QByteArray::number(look + 2).rightJustified(10, '0');
             if (row.beats)
-                ASSERT_TRUE(zet(pad, QByteArray(lock).replace("0000000001", QByteArray::number(look + 2).rightJustified(10, '0'))));
+                ASSERT_TRUE(zet(pad, QByteArray(lock).replace("0000000001", beat)));
             QFile f(pad);
             ASSERT_TRUE(f.open(QIODevice::ReadWrite));
             ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addMSecs(-row.fileAgeMs),
