@@ -14,12 +14,14 @@
 #include "speech/Voorlezer.h"
 #include "support/GameDriver.h"
 #include "support/RecordingSpeech.h"
+#include "support/StapKlok.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -144,6 +146,62 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
         stap.doe();
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(t.nieuw(), stap.gezegd);
+    }
+}
+
+// The reader's order: instructions (z) said to their end, names (n) after them, the newest
+// only; a step ends (s) with all that waits; a voice that never tells its end (e) is waited
+// for no longer than a bound of the clock (t). Each row: the calls, then what the voice was
+// asked, in order.
+TEST(Speech, AnInstructionIsSaidToItsEndBeforeNames)
+{
+    const struct {
+        const char* what;
+        bool available;
+        QStringList doe;
+        QStringList gezegd;
+    } rows[] = {
+        {"a name waits for the instruction, the newest only", true,
+            {"z:Kijk goed.", "n:bootwagen", "n:ijsjeswagen", "e"},
+            {"Kijk goed.", "ijsjeswagen"}},
+        {"a name is not said while the instruction is", true,
+            {"z:Kijk goed.", "n:bootwagen"}, {"Kijk goed."}},
+        {"a name cuts a name", true, {"n:bootwagen", "n:ijsjeswagen"},
+            {"bootwagen", "ijsjeswagen"}},
+        {"an instruction cuts a name, and the next name waits for it", true,
+            {"n:bootwagen", "z:Kijk goed.", "n:ijsjeswagen", "e"},
+            {"bootwagen", "Kijk goed.", "ijsjeswagen"}},
+        {"instructions of one step follow each other, the names after them", true,
+            {"z:Kijk goed.", "n:bootwagen", "z:Sleep.", "e", "e"},
+            {"Kijk goed.", "Sleep.", "bootwagen"}},
+        {"the step is over: what waits goes", true,
+            {"z:Kijk goed.", "z:Sleep.", "n:bootwagen", "s", "e", "z:Dag!"},
+            {"Kijk goed.", "<stop>", "Dag!"}},
+        {"a voice that never tells its end is waited for a bounded time", true,
+            {"z:Kijk goed.", "n:bootwagen", "t:2000", "n:ijsjeswagen", "t:60000"},
+            {"Kijk goed.", "ijsjeswagen"}},
+        {"a voice not ready yet is handed every text as it comes", false,
+            {"z:Kijk goed.", "n:bootwagen"}, {"Kijk goed.", "bootwagen"}},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        StapKlok klok;
+        RecordingSpeech stem(row.available, false);
+        Voorlezer lezer(dir.filePath(QStringLiteral("wagonella.conf")));
+        lezer.setSpeech(&stem);
+        lezer.setKlok(&klok);
+        for (const QString& d : row.doe) {
+            const QString tekst = d.mid(2);
+            switch (d.front().toLatin1()) {
+            case 'z': lezer.zeg(tekst); break;
+            case 'n': lezer.noem(tekst); break;
+            case 's': lezer.stil(); break;
+            case 'e': stem.ended(); break;
+            case 't': klok.stap(tekst.toLongLong()); break;
+            }
+        }
+        EXPECT_EQ(stem.log, row.gezegd);
     }
 }
 
