@@ -167,6 +167,21 @@ void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
     }
 }
 
+/// Picture buttons a child's finger hits: the picture beside the text, both large.
+void fingerButtons(const QList<QPushButton*>& buttons, const QVector<QImage>& beelden, const QFont& font)
+{
+    const int line = QFontMetrics(font).lineSpacing();
+    const int zijde = std::max(56, line * 3);
+    for (int i = 0; i < buttons.size() && i < beelden.size(); ++i) {
+        QPushButton* b = buttons[i];
+        b->setIcon(QPixmap::fromImage(beelden[i].scaled(zijde * 2, zijde * 2, Qt::KeepAspectRatio,
+                                                         Qt::SmoothTransformation)));
+        b->setIconSize(QSize(zijde, zijde));
+        b->setMinimumHeight(zijde + line);
+        b->setMinimumWidth(std::max(b->minimumWidth(), zijde * 2));
+    }
+}
+
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0x70) {
@@ -190,14 +205,15 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
 }
 
 int RealDialogs::question(const QString& text, const QString& title, const QStringList& buttons,
-                          int defaultButton, int flags, const QStringList& gezegd)
+                          int defaultButton, int flags, const QStringList& gezegd,
+                          const QVector<QImage>& beelden)
 {
-    return showBox(text, flags, title, buttons, defaultButton, defaultButton, gezegd);
+    return showBox(text, flags, title, buttons, defaultButton, defaultButton, gezegd, beelden);
 }
 
 int RealDialogs::showBox(const QString& text, int flags, const QString& title,
                          const QStringList& buttons, int defaultButton, int escapeButton,
-                         const QStringList& gezegd)
+                         const QStringList& gezegd, const QVector<QImage>& beelden)
 {
     QMessageBox box(anchorWindow());
     box.setWindowTitle(titleOrDefault(title));
@@ -240,6 +256,8 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
     if (pushed.isEmpty())
         pushed.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
     roomyButtons(pushed, box.font());
+    if (!beelden.isEmpty())
+        fingerButtons(pushed, beelden, box.font());
     // Each button said as the pointer comes onto it or the focus moves to it.
     if (zeg) {
         for (int i = 0; i < pushed.size() && i < gezegd.size(); ++i)
