@@ -187,27 +187,101 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
-        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
-        <translation>Welches Bild möchtest du? Tipp darauf. Das ist ab jetzt dein Bild.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Drück auf den gelben Knopf, dann kommt der Zug!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
-        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
-        <translation>Dein Zug ist voll. Stimmt er? Dann drück auf den gelben Knopf.</translation>
+        <source>Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Welches Bild möchtest du? Tipp darauf. Das ist dann dein eigenes Bild.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Wil je stoppen met spelen?</source>
-        <extracomment>Said while the quit question is open.</extracomment>
-        <translation>Willst du aufhören zu spielen?</translation>
+        <source>Goed gekozen! De %1 is jouw plaatje.</source>
+        <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
+        <translation>Gut gewählt! Der %1 ist dein Bild.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Schuif met je vinger de wagentjes achter de trein. Maak het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays by touch.</extracomment>
+        <translation>Schieb die Wagen mit dem Finger hinter die Lok. Bau den Zug nach.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kies een wagentje met de pijltjes en druk op de spatiebalk. Maak zo het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays with the arrow keys and the space bar.</extracomment>
+        <translation>Such einen Wagen mit den Pfeiltasten aus und drück die Leertaste. So baust du den Zug nach.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk naar de ring. Staat hij op het goede wagentje? Druk dan op je knop.</source>
+        <extracomment>Said when the pool shows, to a child who plays with one switch (the ring moves by itself; the switch chooses).</extracomment>
+        <translation>Schau auf den Ring. Ist er auf dem richtigen Wagen? Dann drück deinen Knopf.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Er komt een wagen bij.</source>
+        <extracomment>Said when a grow-along child made enough trains right: the next train is longer.</extracomment>
+        <translation>Gut gemacht! Jetzt kommt ein Wagen dazu.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nu een wagen minder. Dat is wat makkelijker.</source>
+        <extracomment>Said when a grow-along child&apos;s next train is shorter after some mistakes; kind, no blame.</extracomment>
+        <translation>Jetzt ein Wagen weniger. Das ist etwas leichter.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoera! %1 keer juist!</source>
+        <extracomment>Said at the celebration after %1 right trains in a row.</extracomment>
+        <translation>Hurra! %1-mal richtig!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Druk eerst op OK. Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled and a box with OK says so: the yellow button shows once OK is pressed, and checks the train.</extracomment>
+        <translation>Dein Zug ist voll! Drück zuerst auf OK. Glaubst du, er stimmt? Dann drück auf den gelben Knopf.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled (no box); the yellow button checks the train.</extracomment>
+        <translation>Dein Zug ist voll! Glaubst du, er stimmt? Dann drück auf den gelben Knopf.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Je treintje is helemaal juist.</source>
+        <extracomment>Said when the train is right; one short sentence.</extracomment>
+        <translation>Super! Dein Zug stimmt ganz genau.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei! %n van de %1 wagens stonden goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oje! %n von %1 Wagen stand richtig.</numerusform>
+            <numerusform>Oje! %n von %1 Wagen standen richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK brings a new one.</extracomment>
+        <translation>Nochmal? Drück auf den runden Pfeil. Ein neuer Zug? Drück auf OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk, zo moest het. Druk op OK voor een nieuw treintje.</source>
+        <translation>Schau, so war es richtig. Drück auf OK für einen neuen Zug.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.</source>
+        <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
+        <translation>Bist du fertig mit Spielen? Zuerst die besten Spieler sehen? Drück auf den Pokal. Gleich aufhören? Drück auf die Tür. Weiterspielen? Drück auf den Zug.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -1466,12 +1540,6 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
         <source>&amp;nog eens</source>
         <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
         <translation>&amp;nochmal</translation>
-    </message>
-    <message>
-        <location filename="../src/game/frmWagonella.cpp"/>
-        <source>Nog eens proberen?</source>
-        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
-        <translation>Nochmal versuchen?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

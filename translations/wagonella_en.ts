@@ -187,27 +187,101 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
-        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
-        <translation>Which picture do you want? Tap it. From now on it&apos;s your picture.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Press the yellow button, and the train comes!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
-        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
-        <translation>Your train is full. Is it right? Then press the yellow button.</translation>
+        <source>Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Which picture do you want? Tap it. Then it&apos;s your very own picture.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Wil je stoppen met spelen?</source>
-        <extracomment>Said while the quit question is open.</extracomment>
-        <translation>Do you want to stop playing?</translation>
+        <source>Goed gekozen! De %1 is jouw plaatje.</source>
+        <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
+        <translation>Good choice! The %1 is your picture.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Schuif met je vinger de wagentjes achter de trein. Maak het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays by touch.</extracomment>
+        <translation>Slide the wagons behind the engine with your finger. Make the same train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kies een wagentje met de pijltjes en druk op de spatiebalk. Maak zo het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays with the arrow keys and the space bar.</extracomment>
+        <translation>Pick a wagon with the arrow keys and press the space bar. That way you make the same train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk naar de ring. Staat hij op het goede wagentje? Druk dan op je knop.</source>
+        <extracomment>Said when the pool shows, to a child who plays with one switch (the ring moves by itself; the switch chooses).</extracomment>
+        <translation>Watch the ring. Is it on the right wagon? Then press your button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Er komt een wagen bij.</source>
+        <extracomment>Said when a grow-along child made enough trains right: the next train is longer.</extracomment>
+        <translation>Well done! Here comes one more wagon.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nu een wagen minder. Dat is wat makkelijker.</source>
+        <extracomment>Said when a grow-along child&apos;s next train is shorter after some mistakes; kind, no blame.</extracomment>
+        <translation>Now one wagon less. That is a bit easier.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoera! %1 keer juist!</source>
+        <extracomment>Said at the celebration after %1 right trains in a row.</extracomment>
+        <translation>Hooray! %1 right in a row!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Druk eerst op OK. Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled and a box with OK says so: the yellow button shows once OK is pressed, and checks the train.</extracomment>
+        <translation>Your train is full! Press OK first. Do you think it&apos;s right? Then press the yellow button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled (no box); the yellow button checks the train.</extracomment>
+        <translation>Your train is full! Do you think it&apos;s right? Then press the yellow button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Je treintje is helemaal juist.</source>
+        <extracomment>Said when the train is right; one short sentence.</extracomment>
+        <translation>Well done! Your train is just right.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei! %n van de %1 wagens stonden goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oops! %n of the %1 wagons was in the right place.</numerusform>
+            <numerusform>Oops! %n of the %1 wagons were in the right place.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK brings a new one.</extracomment>
+        <translation>Again? Press the round arrow. A new train? Press OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk, zo moest het. Druk op OK voor een nieuw treintje.</source>
+        <translation>Look, this is how it was. Press OK for a new train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.</source>
+        <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
+        <translation>Have you finished playing? See the best players first? Press the cup. Stop right now? Press the door. Keep playing? Press the train.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -1466,12 +1540,6 @@ Don&apos;t worry: you can just keep playing!</translation>
         <source>&amp;nog eens</source>
         <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
         <translation>&amp;again</translation>
-    </message>
-    <message>
-        <location filename="../src/game/frmWagonella.cpp"/>
-        <source>Nog eens proberen?</source>
-        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
-        <translation>Try again?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

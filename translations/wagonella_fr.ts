@@ -187,27 +187,101 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
-        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
-        <translation>Quelle image veux-tu&#x202f;? Touche-la. Ce sera ton image à toi.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Appuie sur le bouton jaune, et le petit train arrive&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
-        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
-        <translation>Ton petit train est plein. C&apos;est juste&#x202f;? Alors appuie sur le bouton jaune.</translation>
+        <source>Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Quelle image veux-tu&#x202f;? Touche-la. Ce sera ton image à toi.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Wil je stoppen met spelen?</source>
-        <extracomment>Said while the quit question is open.</extracomment>
-        <translation>Tu veux arrêter de jouer&#x202f;?</translation>
+        <source>Goed gekozen! De %1 is jouw plaatje.</source>
+        <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
+        <translation>Bien choisi&#x202f;! Ton image, c&apos;est %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Schuif met je vinger de wagentjes achter de trein. Maak het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays by touch.</extracomment>
+        <translation>Fais glisser les wagons avec ton doigt derrière la locomotive. Refais le petit train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kies een wagentje met de pijltjes en druk op de spatiebalk. Maak zo het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays with the arrow keys and the space bar.</extracomment>
+        <translation>Choisis un wagon avec les flèches et appuie sur la barre d&apos;espace. Refais ainsi le petit train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk naar de ring. Staat hij op het goede wagentje? Druk dan op je knop.</source>
+        <extracomment>Said when the pool shows, to a child who plays with one switch (the ring moves by itself; the switch chooses).</extracomment>
+        <translation>Regarde le cercle. Il est sur le bon wagon&#x202f;? Alors appuie sur ton bouton.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Er komt een wagen bij.</source>
+        <extracomment>Said when a grow-along child made enough trains right: the next train is longer.</extracomment>
+        <translation>Bravo&#x202f;! Il y a un wagon de plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nu een wagen minder. Dat is wat makkelijker.</source>
+        <extracomment>Said when a grow-along child&apos;s next train is shorter after some mistakes; kind, no blame.</extracomment>
+        <translation>Maintenant, un wagon de moins. C&apos;est un peu plus facile.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoera! %1 keer juist!</source>
+        <extracomment>Said at the celebration after %1 right trains in a row.</extracomment>
+        <translation>Hourra&#x202f;! %1 fois juste&#x202f;!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Druk eerst op OK. Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled and a box with OK says so: the yellow button shows once OK is pressed, and checks the train.</extracomment>
+        <translation>Ton petit train est plein&#x202f;! Appuie d&apos;abord sur OK. Tu penses que c&apos;est bon&#x202f;? Alors appuie sur le bouton jaune.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled (no box); the yellow button checks the train.</extracomment>
+        <translation>Ton petit train est plein&#x202f;! Tu penses que c&apos;est bon&#x202f;? Alors appuie sur le bouton jaune.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Je treintje is helemaal juist.</source>
+        <extracomment>Said when the train is right; one short sentence.</extracomment>
+        <translation>Bravo&#x202f;! Ton petit train est tout juste.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei! %n van de %1 wagens stonden goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oups&#x202f;! %n wagon sur %1 était à la bonne place.</numerusform>
+            <numerusform>Oups&#x202f;! %n wagons sur %1 étaient à la bonne place.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK brings a new one.</extracomment>
+        <translation>Encore&#x202f;? Appuie sur la flèche ronde. Un nouveau petit train&#x202f;? Appuie sur OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk, zo moest het. Druk op OK voor een nieuw treintje.</source>
+        <translation>Regarde, c&apos;était comme ça. Appuie sur OK pour un nouveau petit train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.</source>
+        <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
+        <translation>Tu as fini de jouer&#x202f;? D&apos;abord voir les meilleurs joueurs&#x202f;? Appuie sur la coupe. Arrêter tout de suite&#x202f;? Appuie sur la porte. Continuer à jouer&#x202f;? Appuie sur le petit train.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -1466,12 +1540,6 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <source>&amp;nog eens</source>
         <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
         <translation>&amp;encore</translation>
-    </message>
-    <message>
-        <location filename="../src/game/frmWagonella.cpp"/>
-        <source>Nog eens proberen?</source>
-        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
-        <translation>On réessaie&#x202f;?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

@@ -32,6 +32,18 @@ Probeer het volgende treintje eens na te maken.</numerusform>
     </message>
 </context>
 <context>
+    <name>Gezegd</name>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei! %n van de %1 wagens stonden goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oei! %n van de %1 wagens stond goed.</numerusform>
+            <numerusform>Oei! %n van de %1 wagens stonden goed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message numerus="yes">
         <location filename="../src/history/Progress.cpp"/>
