@@ -259,29 +259,29 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Oei! %n van de %1 wagens stonden goed.</source>
-        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
         <translation>
-            <numerusform>Oje! %n von %1 Wagen stand richtig.</numerusform>
-            <numerusform>Oje! %n von %1 Wagen standen richtig.</numerusform>
+            <numerusform>Oje, %n Wagen richtig.</numerusform>
+            <numerusform>Oje, %n Wagen richtig.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.</source>
-        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK brings a new one.</extracomment>
-        <translation>Nochmal? Drück auf den runden Pfeil. Ein neuer Zug? Drück auf OK.</translation>
+        <source>Nog eens met de ronde pijl, of verder met OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK goes on to a new one.</extracomment>
+        <translation>Nochmal mit dem runden Pfeil, oder weiter mit OK.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Kijk, zo moest het. Druk op OK voor een nieuw treintje.</source>
-        <translation>Schau, so war es richtig. Drück auf OK für einen neuen Zug.</translation>
+        <source>Kijk hoe het moest, en druk dan op OK.</source>
+        <translation>Schau, wie es war, und drück dann auf OK.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.</source>
+        <source>Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.</source>
         <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
-        <translation>Bist du fertig mit Spielen? Zuerst die besten Spieler sehen? Drück auf den Pokal. Gleich aufhören? Drück auf die Tür. Weiterspielen? Drück auf den Zug.</translation>
+        <translation>Bist du fertig mit Spielen? Drück auf den Pokal für die besten Spieler, auf die Tür zum Aufhören, oder auf den Zug zum Weiterspielen.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>

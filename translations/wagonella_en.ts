@@ -259,29 +259,29 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Oei! %n van de %1 wagens stonden goed.</source>
-        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
         <translation>
-            <numerusform>Oops! %n of the %1 wagons was in the right place.</numerusform>
-            <numerusform>Oops! %n of the %1 wagons were in the right place.</numerusform>
+            <numerusform>Oops, %n wagon right.</numerusform>
+            <numerusform>Oops, %n wagons right.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.</source>
-        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK brings a new one.</extracomment>
-        <translation>Again? Press the round arrow. A new train? Press OK.</translation>
+        <source>Nog eens met de ronde pijl, of verder met OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK goes on to a new one.</extracomment>
+        <translation>Again with the round arrow, or go on with OK.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Kijk, zo moest het. Druk op OK voor een nieuw treintje.</source>
-        <translation>Look, this is how it was. Press OK for a new train.</translation>
+        <source>Kijk hoe het moest, en druk dan op OK.</source>
+        <translation>Look how it was, then press OK.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.</source>
+        <source>Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.</source>
         <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
-        <translation>Have you finished playing? See the best players first? Press the cup. Stop right now? Press the door. Keep playing? Press the train.</translation>
+        <translation>Have you finished playing? Press the cup to see the best players, the door to stop, or the train to keep playing.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>

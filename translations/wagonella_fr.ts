@@ -259,29 +259,29 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message numerus="yes">
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Oei! %n van de %1 wagens stonden goed.</source>
-        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
         <translation>
-            <numerusform>Oups&#x202f;! %n wagon sur %1 était à la bonne place.</numerusform>
-            <numerusform>Oups&#x202f;! %n wagons sur %1 étaient à la bonne place.</numerusform>
+            <numerusform>Oups, %n wagon juste.</numerusform>
+            <numerusform>Oups, %n wagons justes.</numerusform>
         </translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.</source>
-        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK brings a new one.</extracomment>
-        <translation>Encore&#x202f;? Appuie sur la flèche ronde. Un nouveau petit train&#x202f;? Appuie sur OK.</translation>
+        <source>Nog eens met de ronde pijl, of verder met OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK goes on to a new one.</extracomment>
+        <translation>Encore avec la flèche ronde, ou continuer avec OK.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Kijk, zo moest het. Druk op OK voor een nieuw treintje.</source>
-        <translation>Regarde, c&apos;était comme ça. Appuie sur OK pour un nouveau petit train.</translation>
+        <source>Kijk hoe het moest, en druk dan op OK.</source>
+        <translation>Regarde le bon train, puis appuie sur OK.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.</source>
+        <source>Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.</source>
         <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
-        <translation>Tu as fini de jouer&#x202f;? D&apos;abord voir les meilleurs joueurs&#x202f;? Appuie sur la coupe. Arrêter tout de suite&#x202f;? Appuie sur la porte. Continuer à jouer&#x202f;? Appuie sur le petit train.</translation>
+        <translation>Tu as fini de jouer&#x202f;? Appuie sur la coupe pour voir les meilleurs joueurs, sur la porte pour arrêter, ou sur le petit train pour continuer.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>

@@ -35,11 +35,11 @@ Probeer het volgende treintje eens na te maken.</numerusform>
     <name>Gezegd</name>
     <message numerus="yes">
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Oei! %n van de %1 wagens stonden goed.</source>
-        <extracomment>Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
         <translation>
-            <numerusform>Oei! %n van de %1 wagens stond goed.</numerusform>
-            <numerusform>Oei! %n van de %1 wagens stonden goed.</numerusform>
+            <numerusform>Oei, %n wagen goed.</numerusform>
+            <numerusform>Oei, %n wagens goed.</numerusform>
         </translation>
     </message>
 </context>

@@ -1362,7 +1362,7 @@ void frmWagonella::toonUitslag(bool goed, int juist)
         uitslag.opnieuw = tr("&nog eens");
         uitslag.opnieuwBeeld = imgOpnieuw;
     }
-    zeg(gezegd::uitslag(goed, juist, m_model.wagens(), nogEens));
+    zeg(gezegd::uitslag(goed, juist, nogEens));
     int antwoord = Dialogs::AnswerOk;
     {
         const Dekking dekking(m_model);

@@ -90,22 +90,22 @@ QString treinVolJuist()
     return QCoreApplication::translate("Gezegd", "Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.");
 }
 
-QString uitslag(bool goed, int juist, int wagens, bool nogEens)
+QString uitslag(bool goed, int juist, bool nogEens)
 {
     if (goed)
         //: Said when the train is right; one short sentence.
         return QCoreApplication::translate("Gezegd", "Goed zo! Je treintje is helemaal juist.");
-    //: Said when the train is wrong: %n wagons of %1 stood in the right place. Short: with the
-    //: next sentence under six seconds of speech.
-    QString tekst = QCoreApplication::translate("Gezegd", "Oei! %n van de %1 wagens stonden goed.", nullptr, juist)
-                        .arg(wagens);
+    //: Said when the train is wrong: %n wagons stood in the right place. Short: with the next
+    //: sentence under six seconds of speech.
+    QString tekst = QCoreApplication::translate("Gezegd", "Oei, %n wagens goed.", nullptr, juist);
     tekst += u' ';
     tekst += nogEens
         //: Said after a wrong train: the button with the round arrow shows the same train
-        //: again, OK brings a new one.
-        ? QCoreApplication::translate("Gezegd", "Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.")
-        //: Said after a wrong train that was already tried again: OK brings a new one.
-        : QCoreApplication::translate("Gezegd", "Kijk, zo moest het. Druk op OK voor een nieuw treintje.");
+        //: again, OK goes on to a new one.
+        ? QCoreApplication::translate("Gezegd", "Nog eens met de ronde pijl, of verder met OK.")
+        //: Said after a wrong train that was already tried again: the right train is shown;
+        //: OK goes on to a new one.
+        : QCoreApplication::translate("Gezegd", "Kijk hoe het moest, en druk dan op OK.");
     return tekst;
 }
 
@@ -113,7 +113,7 @@ QString stoppen()
 {
     //: Said while the quit question is open: what each of its three buttons does, each named
     //: by its picture (the ten best players, a door, the train).
-    return QCoreApplication::translate("Gezegd", "Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen stoppen? Druk op de deur. Verder spelen? Druk op het treintje.");
+    return QCoreApplication::translate("Gezegd", "Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.");
 }
 
 QStringList stopKnoppen()

@@ -36,9 +36,9 @@ QString keerJuist(int keer);
 QString treinVol();
 /// Every place is filled, no box: the yellow button checks the train.
 QString treinVolJuist();
-/// The result of a check: right, or `juist` of `wagens` wagons right and, when `nogEens`, the
-/// round arrow offering the same train again beside OK for the next.
-QString uitslag(bool goed, int juist, int wagens, bool nogEens);
+/// The result of a check, short: right, or `juist` wagons right and, when `nogEens`, the round
+/// arrow offering the same train again beside OK for the next.
+QString uitslag(bool goed, int juist, bool nogEens);
 /// The quit question is open: what each of its three buttons does, by its picture.
 QString stoppen();
 /// Its three buttons as the child points at them: the top ten, stop, play on.

@@ -22,6 +22,8 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolButton>
+#include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
@@ -167,20 +169,36 @@ void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
     }
 }
 
-/// Picture buttons a child's finger hits: the picture beside the text, both large.
-void fingerButtons(const QList<QPushButton*>& buttons, const QVector<QImage>& beelden, const QFont& font)
-{
-    const int line = QFontMetrics(font).lineSpacing();
-    const int zijde = std::max(56, line * 3);
-    for (int i = 0; i < buttons.size() && i < beelden.size(); ++i) {
-        QPushButton* b = buttons[i];
-        b->setIcon(QPixmap::fromImage(beelden[i].scaled(zijde * 2, zijde * 2, Qt::KeepAspectRatio,
-                                                         Qt::SmoothTransformation)));
-        b->setIconSize(QSize(zijde, zijde));
-        b->setMinimumHeight(zijde + line);
-        b->setMinimumWidth(std::max(b->minimumWidth(), zijde * 2));
+/// A button with a picture above its text; Enter and Return press it too, as they press a
+/// box's default button.
+class BeeldKnop : public QToolButton {
+public:
+    BeeldKnop(const QString& text, const QImage& beeld, const QFont& font)
+    {
+        setText(text);
+        setFont(font);
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        setFocusPolicy(Qt::StrongFocus);
+        // Large enough for a child's finger: at least 15 mm at 96 dpi.
+        const QFontMetrics metrics(font);
+        const int zijde = std::max(56, metrics.lineSpacing() * 3);
+        setIcon(QPixmap::fromImage(
+            beeld.scaled(zijde * 2, zijde * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        setIconSize(QSize(zijde, zijde));
+        setMinimumSize(std::max(zijde * 3 / 2, metrics.horizontalAdvance(QString(text).remove(u'&')) + metrics.lineSpacing()),
+                       zijde + metrics.lineSpacing() * 2);
     }
-}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+            animateClick();
+            return;
+        }
+        QToolButton::keyPressEvent(event);
+    }
+};
 
 QMessageBox::Icon iconOf(int flags)
 {
@@ -250,23 +268,34 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
     }
     placeLow(box);
     // One role for all: the buttons stand in the order given.
-    QList<QPushButton*> pushed;
-    for (const QString& name : buttons)
-        pushed.append(box.addButton(name, QMessageBox::ActionRole));
-    if (pushed.isEmpty())
-        pushed.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
-    roomyButtons(pushed, box.font());
-    if (!beelden.isEmpty())
-        fingerButtons(pushed, beelden, box.font());
+    QList<QAbstractButton*> pushed;
+    if (!beelden.isEmpty()) {
+        for (int i = 0; i < buttons.size(); ++i) {
+            auto* knop = new BeeldKnop(buttons[i], beelden.value(i), box.font());
+            box.addButton(knop, QMessageBox::ActionRole);
+            pushed.append(knop);
+        }
+    } else {
+        QList<QPushButton*> tekst;
+        for (const QString& name : buttons)
+            tekst.append(box.addButton(name, QMessageBox::ActionRole));
+        if (tekst.isEmpty())
+            tekst.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
+        roomyButtons(tekst, box.font());
+        box.setDefaultButton(tekst.value(defaultButton, tekst.first()));
+        pushed = {tekst.begin(), tekst.end()};
+    }
     // Each button said as the pointer comes onto it or the focus moves to it.
     if (zeg) {
         for (int i = 0; i < pushed.size() && i < gezegd.size(); ++i)
             new ZegBijAanwijzen(pushed[i], gezegd[i], zeg);
     }
-    box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
     box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
+    if (!beelden.isEmpty()) // the keys start on the default answer
+        QTimer::singleShot(0, pushed.value(defaultButton, pushed.first()),
+                           [b = pushed.value(defaultButton, pushed.first())] { b->setFocus(); });
     box.exec();
-    const int pressed = int(pushed.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    const int pressed = int(pushed.indexOf(box.clickedButton()));
     return pressed >= 0 ? pressed : escapeButton;
 }
 

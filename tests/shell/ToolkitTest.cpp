@@ -400,10 +400,14 @@ TEST(Toolkit, PictureButtonsOfAQuestionFitAFinger)
             EXPECT_FALSE(b->icon().isNull());
             EXPECT_GE(b->iconSize().height(), 48);
             EXPECT_GE(b->height(), 56);
-            EXPECT_GE(b->width(), b->height());
+            EXPECT_GE(b->width(), 56);
+            EXPECT_TRUE(box->rect().contains(b->geometry().translated(b->parentWidget()->mapTo(box, QPoint()))));
         }
         gezien = true;
-        box->reject();
+        QTimer::singleShot(0, box, [box, verder = buttons.value(2)] {
+            EXPECT_EQ(box->focusWidget(), verder); // the keys start on the default answer
+            box->reject();
+        });
     });
     EXPECT_EQ(dialogs.question("Ben je klaar?", {}, {"&Ja", "&Nee", "&Verder spelen"}, 2,
                                Dialogs::Information, {}, beelden),

@@ -127,7 +127,7 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
                 click(ui(*g).cmdControleer);
             },
             {"<stop>", "Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.",
-             "Oei! 1 van de 4 wagens stond goed. Nog eens? Druk op de ronde pijl. Een nieuw treintje? Druk op OK.",
+             "Oei, 1 wagen goed. Nog eens met de ronde pijl, of verder met OK.",
              "<stop>", "<stop>", Opgave1}},
         {"the quit question, stopped when answered; its buttons said when pointed at",
             [&] {
@@ -135,8 +135,8 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
                 EXPECT_EQ(t.dialogs.shown.last().gezegd, gezegd::stopKnoppen());
                 EXPECT_EQ(t.dialogs.shown.last().beelden.size(), 3);
             },
-            {"<stop>", "Ben je klaar met spelen? Eerst de beste spelers zien? Druk op de beker. Meteen "
-                       "stoppen? Druk op de deur. Verder spelen? Druk op het treintje.", "<stop>"}},
+            {"<stop>", "Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te "
+                       "stoppen, of op het treintje om verder te spelen.", "<stop>"}},
         {"the top ten: the child's place", [&] { t.program->showScores1(); },
             {"<stop>", "Emma, je staat op plaats 1!"}},
         {"the about screen", [&] { t.program->showGebruik(); },
@@ -267,7 +267,7 @@ TEST(Speech, EachInstructionIsHeardToItsEndBeforeAnyName)
         {"a wrong train's result, both buttons pointed at", [&] {
              t.speech->ended();
              click(ui(*g).cmdControleer);
-         }, [] { return gezegd::uitslag(false, 3, 4, true); },
+         }, [] { return gezegd::uitslag(false, 3, true); },
             wijsKnoppen({QStringLiteral("OK"), QStringLiteral("nog eens")}), true},
         {"the door, its buttons pointed at", [&] {
              t.speech->ended();
@@ -464,12 +464,18 @@ TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
     for (const QString& code : taal::codes()) {
         SCOPED_TRACE(code.toStdString());
         taal::zet(code);
-        const QStringList gezegd = QStringList{gezegd::naamVraag(), gezegd::naamOfBeeld(),
-                                               gezegd::kiesBeeld(), gezegd::drukStarten(),
-                                               gezegd::treinVol(), gezegd::stoppen(),
-                                               gezegd::plaatsInTop("Anna", 3), gezegd::over(),
-                                               gezegd::afscheid("Anna")}
-                                   + gezegd::stopKnoppen();
+        using W = gezegd::Speelwijze;
+        const QStringList uitslagen{gezegd::uitslag(true, 4, false), gezegd::uitslag(false, 0, true),
+                                    gezegd::uitslag(false, 1, true), gezegd::uitslag(false, 5, false)};
+        const QStringList gezegd =
+            QStringList{gezegd::naamVraag(), gezegd::naamOfBeeld(), gezegd::kiesBeeld(),
+                        gezegd::beeldGekozen("bootwagen"), gezegd::drukStarten(),
+                        gezegd::bouwen(W::Aanraken, {}), gezegd::bouwen(W::Toetsen, {}),
+                        gezegd::bouwen(W::Schakelaar, {}), gezegd::wagenErbij(),
+                        gezegd::wagenMinder(), gezegd::keerJuist(5), gezegd::treinVol(),
+                        gezegd::treinVolJuist(), gezegd::stoppen(), gezegd::plaatsInTop("Anna", 3),
+                        gezegd::over(), gezegd::afscheid("Anna")}
+            + uitslagen + gezegd::stopKnoppen();
         for (const QString& tekst : gezegd) {
             SCOPED_TRACE(tekst.toStdString());
             EXPECT_FALSE(tekst.trimmed().isEmpty());
@@ -484,8 +490,19 @@ TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
         }
         EXPECT_NE(gezegd::naamVraag(), Voorlezer::spreekbaar(frmIntro::naamVraag()));
         EXPECT_NE(gezegd::treinVol(), Voorlezer::spreekbaar(Controle::meldingTekst(4)));
-        // The farewell fits its few seconds: a few words.
+        // The farewell fits its few seconds: a few words; a result is said in under six
+        // seconds (about 14 words with the voice's pauses), and says how many were right.
         EXPECT_LE(gezegd::afscheid("Anna").split(' ', Qt::SkipEmptyParts).size(), 8);
+        for (const QString& uitslag : uitslagen)
+            EXPECT_LE(uitslag.split(' ', Qt::SkipEmptyParts).size(), 14) << uitslag.toStdString();
+        EXPECT_TRUE(gezegd::uitslag(false, 3, true).contains("3"));
+        // The result names the second button only when it is there.
+        EXPECT_NE(gezegd::uitslag(false, 3, true), gezegd::uitslag(false, 3, false));
+        // Only the mouse hears the screen's words; the others their own way.
+        EXPECT_EQ(gezegd::bouwen(W::Muis, "scherm"), "scherm");
+        for (const W wijze : {W::Aanraken, W::Toetsen, W::Schakelaar})
+            EXPECT_NE(gezegd::bouwen(wijze, frmWagonella::tr("Sleep deze wagentjes met de muis om het treintje na te maken :")),
+                      Voorlezer::spreekbaar(frmWagonella::tr("Sleep deze wagentjes met de muis om het treintje na te maken :")));
         EXPECT_TRUE(gezegd::plaatsInTop("Anna", 3).contains("3"));
     }
     taal::zet(QStringLiteral("nl"));
