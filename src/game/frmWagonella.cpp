@@ -501,8 +501,11 @@ void frmWagonella::buildToolbar()
     QWidget* vorige = cmdControleer;
     setTabOrder(fraWagens, cmdStarten);
     setTabOrder(cmdStarten, cmdControleer);
-    for (QWidget* w : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten})
+    for (QWidget* w : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
         setTabOrder(std::exchange(vorige, w), w);
+        w->setProperty("werkbalk", true);
+        w->installEventFilter(this); // says its name when the keys reach it
+    }
 
     lbl1 = makeLabel({}, 0x00C00000, 15.75, true);
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -834,6 +837,8 @@ void frmWagonella::toon()
     fitCounters();
     const bool juist = m_model.juistZichtbaar();
     const bool nuJuist = juist && !cmdControleer->isVisibleTo(this);
+    if (!juist && cmdControleer->hasFocus())
+        setFocus(Qt::OtherFocusReason); // not passed on to the toolbar, where Space would press
     cmdControleer->setVisible(juist);
     cmdControleer->setEnabled(juist);
     if (!juist)
@@ -1177,6 +1182,17 @@ QRect frmWagonella::slotRect(int j) const
 
 bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && watched->property("werkbalk").toBool()) {
+        const Qt::FocusReason reden = static_cast<QFocusEvent*>(event)->reason();
+        // Said when it keeps the focus: a button that hides passes it on, and the game then
+        // takes it back from the toolbar.
+        auto* knop = static_cast<QWidget*>(watched);
+        if (reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, knop, [this, knop] {
+                if (knop->hasFocus())
+                    noem(knop->accessibleName());
+            });
+    }
     if (watched == imgHelp && event->type() == QEvent::MouseButtonDblClick) {
         // The second click of a double click opens no second help window.
         m_helpDubbel = true;

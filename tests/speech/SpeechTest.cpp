@@ -9,6 +9,7 @@
 #include "game/Wagennamen.h"
 #include "shell/Gezegd.h"
 #include "shell/Groei.h"
+#include "shell/PictureBox.h"
 #include "shell/SpelerNaam.h"
 #include "shell/Taal.h"
 #include "shell/frmIntro.h"
@@ -19,6 +20,7 @@
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QRadioButton>
@@ -360,6 +362,24 @@ TEST(Speech, EveryFullTrainTellsWhatToPress)
             EXPECT_EQ(g->model().fase(), GameModel::Fase::Onthouden); // checked: the next train
             EXPECT_FALSE(g->juistWijst());
         }
+    }
+}
+
+// A toolbar picture reached by the keys says its name, after what is being said.
+TEST(Speech, EachToolbarPictureSaysItsNameWhenTheKeysReachIt)
+{
+    SprekendProgramma t;
+    frmWagonella* g = t.program->createGame();
+    g->show();
+    QApplication::setActiveWindow(g);
+    for (PictureBox* knop : {ui(*g).imgInfo, ui(*g).imgMuziek, ui(*g).imgMuziek2, ui(*g).imgHelp,
+                             ui(*g).imgInstellen, ui(*g).imgSluiten}) {
+        SCOPED_TRACE(knop->accessibleName().toStdString());
+        t.nieuw();
+        knop->setFocus(Qt::TabFocusReason);
+        settle();
+        ASSERT_TRUE(knop->hasFocus());
+        EXPECT_EQ(t.nieuw(), QStringList{Voorlezer::spreekbaar(knop->accessibleName())});
     }
 }
 
