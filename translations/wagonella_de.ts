@@ -473,6 +473,26 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>let op</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>fout</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>weetje</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>knoppen</source>
+        <translation>Knöpfe</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
         <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Hilfe</translation>
@@ -1432,6 +1452,22 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>ring</source>
+        <extracomment>Names for screen readers of the marks the keys show: the ring on the wagon or place they are on, the place a held wagon goes to, the ring around &quot;Juist ?&quot;.</extracomment>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>hier komt de wagen</source>
+        <translation>hier kommt der Wagen hin</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>druk hier</source>
+        <translation>hier drücken</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluid aan?</source>
         <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
         <translation>Geräusche an?</translation>
@@ -1507,12 +1543,19 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>leeg</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>fout</source>
         <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
         <translation>falsch</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>goed</source>

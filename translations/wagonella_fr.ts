@@ -473,6 +473,26 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>let op</source>
+        <translation>attention</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>fout</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>weetje</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>knoppen</source>
+        <translation>boutons</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
         <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Aide</translation>
@@ -1432,6 +1452,22 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>ring</source>
+        <extracomment>Names for screen readers of the marks the keys show: the ring on the wagon or place they are on, the place a held wagon goes to, the ring around &quot;Juist ?&quot;.</extracomment>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>hier komt de wagen</source>
+        <translation>le wagon va ici</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>druk hier</source>
+        <translation>appuie ici</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluid aan?</source>
         <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
         <translation>les sons&#x202f;?</translation>
@@ -1507,12 +1543,19 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>leeg</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>fout</source>
         <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
         <translation>faux</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>goed</source>

@@ -731,6 +731,11 @@ void frmWagonella::retranslate()
     imgHelp->setAccessibleName(tr("uitleg"));
     imgInstellen->setAccessibleName(tr("instellingen"));
     imgSluiten->setAccessibleName(tr("afsluiten"));
+    //: Names for screen readers of the marks the keys show: the ring on the wagon or place
+    //: they are on, the place a held wagon goes to, the ring around "Juist ?".
+    ring->setAccessibleName(tr("ring"));
+    doelLicht->setAccessibleName(tr("hier komt de wagen"));
+    juistRing->setAccessibleName(tr("druk hier"));
     //: Names for screen readers of the check boxes of the settings, by their question.
     chkGeluid->setAccessibleName(tr("geluid aan?"));
     chkVoorlezen->setAccessibleName(tr("voorlezen aan?"));
@@ -893,7 +898,7 @@ void frmWagonella::toonNamen()
     for (int k = 0; k < GameModel::Plaatsen; ++k) {
         imgTreintjeB[k]->setAccessibleName(wagennamen::plaats(k, m_model.inPlaats(k)));
         shpTreintjeB[k]->setAccessibleName(imgTreintjeB[k]->accessibleName());
-        imgTreintjeB2[k]->setAccessibleName(wagennamen::naam(m_model.doel(k)));
+        imgTreintjeB2[k]->setAccessibleName(m_model.doel(k) == GameModel::Leeg ? tr("leeg") : wagennamen::naam(m_model.doel(k)));
         const GameModel::Uitslag uitslag = m_model.plaatsUitslag(k);
         //: Names for screen readers of the signs after the check: right or wrong.
         imgTeken[k]->setAccessibleName(uitslag == GameModel::Uitslag::Fout ? tr("fout") : tr("goed"));
@@ -1365,6 +1370,7 @@ void frmWagonella::toonUitslag(bool goed, int juist)
     uitslag.title = goed ? tr("PRIMA !") : tr("OEPS !");
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
+    uitslag.pictureName = goed ? tr("goed") : tr("fout");
     uitslag.font = lblOpgave1->font();
     // The counters stay in sight beside the box, and the sign of the check.
     QRect tellers;

@@ -93,6 +93,7 @@ public:
         QImage opnieuwBeeld;
         /// What must stay in sight beside the box (screen coordinates; empty: nothing).
         QRect inZicht;
+        QString pictureName; ///< what the picture says, for a screen reader
     };
     /// Modal; returns when the box is closed: AnswerOk, or AnswerRetry for its second button.
     /// Without a box of its own it is a message box, and answers OK.

@@ -291,6 +291,13 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
             new ZegBijAanwijzen(pushed[i], gezegd[i], zeg);
     }
     box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
+    // Named for a screen reader: the sign beside the text, and the row of buttons.
+    if (auto* teken = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        teken->setAccessibleName(icon == QMessageBox::Warning ? QCoreApplication::translate("RealDialogs", "let op")
+                                 : icon == QMessageBox::Critical ? QCoreApplication::translate("RealDialogs", "fout")
+                                                                  : QCoreApplication::translate("RealDialogs", "weetje"));
+    if (auto* rij = box.findChild<QDialogButtonBox*>())
+        rij->setAccessibleName(QCoreApplication::translate("RealDialogs", "knoppen"));
     if (!beelden.isEmpty()) // the keys start on the default answer
         QTimer::singleShot(0, pushed.value(defaultButton, pushed.first()),
                            [b = pushed.value(defaultButton, pushed.first())] { b->setFocus(); });
