@@ -177,7 +177,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Hoe heet jij? Typ je naam. Een grote mens mag helpen.</source>
         <extracomment>Said while the name question is open, to a child who may not read: short and natural; no limits, keys or button names.</extracomment>
-        <translation>Wie heißt du? Schreib deinen Namen. Ein Großer darf helfen.</translation>
+        <translation>Wie heißt du? Schreib deinen Namen. Ein Erwachsener kann dir helfen.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -317,7 +317,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Dag %1! Tot de volgende keer!</source>
         <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
-        <translation>Tschüss %1! Bis zum nächsten Mal!</translation>
+        <translation>Tschüss, %1! Bis zum nächsten Mal!</translation>
     </message>
 </context>
 <context>
@@ -616,12 +616,12 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>buizenwagen</source>
-        <translation>Rohrwagen</translation>
+        <translation>Röhrenwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>cadeautjeswagen</source>
-        <translation>Geschenkewagen</translation>
+        <translation>Geschenkwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -631,12 +631,12 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>blokkenwagen</source>
-        <translation>Bauklötzewagen</translation>
+        <translation>Klötzchenwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
-        <source>giraf</source>
-        <translation>Giraffe</translation>
+        <source>giraffenwagen</source>
+        <translation>Giraffenwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -656,7 +656,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>ballonnenwagen</source>
-        <translation>Ballonwagen</translation>
+        <translation>Luftballonwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -1005,7 +1005,7 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
         <extracomment>%1: the class folder</extracomment>
-        <translation>Der Klassenordner %1 ist nicht zu finden: Nur dieser Computer wird gezeigt.</translation>
+        <translation>Der Klassenordner %1 ist nicht zu finden: Nur dieser Computer wird angezeigt.</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
@@ -1369,7 +1369,7 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
         <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
-        <translation>Geräusche?</translation>
+        <translation>Töne?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

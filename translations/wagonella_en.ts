@@ -189,7 +189,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
-        <translation>Press the yellow button, and the train comes!</translation>
+        <translation>Press the yellow button and the train will come!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -305,7 +305,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>%1, je staat op plaats %2!</source>
         <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
-        <translation>%1, you are in place %2!</translation>
+        <translation>%1, you&apos;re number %2!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -317,7 +317,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Dag %1! Tot de volgende keer!</source>
         <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
-        <translation>Bye %1! See you next time!</translation>
+        <translation>Bye, %1! See you next time!</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1, groeit mee</source>
         <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
-        <translation>%1, adaptive</translation>
+        <translation>%1, growing</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -571,7 +571,7 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>conducteurswagen</source>
-        <translation>conductor&apos;s wagon</translation>
+        <translation>guard&apos;s van</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -596,7 +596,7 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>slaapwagen</source>
-        <translation>sleeping wagon</translation>
+        <translation>sleeper wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -621,12 +621,12 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>cadeautjeswagen</source>
-        <translation>present wagon</translation>
+        <translation>presents wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>brandweerwagen</source>
-        <translation>fire wagon</translation>
+        <translation>fire engine wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -635,8 +635,8 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
-        <source>giraf</source>
-        <translation>giraffe</translation>
+        <source>giraffenwagen</source>
+        <translation>giraffe wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -1363,7 +1363,7 @@ Don&apos;t worry: you can just keep playing!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>groeit mee</source>
         <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
-        <translation>adaptive</translation>
+        <translation>growing</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

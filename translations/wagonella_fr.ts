@@ -177,7 +177,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Hoe heet jij? Typ je naam. Een grote mens mag helpen.</source>
         <extracomment>Said while the name question is open, to a child who may not read: short and natural; no limits, keys or button names.</extracomment>
-        <translation>Comment tu t&apos;appelles&#x202f;? Tape ton prénom. Un grand peut t&apos;aider.</translation>
+        <translation>Comment tu t&apos;appelles&#x202f;? Tape ton prénom. Un adulte peut t&apos;aider.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -305,19 +305,19 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>%1, je staat op plaats %2!</source>
         <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
-        <translation>%1, tu es à la place %2&#x202f;!</translation>
+        <translation>%1, tu es numéro %2&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Hier lezen grote mensen wie Wagonella maakte.</source>
         <extracomment>Said when the about screen opens: a screen for grown-ups.</extracomment>
-        <translation>Ici, les grands lisent qui a fait Wagonella.</translation>
+        <translation>Ici, les adultes peuvent lire qui a fait Wagonella.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Dag %1! Tot de volgende keer!</source>
         <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
-        <translation>Au revoir %1&#x202f;! À la prochaine&#x202f;!</translation>
+        <translation>Au revoir, %1&#x202f;! À la prochaine&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -349,7 +349,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1, groeit mee</source>
         <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
-        <translation>%1, évolutif</translation>
+        <translation>%1, il grandit</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -635,8 +635,8 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
-        <source>giraf</source>
-        <translation>la girafe</translation>
+        <source>giraffenwagen</source>
+        <translation>le wagon de la girafe</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -1234,7 +1234,7 @@ Continuer&#x202f;?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>kleine symfonie</source>
-        <translation>mini-symphonie</translation>
+        <translation>petite symphonie</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1249,7 +1249,7 @@ Continuer&#x202f;?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>regendansje</source>
-        <translation>la pluie danse</translation>
+        <translation>la danse de la pluie</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1363,7 +1363,7 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>groeit mee</source>
         <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
-        <translation>évolutif</translation>
+        <translation>il grandit</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1375,7 +1375,7 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>aan / uit</source>
         <extracomment>Check box of the settings panel (105 px).</extracomment>
-        <translation>oui/non</translation>
+        <translation>oui / non</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

@@ -720,6 +720,7 @@ void frmWagonella::retranslate()
     chkScan->setText(chkGeluid->text());
     //: After the seconds the scan waits on each wagon, in the settings ("1,5 s").
     spnScan->setSuffix(tr(" s"));
+    spnScan->setLocale(taal::locale()); // "1,5 s" in Dutch, French and German
     for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraMuziek, fraScan})
         frame->setAccessibleName(frame->caption().trimmed());
 
