@@ -22,8 +22,6 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
-#include <QToolButton>
-#include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
 #include <climits>
@@ -169,9 +167,9 @@ void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
     }
 }
 
-/// A button with a picture above its text; Enter and Return press it too, as they press a
-/// box's default button.
-class BeeldKnop : public QToolButton {
+/// A button with a picture above its text, pressed by Enter and Return too (as a box's
+/// default button would be).
+class BeeldKnop : public GroteKnop {
 public:
     BeeldKnop(const QString& text, const QImage& beeld, const QFont& font)
     {
@@ -187,16 +185,6 @@ public:
         setIconSize(QSize(zijde, zijde));
         setMinimumSize(std::max(zijde * 3 / 2, metrics.horizontalAdvance(QString(text).remove(u'&')) + metrics.lineSpacing()),
                        zijde + metrics.lineSpacing() * 2);
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            animateClick();
-            return;
-        }
-        QToolButton::keyPressEvent(event);
     }
 };
 
