@@ -1234,7 +1234,7 @@ Continuer&#x202f;?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>kleine symfonie</source>
-        <translation>petite symphonie</translation>
+        <translation>mini-symphonie</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1249,7 +1249,7 @@ Continuer&#x202f;?</translation>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>regendansje</source>
-        <translation>la danse de la pluie</translation>
+        <translation>la pluie danse</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1375,7 +1375,7 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>aan / uit</source>
         <extracomment>Check box of the settings panel (105 px).</extracomment>
-        <translation>oui / non</translation>
+        <translation>oui/non</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
