@@ -1083,7 +1083,6 @@ void frmWagonella::toonOefening()
     const int wagens = m_model.wagens();
     if (m_model.meeGroeien() && wagens < std::exchange(m_vorigeWagens, wagens))
         zeg(gezegd::wagenMinder());
-    m_vorigeWagens = wagens;
     zeg(lblOpgave1->text());
 }
 
