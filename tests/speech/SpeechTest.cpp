@@ -6,6 +6,7 @@
 #include "audio/frmMuziek.h"
 #include "game/frmWagonella.h"
 #include "game/Controle.h"
+#include "game/Feest.h"
 #include "game/Wagennamen.h"
 #include "shell/Gezegd.h"
 #include "shell/Groei.h"
@@ -381,6 +382,45 @@ TEST(Speech, EachToolbarPictureSaysItsNameWhenTheKeysReachIt)
         ASSERT_TRUE(knop->hasFocus());
         EXPECT_EQ(t.nieuw(), QStringList{Voorlezer::spreekbaar(knop->accessibleName())});
     }
+}
+
+// A child who grows along hears why the train grew or shrank, once, when it does.
+TEST(Speech, AWagonMoreOrLessIsSaid)
+{
+    SprekendProgramma t;
+    frmWagonella* g = t.program->createGame();
+    t.program->setNaam(QStringLiteral("Mila"));
+    g->imgInstellen_Click();
+    click(ui(*g).opt3);
+    ui(*g).cmdInstellen->click();
+    g->cmdStarten_Click();
+    const int begin = g->model().wagens();
+    const auto speel = [&](bool goed) {
+        t.nieuw();
+        g->tmrTijd_Timer();
+        buildTrain(*g, goed ? g->model().wagens() : 0);
+        click(ui(*g).cmdControleer);
+        return t.nieuw();
+    };
+    for (int trein = 0; trein < groei::FeestNa; ++trein) {
+        SCOPED_TRACE(trein);
+        const QStringList gezegd = speel(true);
+        const bool groeit = g->model().fase() == GameModel::Fase::Feest;
+        EXPECT_EQ(gezegd.contains(gezegd::wagenErbij()), groeit) << gezegd.join('|').toStdString();
+        EXPECT_FALSE(gezegd.contains(gezegd::wagenMinder()));
+        if (groeit) {
+            QTest::keyClick(ui(*g).feest, Qt::Key_Space);
+            settle();
+            break;
+        }
+    }
+    ASSERT_EQ(g->model().wagens(), begin + 1);
+    QStringList gezegd;
+    for (int trein = 0; trein < groei::FeestNa && g->model().wagens() > begin; ++trein)
+        gezegd = speel(false);
+    EXPECT_EQ(g->model().wagens(), begin);
+    EXPECT_TRUE(gezegd.contains(gezegd::wagenMinder())) << gezegd.join('|').toStdString();
+    EXPECT_FALSE(gezegd.contains(gezegd::wagenErbij()));
 }
 
 TEST(Speech, TheSettingIsOnWithADutchVoiceAndRememberedPerUser)
