@@ -18,6 +18,7 @@ SINGULAR = [
     ("%n oefeningen konden niet bewaard worden en gingen", "%n oefening kon niet bewaard worden en ging"),
     ("%n scores in de top tien zijn", "%n score in de top tien is"),
     ("Ze worden bewaard zodra", "Hij wordt bewaard zodra"),
+    ("Oei, %n wagens goed.", "Oei, %n wagen goed."),
 ]
 PLURAL = [("%n wagen(s)", "%n wagens")]
 

@@ -36,7 +36,7 @@ gewoon op jouw plaatje.
 Druk dan op "Starten".
 Er komt een locomotief aangereden
 met 4 wagens erachter.
-Kijk goed ! Je krijgt 9 seconden
+Kijk goed! Je krijgt 9 seconden
 om de wagens te onthouden.
 
 Dan zijn de wagens weg.
@@ -45,22 +45,27 @@ Zoek de juiste wagens bij de andere
 en sleep ze naar de lege plaatsen.
 Dat kan met de muis, met je vinger
 of met de pijltjes en de spatiebalk.
-Zijn alle plaatsen vol ?
+Zijn alle plaatsen vol?
 Druk dan op "Juist ?".
+Met de toetsen ga je er vanzelf heen:
+druk dan op de spatiebalk.
 
 Voor elke wagen op de goede plaats
 krijg je een punt.
-Was het niet helemaal goed ?
+Was het niet helemaal goed?
 Dan zie je hoe de trein er echt uitzag.
 Druk op OK voor een nieuwe trein,
 of op "nog eens" met de ronde pijl:
 dan zie je dezelfde trein nog eens.
+Dat kan één keer per trein.
+Die tweede keer is om te oefenen:
+hij geeft geen punten.
 Bij "je punten :" staan je punten,
 bij "oefening :" de hoeveelste trein.
 
 Onderaan links staan zes knoppen,
 van links naar rechts:
-1. Info: wie heeft dit spel gemaakt ?
+1. Info: wie heeft dit spel gemaakt?
 2. Muziek aan of uit.
 3. Kies de muziek.
 4. Help: deze uitleg.
@@ -69,7 +74,7 @@ van links naar rechts:
 
 Bij de instellingen kies je
 4 wagens of 6 wagens.
-Met 6 wagens is het moeilijker !
+Met 6 wagens is het moeilijker!
 Bij "groeit mee" begin je met 3 wagens.
 Na 3 goede treinen na elkaar
 komt er een wagen bij,
@@ -78,6 +83,10 @@ Je kan er ook de geluiden
 aan- of uitzetten.
 Bij "voorlezen ?" leest het spel
 zijn teksten voor.
+Bij "vanzelf ?" loopt de ring zelf
+over de wagens. Druk op de grote knop
+(de spatiebalk) als de juiste wagen
+oplicht.
 Bij "taal ?" kies je de taal.
 Druk daarna op "Sluiten":
 het spel begint opnieuw met 0 punten.
@@ -94,15 +103,18 @@ met hun naam, hun punten en het niveau:
 niveau 1 is 4 wagens of minder,
 niveau 2 is 5 of 6 wagens.
 
-Wil je stoppen ?
+Wil je stoppen?
 Druk op de laatste knop, Afsluiten.
-Dan kan je nog de 10 hoogste scores
-bekijken en zeggen we dag.
+Druk op de beker: dan zie je
+de 10 hoogste scores
+(Escape sluit ze),
+op de deur om meteen te stoppen,
+of op het treintje om verder te spelen.
 
 Klik naast deze uitleg op het spel
 en de uitleg gaat dicht.
 
-Veel plezier met Wagonella !
+Veel plezier met Wagonella!
 Tuut tuut !
 """
 
@@ -135,6 +147,8 @@ avec ton doigt
 ou avec les flèches et l'espace.
 Toutes les places sont remplies ?
 Alors appuie sur « C'est bon ? ».
+Avec les touches, tu y vas tout seul :
+appuie alors sur l'espace.
 
 Pour chaque wagon à la bonne place,
 tu gagnes un point.
@@ -144,6 +158,9 @@ vraiment le petit train.
 Appuie sur OK pour un nouveau train,
 ou sur « encore », la flèche ronde :
 tu revois le même petit train.
+Une seule fois par train :
+c'est pour t'exercer,
+ça ne donne pas de points.
 À côté de « tes points : »,
 tu vois tes points,
 à côté de « exercice : »,
@@ -161,7 +178,7 @@ de gauche à droite :
 Dans les réglages, tu choisis
 4 wagons ou 6 wagons.
 Avec 6 wagons, c'est plus difficile !
-Avec « évolutif », tu commences
+Avec « il grandit », tu commences
 avec 3 wagons.
 Après 3 trains justes de suite,
 un wagon s'ajoute ;
@@ -170,6 +187,10 @@ Tu peux aussi y activer
 ou couper les sons.
 Avec « lire tout haut ? »,
 le jeu lit ses textes.
+Avec « tout seul ? », un cercle passe
+tout seul sur les wagons. Appuie sur
+le gros bouton (la barre d'espace)
+quand le bon wagon s'allume.
 Avec « langue ? », tu choisis
 la langue du jeu.
 Puis appuie sur « Fermer » :
@@ -190,9 +211,11 @@ le niveau 2, c'est 5 ou 6 wagons.
 
 Tu veux arrêter ?
 Appuie sur le dernier bouton, Quitter.
-Tu peux encore regarder
-les 10 meilleurs scores,
-puis on se dit au revoir.
+Appuie sur la coupe pour voir
+les 10 meilleurs scores
+(Échap les ferme),
+sur la porte pour arrêter,
+ou sur le petit train pour continuer.
 
 Clique sur le jeu, à côté de l'aide,
 et elle se ferme.
@@ -230,6 +253,8 @@ mit dem Finger
 oder mit Pfeiltasten und Leertaste.
 Sind alle Plätze voll?
 Dann drück auf „Richtig?“.
+Mit den Tasten kommst du von selbst
+dorthin: Drück dann die Leertaste.
 
 Für jeden Wagen am richtigen Platz
 bekommst du einen Punkt.
@@ -239,6 +264,9 @@ wie der Zug wirklich aussah.
 Drück auf OK für einen neuen Zug
 oder auf „nochmal“ mit dem Pfeil:
 Dann siehst du denselben Zug nochmal.
+Das geht einmal pro Zug.
+Das zweite Mal ist zum Üben
+und gibt keine Punkte.
 Bei „deine Punkte:“
 stehen deine Punkte,
 bei „Übung:“ steht,
@@ -265,6 +293,10 @@ Du kannst dort auch die Geräusche
 an- oder ausschalten.
 Bei „vorlesen?“ liest das Spiel
 dir seine Texte vor.
+Bei „von selbst?“ läuft ein Ring
+von selbst über die Wagen. Drück
+den großen Knopf (die Leertaste),
+wenn der richtige Wagen leuchtet.
 Bei „Sprache?“ wählst du die Sprache.
 Drück danach auf „Schließen“:
 Das Spiel fängt neu an, mit 0 Punkten.
@@ -284,9 +316,11 @@ Stufe 2 heißt 5 oder 6 Wagen.
 
 Willst du aufhören?
 Drück auf den letzten Knopf, Beenden.
-Dann kannst du dir noch
-die 10 besten Punktzahlen ansehen,
-und wir sagen tschüss.
+Drück auf den Pokal, dann siehst du
+die 10 besten Punktzahlen
+(Escape schließt sie),
+auf die Tür, um gleich aufzuhören,
+oder auf den Zug, um weiterzuspielen.
 
 Klick neben dieser Erklärung
 auf das Spiel,
@@ -321,6 +355,8 @@ Use the mouse, your finger,
 or the arrow keys and the space bar.
 Are all the places full?
 Then press "Right?".
+With the keys you get there by itself:
+then press the space bar.
 
 For each wagon in the right place
 you get a point.
@@ -330,6 +366,9 @@ really looked like.
 Press OK for a new train,
 or "again" with the round arrow
 to see the same train once more.
+You can do that once per train.
+That second go is for practice:
+it gives no points.
 Next to "score:"
 you see your points,
 next to "round:"
@@ -347,7 +386,7 @@ six buttons, from left to right:
 In the settings you choose
 4 wagons or 6 wagons.
 With 6 wagons it's harder!
-With "adaptive" you start
+With "growing" you start
 with 3 wagons.
 After 3 right trains in a row
 you get one wagon more,
@@ -356,6 +395,10 @@ You can also turn the sounds
 on or off there.
 With "read aloud?" the game
 reads its texts to you.
+With "by itself?" a ring goes over
+the wagons by itself. Press the big
+button (the space bar) when
+the right wagon lights up.
 With "language?" you choose
 the language of the game.
 Then press "Close":
@@ -376,9 +419,11 @@ level 2 is 5 or 6 wagons.
 
 Do you want to stop?
 Press the last button, Quit.
-Then you can still look
-at the 10 highest scores
-and we say goodbye.
+Press the cup to see
+the 10 highest scores
+(Escape closes them),
+the door to stop right away,
+or the train to keep playing.
 
 Click on the game, next to this help,
 and the help closes.
@@ -394,11 +439,11 @@ HELP_WORDS = {
          '"taal ?"', '"Sluiten"', '"O.K."', "Afsluiten", '"groeit mee"', '"nog eens"'],
     "fr": ["« Démarrer »", "« C'est bon ? »", "« tes points : »", "« exercice : »",
            "« lire tout haut ? »", "« langue ? »", "« Fermer »", "« O.K. »", "Quitter",
-           "« évolutif »", "« encore »"],
+           "« il grandit »", "« encore »"],
     "de": ["„Starten“", "„Richtig?“", "„deine Punkte:“", "„Übung:“", "„vorlesen?“",
            "„Sprache?“", "„Schließen“", "„O.K.“", "Beenden", "„wächst mit“", "„nochmal“"],
     "en": ['"Start"', '"Right?"', '"score:"', '"round:"', '"read aloud?"', '"language?"',
-           '"Close"', '"O.K."', "Quit", '"adaptive"', '"again"'],
+           '"Close"', '"O.K."', "Quit", '"growing"', '"again"'],
 }
 
 # ---------------------------------------------------------------------------
@@ -740,6 +785,41 @@ METAINFO = f"""\
       Sprache des Computers.
     </p>
     <p>
+      With "groeit mee" (growing) the train starts with three wagons and gets one more
+      after three right trains in a row, one less after two wrong ones; the game says
+      so. Each child chooses a wagon as its own picture and taps it to sign in. After a
+      wrong train "nog eens" (again) shows the same train once more, as practice
+      without points. The game can be played with the arrow keys and the space bar,
+      and with one switch: with "vanzelf" (by itself) a ring goes over the wagons and
+      the switch chooses.
+    </p>
+    <p xml:lang="nl">
+      Bij "groeit mee" begint de trein met drie wagens; na drie goede treinen na elkaar
+      komt er een wagen bij, na twee foute gaat er een af, en het spel zegt het. Elk
+      kind kiest een wagen als eigen plaatje en tikt erop om te beginnen. Na een foute
+      trein toont "nog eens" dezelfde trein nog een keer, om te oefenen, zonder punten.
+      Het spel kan met de pijltjes en de spatiebalk gespeeld worden, en met één
+      schakelaar: bij "vanzelf" loopt een ring over de wagens en kiest de schakelaar.
+    </p>
+    <p xml:lang="fr">
+      Avec «\u202fil grandit\u202f», le petit train commence avec trois wagons ; après trois
+      trains justes de suite, un wagon s’ajoute, après deux faux, un wagon s’en va, et
+      le jeu le dit. Chaque enfant choisit un wagon comme image à lui et le touche pour
+      commencer. Après un train faux, «\u202fencore\u202f» montre le même petit train une fois de
+      plus, pour s’exercer, sans points. On peut jouer avec les flèches et la barre
+      d’espace, et avec un seul contacteur : avec «\u202ftout seul\u202f», un cercle passe sur
+      les wagons et le contacteur choisit.
+    </p>
+    <p xml:lang="de">
+      Bei „wächst mit“ beginnt der Zug mit drei Wagen; nach drei richtigen Zügen
+      hintereinander kommt ein Wagen dazu, nach zwei falschen geht einer weg, und das
+      Spiel sagt es. Jedes Kind wählt einen Wagen als eigenes Bild und tippt darauf, um
+      anzufangen. Nach einem falschen Zug zeigt „nochmal“ denselben Zug noch einmal,
+      zum Üben, ohne Punkte. Man kann mit den Pfeiltasten und der Leertaste spielen und
+      mit einem einzigen Taster: Bei „von selbst“ läuft ein Ring über die Wagen, und der
+      Taster wählt.
+    </p>
+    <p>
       Parents and teachers follow each child on the progress page, opened from the
       menu entry's second action or with wagonella --voortgang: the percentage of
       wagons placed correctly and the number of rounds per day, the latest games, and
@@ -840,6 +920,7 @@ METAINFO = f"""\
 
   <supports>
     <control>pointing</control>
+    <control>keyboard</control>
     <control>touch</control>
   </supports>
 </component>
@@ -907,7 +988,7 @@ def paragraph_mark(line: str) -> str:
 def write_help(lang: str) -> None:
     help_bytes = crlf(in_writing(HELPS[lang], lang)).encode("cp1252")
     lines = check_crlf(help_bytes, "cp1252")
-    assert 40 <= len(lines) <= 100, (lang, len(lines))
+    assert 40 <= len(lines) <= 120, (lang, len(lines))
     for line in lines:
         assert len(line) <= HELP_MAX_LINE, f"help line too long: {line!r}"
     for word in (in_writing(w, lang) for w in HELP_WORDS[lang]):

@@ -295,6 +295,25 @@ def icon_sluiten():
     return finish_icon(img)
 
 
+def icon_top():
+    """The ten best players: a golden cup with a star."""
+    img, pen = new_icon()
+    gold, rim = (255, 200, 40, 255), (225, 150, 25, 255)
+    handles = [("line", (arc_pts(30, 38, 15, 90, 270, 24), 8), gold, 0),
+               ("line", (arc_pts(98, 38, 15, -90, 90, 24), 8), gold, 0)]
+    cup = [("poly", ([(26, 16), (102, 16), (98, 46), (84, 68), (44, 68), (30, 46)],), gold, 3),
+           ("rrect", (56, 64, 72, 92, 3), gold, 0),
+           ("rrect", (40, 88, 88, 98, 4), rim, 0)]
+    base = [("rrect", (32, 98, 96, 116, 6), (175, 110, 60, 255), 0)]
+    draw_obj(pen, handles + cup + base)
+    pen.poly([(36, 46), (92, 46), (84, 62), (44, 62)], rim, g=1)
+    star = [(64 + r * math.cos(math.radians(-90 + 36 * i)), 36 + r * math.sin(math.radians(-90 + 36 * i)))
+            for i, r in zip(range(10), [15, 6.5] * 5)]
+    pen.poly(star, WHITE, g=1)
+    img = gloss(img, cup, (28, 14, 70, 40), 0.4)
+    return finish_icon(img)
+
+
 def sign_goed(size=ISIZE):
     img, pen = new_icon()
     img = badge(img, pen, (60, 200, 95, 255), (25, 145, 65, 255))
@@ -883,7 +902,7 @@ def main():
     out = {
         "icon_info": icon_info(), "icon_muziek": icon_muziek(), "icon_muziek2": icon_muziek2(),
         "icon_help": icon_help(), "icon_instellen": icon_instellen(), "icon_sluiten": icon_sluiten(),
-        "goed": sign_goed(), "fout": sign_fout(), "hand": cursor_hand(),
+        "icon_top": icon_top(), "goed": sign_goed(), "fout": sign_fout(), "hand": cursor_hand(),
         "goed_groot": big_sign(sign_goed), "fout_groot": big_sign(sign_fout),
     }
     for name, im in out.items():

@@ -177,7 +177,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Hoe heet jij? Typ je naam. Een grote mens mag helpen.</source>
         <extracomment>Said while the name question is open, to a child who may not read: short and natural; no limits, keys or button names.</extracomment>
-        <translation>Wie heißt du? Schreib deinen Namen. Ein Großer darf helfen.</translation>
+        <translation>Wie heißt du? Schreib deinen Namen. Ein Erwachsener kann dir helfen.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -187,27 +187,101 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
-        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
-        <translation>Welches Bild möchtest du? Tipp darauf. Das ist ab jetzt dein Bild.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Drück auf den gelben Knopf, dann kommt der Zug!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
-        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
-        <translation>Dein Zug ist voll. Stimmt er? Dann drück auf den gelben Knopf.</translation>
+        <source>Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Welches Bild möchtest du? Tipp darauf. Das ist dann dein eigenes Bild.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Wil je stoppen met spelen?</source>
-        <extracomment>Said while the quit question is open.</extracomment>
-        <translation>Willst du aufhören zu spielen?</translation>
+        <source>Goed gekozen! De %1 is jouw plaatje.</source>
+        <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
+        <translation>Gut gewählt! Der %1 ist dein Bild.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Schuif met je vinger de wagentjes achter de trein. Maak het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays by touch.</extracomment>
+        <translation>Schieb die Wagen mit dem Finger hinter die Lok. Bau den Zug nach.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kies een wagentje met de pijltjes en druk op de spatiebalk. Maak zo het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays with the arrow keys and the space bar.</extracomment>
+        <translation>Such einen Wagen mit den Pfeiltasten aus und drück die Leertaste. So baust du den Zug nach.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk naar de ring. Staat hij op het goede wagentje? Druk dan op je knop.</source>
+        <extracomment>Said when the pool shows, to a child who plays with one switch (the ring moves by itself; the switch chooses).</extracomment>
+        <translation>Schau auf den Ring. Ist er auf dem richtigen Wagen? Dann drück deinen Knopf.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Er komt een wagen bij.</source>
+        <extracomment>Said when a grow-along child made enough trains right: the next train is longer.</extracomment>
+        <translation>Gut gemacht! Jetzt kommt ein Wagen dazu.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nu een wagen minder. Dat is wat makkelijker.</source>
+        <extracomment>Said when a grow-along child&apos;s next train is shorter after some mistakes; kind, no blame.</extracomment>
+        <translation>Jetzt ein Wagen weniger. Das ist etwas leichter.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoera! %1 keer juist!</source>
+        <extracomment>Said at the celebration after %1 right trains in a row.</extracomment>
+        <translation>Hurra! %1-mal richtig!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Druk eerst op OK. Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled and a box with OK says so: the yellow button shows once OK is pressed, and checks the train.</extracomment>
+        <translation>Dein Zug ist voll! Drück zuerst auf OK. Glaubst du, er stimmt? Dann drück auf den gelben Knopf.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled (no box); the yellow button checks the train.</extracomment>
+        <translation>Dein Zug ist voll! Glaubst du, er stimmt? Dann drück auf den gelben Knopf.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Je treintje is helemaal juist.</source>
+        <extracomment>Said when the train is right; one short sentence.</extracomment>
+        <translation>Super! Dein Zug stimmt ganz genau.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oje, %n Wagen richtig.</numerusform>
+            <numerusform>Oje, %n Wagen richtig.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nog eens met de ronde pijl, of verder met OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK goes on to a new one.</extracomment>
+        <translation>Nochmal mit dem runden Pfeil, oder weiter mit OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk hoe het moest, en druk dan op OK.</source>
+        <translation>Schau, wie es war, und drück dann auf OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.</source>
+        <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
+        <translation>Bist du fertig mit Spielen? Drück auf den Pokal für die besten Spieler, auf die Tür zum Aufhören, oder auf den Zug zum Weiterspielen.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -243,7 +317,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Dag %1! Tot de volgende keer!</source>
         <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
-        <translation>Tschüss %1! Bis zum nächsten Mal!</translation>
+        <translation>Tschüss, %1! Bis zum nächsten Mal!</translation>
     </message>
 </context>
 <context>
@@ -399,6 +473,26 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>let op</source>
+        <translation>Achtung</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>fout</source>
+        <translation>Fehler</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>weetje</source>
+        <translation>Hinweis</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>knoppen</source>
+        <translation>Knöpfe</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
         <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Hilfe</translation>
@@ -522,12 +616,12 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>buizenwagen</source>
-        <translation>Rohrwagen</translation>
+        <translation>Röhrenwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>cadeautjeswagen</source>
-        <translation>Geschenkewagen</translation>
+        <translation>Geschenkwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -537,12 +631,12 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>blokkenwagen</source>
-        <translation>Bauklötzewagen</translation>
+        <translation>Klötzchenwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
-        <source>giraf</source>
-        <translation>Giraffe</translation>
+        <source>giraffenwagen</source>
+        <translation>Giraffenwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -562,7 +656,7 @@ dann klick auf den Knopf „Richtig?“.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>ballonnenwagen</source>
-        <translation>Ballonwagen</translation>
+        <translation>Luftballonwagen</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -911,7 +1005,7 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
         <extracomment>%1: the class folder</extracomment>
-        <translation>Der Klassenordner %1 ist nicht zu finden: Nur dieser Computer wird gezeigt.</translation>
+        <translation>Der Klassenordner %1 ist nicht zu finden: Nur dieser Computer wird angezeigt.</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
@@ -1275,7 +1369,7 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluiden ?</source>
         <extracomment>Caption of the settings frame that turns the sound effects on or off.</extracomment>
-        <translation>Geräusche?</translation>
+        <translation>Töne?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1358,6 +1452,22 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>ring</source>
+        <extracomment>Names for screen readers of the marks the keys show: the ring on the wagon or place they are on, the place a held wagon goes to, the ring around &quot;Juist ?&quot;.</extracomment>
+        <translation>Ring</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>hier komt de wagen</source>
+        <translation>hier kommt der Wagen hin</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>druk hier</source>
+        <translation>hier drücken</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluid aan?</source>
         <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
         <translation>Geräusche an?</translation>
@@ -1433,12 +1543,19 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>leeg</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>fout</source>
         <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
         <translation>falsch</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>goed</source>
@@ -1466,12 +1583,6 @@ Keine Sorge: Du kannst einfach weiterspielen!</translation>
         <source>&amp;nog eens</source>
         <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
         <translation>&amp;nochmal</translation>
-    </message>
-    <message>
-        <location filename="../src/game/frmWagonella.cpp"/>
-        <source>Nog eens proberen?</source>
-        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
-        <translation>Nochmal versuchen?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

@@ -187,27 +187,101 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
-        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
-        <translation>Which picture do you want? Tap it. From now on it&apos;s your picture.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
-        <translation>Press the yellow button, and the train comes!</translation>
+        <translation>Press the yellow button and the train will come!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
-        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
-        <translation>Your train is full. Is it right? Then press the yellow button.</translation>
+        <source>Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Which picture do you want? Tap it. Then it&apos;s your very own picture.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Wil je stoppen met spelen?</source>
-        <extracomment>Said while the quit question is open.</extracomment>
-        <translation>Do you want to stop playing?</translation>
+        <source>Goed gekozen! De %1 is jouw plaatje.</source>
+        <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
+        <translation>Good choice! The %1 is your picture.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Schuif met je vinger de wagentjes achter de trein. Maak het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays by touch.</extracomment>
+        <translation>Slide the wagons behind the engine with your finger. Make the same train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kies een wagentje met de pijltjes en druk op de spatiebalk. Maak zo het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays with the arrow keys and the space bar.</extracomment>
+        <translation>Pick a wagon with the arrow keys and press the space bar. That way you make the same train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk naar de ring. Staat hij op het goede wagentje? Druk dan op je knop.</source>
+        <extracomment>Said when the pool shows, to a child who plays with one switch (the ring moves by itself; the switch chooses).</extracomment>
+        <translation>Watch the ring. Is it on the right wagon? Then press your button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Er komt een wagen bij.</source>
+        <extracomment>Said when a grow-along child made enough trains right: the next train is longer.</extracomment>
+        <translation>Well done! Here comes one more wagon.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nu een wagen minder. Dat is wat makkelijker.</source>
+        <extracomment>Said when a grow-along child&apos;s next train is shorter after some mistakes; kind, no blame.</extracomment>
+        <translation>Now one wagon less. That is a bit easier.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoera! %1 keer juist!</source>
+        <extracomment>Said at the celebration after %1 right trains in a row.</extracomment>
+        <translation>Hooray! %1 right in a row!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Druk eerst op OK. Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled and a box with OK says so: the yellow button shows once OK is pressed, and checks the train.</extracomment>
+        <translation>Your train is full! Press OK first. Do you think it&apos;s right? Then press the yellow button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled (no box); the yellow button checks the train.</extracomment>
+        <translation>Your train is full! Do you think it&apos;s right? Then press the yellow button.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Je treintje is helemaal juist.</source>
+        <extracomment>Said when the train is right; one short sentence.</extracomment>
+        <translation>Well done! Your train is just right.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oops, %n wagon right.</numerusform>
+            <numerusform>Oops, %n wagons right.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nog eens met de ronde pijl, of verder met OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK goes on to a new one.</extracomment>
+        <translation>Again with the round arrow, or go on with OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk hoe het moest, en druk dan op OK.</source>
+        <translation>Look how it was, then press OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.</source>
+        <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
+        <translation>Have you finished playing? Press the cup to see the best players, the door to stop, or the train to keep playing.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -231,7 +305,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>%1, je staat op plaats %2!</source>
         <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
-        <translation>%1, you are in place %2!</translation>
+        <translation>%1, you&apos;re number %2!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -243,7 +317,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Dag %1! Tot de volgende keer!</source>
         <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
-        <translation>Bye %1! See you next time!</translation>
+        <translation>Bye, %1! See you next time!</translation>
     </message>
 </context>
 <context>
@@ -275,7 +349,7 @@ then click on the &apos;Right?&apos; button.</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1, groeit mee</source>
         <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
-        <translation>%1, adaptive</translation>
+        <translation>%1, growing</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -399,6 +473,26 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>let op</source>
+        <translation>warning</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>fout</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>weetje</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>knoppen</source>
+        <translation>buttons</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Help</source>
         <extracomment>Button of the name question; its prompt names it.</extracomment>
         <translation>Help</translation>
@@ -477,7 +571,7 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>conducteurswagen</source>
-        <translation>conductor&apos;s wagon</translation>
+        <translation>guard&apos;s van</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -502,7 +596,7 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>slaapwagen</source>
-        <translation>sleeping wagon</translation>
+        <translation>sleeper wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -527,12 +621,12 @@ then click on the &apos;Right?&apos; button.</translation>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>cadeautjeswagen</source>
-        <translation>present wagon</translation>
+        <translation>presents wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
         <source>brandweerwagen</source>
-        <translation>fire wagon</translation>
+        <translation>fire engine wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -541,8 +635,8 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
-        <source>giraf</source>
-        <translation>giraffe</translation>
+        <source>giraffenwagen</source>
+        <translation>giraffe wagon</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -1269,7 +1363,7 @@ Don&apos;t worry: you can just keep playing!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>groeit mee</source>
         <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
-        <translation>adaptive</translation>
+        <translation>growing</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1358,6 +1452,22 @@ Don&apos;t worry: you can just keep playing!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>ring</source>
+        <extracomment>Names for screen readers of the marks the keys show: the ring on the wagon or place they are on, the place a held wagon goes to, the ring around &quot;Juist ?&quot;.</extracomment>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>hier komt de wagen</source>
+        <translation>the wagon goes here</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>druk hier</source>
+        <translation>press here</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluid aan?</source>
         <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
         <translation>sound on?</translation>
@@ -1433,12 +1543,19 @@ Don&apos;t worry: you can just keep playing!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>leeg</source>
+        <translation>empty</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>fout</source>
         <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
         <translation>wrong</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>goed</source>
@@ -1466,12 +1583,6 @@ Don&apos;t worry: you can just keep playing!</translation>
         <source>&amp;nog eens</source>
         <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
         <translation>&amp;again</translation>
-    </message>
-    <message>
-        <location filename="../src/game/frmWagonella.cpp"/>
-        <source>Nog eens proberen?</source>
-        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
-        <translation>Try again?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

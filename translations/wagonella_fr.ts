@@ -177,7 +177,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Hoe heet jij? Typ je naam. Een grote mens mag helpen.</source>
         <extracomment>Said while the name question is open, to a child who may not read: short and natural; no limits, keys or button names.</extracomment>
-        <translation>Comment tu t&apos;appelles&#x202f;? Tape ton prénom. Un grand peut t&apos;aider.</translation>
+        <translation>Comment tu t&apos;appelles&#x202f;? Tape ton prénom. Un adulte peut t&apos;aider.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -187,27 +187,101 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Welk plaatje wil jij? Tik erop. Dat is voortaan jouw plaatje.</source>
-        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
-        <translation>Quelle image veux-tu&#x202f;? Touche-la. Ce sera ton image à toi.</translation>
-    </message>
-    <message>
-        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Druk op de gele knop, dan komt het treintje!</source>
         <extracomment>Said once the name is given: the child presses the big yellow button to start.</extracomment>
         <translation>Appuie sur le bouton jaune, et le petit train arrive&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Je treintje is vol. Is het goed? Druk dan op de gele knop.</source>
-        <extracomment>Said when every place behind the engine is filled; the yellow button checks the train.</extracomment>
-        <translation>Ton petit train est plein. C&apos;est juste&#x202f;? Alors appuie sur le bouton jaune.</translation>
+        <source>Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.</source>
+        <extracomment>Said when a child new to the game chooses its own picture from the grid of wagons.</extracomment>
+        <translation>Quelle image veux-tu&#x202f;? Touche-la. Ce sera ton image à toi.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
-        <source>Wil je stoppen met spelen?</source>
-        <extracomment>Said while the quit question is open.</extracomment>
-        <translation>Tu veux arrêter de jouer&#x202f;?</translation>
+        <source>Goed gekozen! De %1 is jouw plaatje.</source>
+        <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
+        <translation>Bien choisi&#x202f;! Ton image, c&apos;est %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Schuif met je vinger de wagentjes achter de trein. Maak het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays by touch.</extracomment>
+        <translation>Fais glisser les wagons avec ton doigt derrière la locomotive. Refais le petit train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kies een wagentje met de pijltjes en druk op de spatiebalk. Maak zo het treintje na.</source>
+        <extracomment>Said when the pool shows, to a child who plays with the arrow keys and the space bar.</extracomment>
+        <translation>Choisis un wagon avec les flèches et appuie sur la barre d&apos;espace. Refais ainsi le petit train.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk naar de ring. Staat hij op het goede wagentje? Druk dan op je knop.</source>
+        <extracomment>Said when the pool shows, to a child who plays with one switch (the ring moves by itself; the switch chooses).</extracomment>
+        <translation>Regarde le cercle. Il est sur le bon wagon&#x202f;? Alors appuie sur ton bouton.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Er komt een wagen bij.</source>
+        <extracomment>Said when a grow-along child made enough trains right: the next train is longer.</extracomment>
+        <translation>Bravo&#x202f;! Il y a un wagon de plus.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nu een wagen minder. Dat is wat makkelijker.</source>
+        <extracomment>Said when a grow-along child&apos;s next train is shorter after some mistakes; kind, no blame.</extracomment>
+        <translation>Maintenant, un wagon de moins. C&apos;est un peu plus facile.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Hoera! %1 keer juist!</source>
+        <extracomment>Said at the celebration after %1 right trains in a row.</extracomment>
+        <translation>Hourra&#x202f;! %1 fois juste&#x202f;!</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Druk eerst op OK. Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled and a box with OK says so: the yellow button shows once OK is pressed, and checks the train.</extracomment>
+        <translation>Ton petit train est plein&#x202f;! Appuie d&apos;abord sur OK. Tu penses que c&apos;est bon&#x202f;? Alors appuie sur le bouton jaune.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Je treintje is vol! Denk je dat het goed is? Druk dan op de gele knop.</source>
+        <extracomment>Said when every place behind the engine is filled (no box); the yellow button checks the train.</extracomment>
+        <translation>Ton petit train est plein&#x202f;! Tu penses que c&apos;est bon&#x202f;? Alors appuie sur le bouton jaune.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Goed zo! Je treintje is helemaal juist.</source>
+        <extracomment>Said when the train is right; one short sentence.</extracomment>
+        <translation>Bravo&#x202f;! Ton petit train est tout juste.</translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oups, %n wagon juste.</numerusform>
+            <numerusform>Oups, %n wagons justes.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Nog eens met de ronde pijl, of verder met OK.</source>
+        <extracomment>Said after a wrong train: the button with the round arrow shows the same train again, OK goes on to a new one.</extracomment>
+        <translation>Encore avec la flèche ronde, ou continuer avec OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Kijk hoe het moest, en druk dan op OK.</source>
+        <translation>Regarde le bon train, puis appuie sur OK.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Ben je klaar met spelen? Druk op de beker voor de beste spelers, op de deur om te stoppen, of op het treintje om verder te spelen.</source>
+        <extracomment>Said while the quit question is open: what each of its three buttons does, each named by its picture (the ten best players, a door, the train).</extracomment>
+        <translation>Tu as fini de jouer&#x202f;? Appuie sur la coupe pour voir les meilleurs joueurs, sur la porte pour arrêter, ou sur le petit train pour continuer.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
@@ -231,19 +305,19 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>%1, je staat op plaats %2!</source>
         <extracomment>Said when the top ten opens and the child is on it: %1 the name, %2 the place (1 to 10).</extracomment>
-        <translation>%1, tu es à la place %2&#x202f;!</translation>
+        <translation>%1, tu es numéro %2&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Hier lezen grote mensen wie Wagonella maakte.</source>
         <extracomment>Said when the about screen opens: a screen for grown-ups.</extracomment>
-        <translation>Ici, les grands lisent qui a fait Wagonella.</translation>
+        <translation>Ici, les adultes peuvent lire qui a fait Wagonella.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
         <source>Dag %1! Tot de volgende keer!</source>
         <extracomment>The farewell said aloud: a few words, said within three seconds. %1 the child&apos;s name.</extracomment>
-        <translation>Au revoir %1&#x202f;! À la prochaine&#x202f;!</translation>
+        <translation>Au revoir, %1&#x202f;! À la prochaine&#x202f;!</translation>
     </message>
 </context>
 <context>
@@ -275,7 +349,7 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/history/KlasOverzicht.cpp"/>
         <source>%1, groeit mee</source>
         <extracomment>Column &quot;Nu&quot; of the class table, for a child whose count grows along: its count now.</extracomment>
-        <translation>%1, évolutif</translation>
+        <translation>%1, il grandit</translation>
     </message>
     <message>
         <location filename="../src/history/KlasOverzicht.cpp"/>
@@ -396,6 +470,26 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
         <location filename="../src/shell/RealDialogs.cpp"/>
         <source>Annuleren</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>let op</source>
+        <translation>attention</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>fout</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>weetje</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/RealDialogs.cpp"/>
+        <source>knoppen</source>
+        <translation>boutons</translation>
     </message>
     <message>
         <location filename="../src/shell/RealDialogs.cpp"/>
@@ -541,8 +635,8 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
-        <source>giraf</source>
-        <translation>la girafe</translation>
+        <source>giraffenwagen</source>
+        <translation>le wagon de la girafe</translation>
     </message>
     <message>
         <location filename="../src/game/Wagennamen.cpp"/>
@@ -1269,7 +1363,7 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>groeit mee</source>
         <extracomment>Option of the settings panel (133 px) beside &quot;4 wagens&quot; and &quot;6 wagens&quot;: the number of wagons grows (and shrinks) with how well the child plays.</extracomment>
-        <translation>évolutif</translation>
+        <translation>il grandit</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
@@ -1358,6 +1452,22 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>ring</source>
+        <extracomment>Names for screen readers of the marks the keys show: the ring on the wagon or place they are on, the place a held wagon goes to, the ring around &quot;Juist ?&quot;.</extracomment>
+        <translation>cercle</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>hier komt de wagen</source>
+        <translation>le wagon va ici</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <source>druk hier</source>
+        <translation>appuie ici</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <source>geluid aan?</source>
         <extracomment>Names for screen readers of the check boxes of the settings, by their question.</extracomment>
         <translation>les sons&#x202f;?</translation>
@@ -1433,12 +1543,19 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>
+        <source>leeg</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>fout</source>
         <extracomment>Names for screen readers of the signs after the check: right or wrong.</extracomment>
         <translation>faux</translation>
     </message>
     <message>
+        <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <location filename="../src/game/frmWagonella.cpp"/>
         <source>goed</source>
@@ -1466,12 +1583,6 @@ Pas de souci&#x202f;: tu peux continuer à jouer&#x202f;!</translation>
         <source>&amp;nog eens</source>
         <extracomment>Second button of the result box after a wrong train, beside OK, with a round arrow: the same train is shown again. Short (about 10 characters); &amp; marks the access key.</extracomment>
         <translation>&amp;encore</translation>
-    </message>
-    <message>
-        <location filename="../src/game/frmWagonella.cpp"/>
-        <source>Nog eens proberen?</source>
-        <extracomment>Said after the result of a wrong train, for the button with the round arrow.</extracomment>
-        <translation>On réessaie&#x202f;?</translation>
     </message>
     <message>
         <location filename="../src/game/frmWagonella.cpp"/>

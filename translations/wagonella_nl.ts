@@ -32,6 +32,18 @@ Probeer het volgende treintje eens na te maken.</numerusform>
     </message>
 </context>
 <context>
+    <name>Gezegd</name>
+    <message numerus="yes">
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Oei, %n wagens goed.</source>
+        <extracomment>Said when the train is wrong: %n wagons stood in the right place. Short: with the next sentence under six seconds of speech.</extracomment>
+        <translation>
+            <numerusform>Oei, %n wagen goed.</numerusform>
+            <numerusform>Oei, %n wagens goed.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>Progress</name>
     <message numerus="yes">
         <location filename="../src/history/Progress.cpp"/>

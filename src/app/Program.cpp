@@ -51,8 +51,9 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
     // An installed data folder belongs to the installation: scores go to the user's folder.
     m_scoreStore.setAppFolderReadOnly(m_paths.installed());
     connect(&m_voorlezer, &Voorlezer::nietBewaard, this, &Program::meldNietBewaard);
-    // The boxes say their buttons through the game's reader.
-    m_dialogs.zeg = [this](const QString& tekst) { m_voorlezer.zeg(tekst); };
+    m_voorlezer.setKlok(&m_omgeving.klok());
+    // The boxes name their buttons through the game's reader, after the box's question.
+    m_dialogs.zeg = [this](const QString& tekst) { m_voorlezer.noem(tekst); };
 }
 
 Program::~Program()
@@ -156,6 +157,7 @@ frmIntro* Program::startIntro()
         m_voorlezer.zeg(metBeelden ? gezegd::naamOfBeeld() : gezegd::naamVraag());
     });
     connect(m_intro, &frmIntro::beeldGevraagd, this, [this] {
+        m_beeldGevraagd = true;
         m_voorlezer.stil();
         m_voorlezer.zeg(gezegd::kiesBeeld());
     });
@@ -165,6 +167,9 @@ frmIntro* Program::startIntro()
         // What comes next, said and shown: the yellow button.
         if (m_game)
             m_game->wijsStarten();
+        const int beeld = std::exchange(m_beeldGevraagd, false) ? m_groei.beeld(naam) : -1;
+        if (beeld >= 0)
+            m_voorlezer.zeg(gezegd::beeldGekozen(wagennamen::naam(beeld)));
         m_voorlezer.zeg(gezegd::drukStarten());
     });
     m_intro->installEventFilter(this);
@@ -424,8 +429,10 @@ void Program::showScores1()
     top->raise();
     top->activateWindow(); // so that Enter reaches "Sluiten"
     const int plaats = m_model ? m_model->plaatsInTop() : 0;
-    if (plaats > 0)
+    if (plaats > 0) {
+        m_voorlezer.stil();
         m_voorlezer.zeg(gezegd::plaatsInTop(SpelerNaam::schoon(Naam), plaats));
+    }
 }
 
 frmEinde* Program::showEinde()
@@ -435,6 +442,7 @@ frmEinde* Program::showEinde()
     connect(einde, &frmEinde::endRequested, this, &Program::end);
     m_otherWindows.append(einde);
     showMaximizedOnScreen(einde);
+    m_voorlezer.stil();
     m_voorlezer.zeg(einde->gesproken());
     return einde;
 }
@@ -450,6 +458,7 @@ frmGebruik* Program::showGebruik()
     });
     m_otherWindows.append(gebruik);
     showMaximizedOnScreen(gebruik);
+    m_voorlezer.stil();
     m_voorlezer.zeg(gezegd::over());
     return gebruik;
 }

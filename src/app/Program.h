@@ -151,6 +151,7 @@ private:
     QString m_settingsFile; // the user's own settings
     ScoreStore m_scoreStore{m_paths.folder(), m_userFolder};
     HistoryStore m_history{m_userFolder};
+    bool m_beeldGevraagd = false; // the child just named was offered the picture grid
     GroeiStanden m_groei{m_userFolder + QLatin1Char('/') + QLatin1String(GroeiStanden::FileName)};
     KlasMap m_klas;
     int m_sindsKopie = 0;      // checks since the class folder's copy was made

@@ -438,7 +438,8 @@ void GameModel::controleer()
         m_plaatsUitslag[k] = goed ? Uitslag::Goed : Uitslag::Fout;
         juist += goed;
     }
-    m_punten += juist;
+    if (!m_tweedeKans) // a second try is practice
+        m_punten += juist;
     const bool klaar = juist == m_wagens;
     m_uitslag = klaar ? Uitslag::Goed : Uitslag::Fout;
     m_teTekenen = true;
@@ -516,7 +517,7 @@ void GameModel::uitslagGezien()
 
 void GameModel::nogEens()
 {
-    Stap stap(*this, "try again", m_fase == Fase::Gecontroleerd && m_uitslag == Uitslag::Fout);
+    Stap stap(*this, "try again", nogEensMogelijk());
     if (!stap)
         return;
     naUitslag();

@@ -124,7 +124,8 @@ public:
     void uitslagGezien();
     /// "nog eens" after a wrong train: the counter shows the new score, and the same
     /// locomotive and wagons are shown again for the memorise time, with the pool dealt anew;
-    /// it is a check of its own (`tweedeKans`). Only after a wrong check.
+    /// it is a check of its own (`tweedeKans`), practice that adds no points. Only while
+    /// `nogEensMogelijk`.
     void nogEens();
     /// The celebration is over (its time ran or the child ended it): the next exercise is
     /// dealt. Only during a celebration.
@@ -144,6 +145,11 @@ public:
     bool meeGroeien() const { return m_meeGroeien; }
     /// Whether the exercise in progress is a second try of the one before.
     bool tweedeKans() const { return m_tweedeKans; }
+    /// After a wrong check of a train's first try: "nog eens" may show it again (once).
+    bool nogEensMogelijk() const
+    {
+        return m_fase == Fase::Gecontroleerd && m_uitslag == Uitslag::Fout && !m_tweedeKans;
+    }
     /// The player's grow-along stand now (its count is that of the next grow-along train).
     const groei::Stand& stand();
     int locomotief() const { return m_locomotief; } ///< 1..6; 0 before the first exercise

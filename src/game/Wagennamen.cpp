@@ -34,7 +34,7 @@ const char* const Namen[] = {
     QT_TRANSLATE_NOOP("Wagennamen", "cadeautjeswagen"),
     QT_TRANSLATE_NOOP("Wagennamen", "brandweerwagen"),
     QT_TRANSLATE_NOOP("Wagennamen", "blokkenwagen"),
-    QT_TRANSLATE_NOOP("Wagennamen", "giraf"),
+    QT_TRANSLATE_NOOP("Wagennamen", "giraffenwagen"),
     QT_TRANSLATE_NOOP("Wagennamen", "vissenwagen"),
     QT_TRANSLATE_NOOP("Wagennamen", "bloemenwagen"),
     QT_TRANSLATE_NOOP("Wagennamen", "hooiwagen"),

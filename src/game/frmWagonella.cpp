@@ -24,12 +24,14 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QInputDevice>
 #include <QDoubleSpinBox>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QRadioButton>
@@ -180,6 +182,80 @@ protected:
         QPainter p(this);
         PictureBox::tekenRing(p, rect(), dikte);
     }
+};
+
+/// Around "Juist ?": a ring as the keys' ring while the button has the focus, and a ring
+/// that grows and shrinks while the button asks to be pressed. Only this small widget is
+/// redrawn, ten times a second.
+class JuistRing : public QWidget {
+public:
+    JuistRing(QPushButton* knop, QWidget* parent) : QWidget(parent), m_knop(knop)
+    {
+        setObjectName(QStringLiteral("juistRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        m_tik.setInterval(100);
+        QObject::connect(&m_tik, &QTimer::timeout, this, [this] {
+            m_fase = (m_fase + 1) % Stappen;
+            update();
+        });
+        knop->installEventFilter(this);
+        hide();
+    }
+    /// Pulses until `wijs(false)`.
+    void wijs(bool aan)
+    {
+        if (aan == m_tik.isActive())
+            return;
+        m_fase = 0;
+        if (aan)
+            m_tik.start();
+        else
+            m_tik.stop();
+        volg();
+    }
+    bool wijst() const { return m_tik.isActive(); }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        switch (event->type()) {
+        case QEvent::FocusIn: case QEvent::FocusOut: case QEvent::Show: case QEvent::Hide:
+        case QEvent::Move: case QEvent::Resize:
+            volg();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        const int rand = marge();
+        int dikte = m_knop->hasFocus() ? std::max(5, rand / 2) : 0;
+        if (m_tik.isActive()) // 0 .. rand and back, once a second
+            dikte = std::max(dikte, 2 + rand * std::abs(Stappen / 2 - m_fase) * 2 / Stappen);
+        if (dikte > 0)
+            PictureBox::tekenRing(p, rect().adjusted(rand - dikte, rand - dikte, dikte - rand, dikte - rand), dikte);
+    }
+
+private:
+    static constexpr int Stappen = 10;
+    int marge() const { return std::max(8, m_knop->height() / 5); }
+    void volg()
+    {
+        const bool tonen = m_knop->isVisible() && (m_knop->hasFocus() || m_tik.isActive());
+        if (tonen) {
+            const int rand = marge();
+            setGeometry(m_knop->geometry().adjusted(-rand, -rand, rand, rand));
+            raise();
+        }
+        setVisible(tonen);
+        update();
+    }
+    QPushButton* m_knop;
+    QTimer m_tik;
+    int m_fase = 0;
 };
 
 QString buttonStyle(const QColor& c)
@@ -377,6 +453,7 @@ void frmWagonella::buildPlayArea()
     cmdControleer = makeButton({}, 0x0000FFFF, 21.75, false);
     m_layout.place(cmdControleer, 9120, 6480, 1815, 855);
     connect(cmdControleer, &QPushButton::clicked, this, &frmWagonella::cmdControleer_Click);
+    juistRing = new JuistRing(cmdControleer, this);
 
     m_dragImage = new PictureBox(this);
     m_dragImage->setStretch(true);
@@ -424,8 +501,11 @@ void frmWagonella::buildToolbar()
     QWidget* vorige = cmdControleer;
     setTabOrder(fraWagens, cmdStarten);
     setTabOrder(cmdStarten, cmdControleer);
-    for (QWidget* w : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten})
+    for (QWidget* w : {imgInfo, imgMuziek, imgMuziek2, imgHelp, imgInstellen, imgSluiten}) {
         setTabOrder(std::exchange(vorige, w), w);
+        w->setProperty("werkbalk", true);
+        w->installEventFilter(this); // says its name when the keys reach it
+    }
 
     lbl1 = makeLabel({}, 0x00C00000, 15.75, true);
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -554,6 +634,12 @@ void frmWagonella::zeg(const QString& tekst)
         m_s.voorlezer->zeg(tekst);
 }
 
+void frmWagonella::noem(const QString& naam)
+{
+    if (m_s.voorlezer)
+        m_s.voorlezer->noem(naam);
+}
+
 void frmWagonella::stil()
 {
     if (m_s.voorlezer)
@@ -634,6 +720,7 @@ void frmWagonella::retranslate()
     chkScan->setText(chkGeluid->text());
     //: After the seconds the scan waits on each wagon, in the settings ("1,5 s").
     spnScan->setSuffix(tr(" s"));
+    spnScan->setLocale(taal::locale()); // "1,5 s" in Dutch, French and German
     for (FrameBox* frame : {fraInstellen2, fraInstellen3, fraVoorlezen, fraTaal, fraMuziek, fraScan})
         frame->setAccessibleName(frame->caption().trimmed());
 
@@ -645,6 +732,11 @@ void frmWagonella::retranslate()
     imgHelp->setAccessibleName(tr("uitleg"));
     imgInstellen->setAccessibleName(tr("instellingen"));
     imgSluiten->setAccessibleName(tr("afsluiten"));
+    //: Names for screen readers of the marks the keys show: the ring on the wagon or place
+    //: they are on, the place a held wagon goes to, the ring around "Juist ?".
+    ring->setAccessibleName(tr("ring"));
+    doelLicht->setAccessibleName(tr("hier komt de wagen"));
+    juistRing->setAccessibleName(tr("druk hier"));
     //: Names for screen readers of the check boxes of the settings, by their question.
     chkGeluid->setAccessibleName(tr("geluid aan?"));
     chkVoorlezen->setAccessibleName(tr("voorlezen aan?"));
@@ -732,8 +824,14 @@ void frmWagonella::toon()
     m_getoond = fase;
     toonOpgave2();
     lblOpgave2->setVisible(bouwen && fase != Fase::Feest); // no pool under it then
-    if (nuBouwen)
-        zeg(lblOpgave2->text());
+    if (nuBouwen) { // the time to look is over: what was said of it goes
+        stil();
+        zeg(gezegd::bouwen(m_scanAan          ? gezegd::Speelwijze::Schakelaar
+                           : m_ringZichtbaar ? gezegd::Speelwijze::Toetsen
+                           : m_aanraken      ? gezegd::Speelwijze::Aanraken
+                                             : gezegd::Speelwijze::Muis,
+                           lblOpgave2->text()));
+    }
     fraWagens->setVisible(fase == Fase::Bouwen);
     fraAntwoord->setVisible(m_model.antwoordZichtbaar());
     if (m_model.antwoordZichtbaar())
@@ -743,8 +841,14 @@ void frmWagonella::toon()
     lblScore->setText(QString::number(m_model.puntenGetoond()));
     lblAantalOef->setText(QString::number(m_model.oefeningGetoond()));
     fitCounters();
-    cmdControleer->setVisible(m_model.juistZichtbaar());
-    cmdControleer->setEnabled(m_model.juistZichtbaar());
+    const bool juist = m_model.juistZichtbaar();
+    const bool nuJuist = juist && !cmdControleer->isVisibleTo(this);
+    if (!juist && cmdControleer->hasFocus())
+        setFocus(Qt::OtherFocusReason); // not passed on to the toolbar, where Space would press
+    cmdControleer->setVisible(juist);
+    cmdControleer->setEnabled(juist);
+    if (!juist)
+        static_cast<JuistRing*>(juistRing)->wijs(false);
     const GameModel::Uitslag controle = m_model.controle();
     if (controle != GameModel::Uitslag::Geen)
         imgControle->setPicture(controle == GameModel::Uitslag::Goed ? imgGoed : imgFout);
@@ -764,6 +868,28 @@ void frmWagonella::toon()
     toonNamen();
     scanVolgen();
     toonRing(nuBouwen);
+    if (nuJuist)
+        wijsJuist();
+}
+
+void frmWagonella::wijsJuist()
+{
+    static_cast<JuistRing*>(juistRing)->wijs(true);
+    // The box that said the train is full told what to press; otherwise it is said now.
+    if (!std::exchange(m_meldingNet, false)) {
+        stil();
+        zeg(gezegd::treinVolJuist());
+    }
+    // Played by keys or one switch: the next press checks the train.
+    if (m_ringZichtbaar || m_scanAan) {
+        cmdControleer->setFocus(Qt::OtherFocusReason);
+        toonRing(false);
+    }
+}
+
+bool frmWagonella::juistWijst() const
+{
+    return static_cast<const JuistRing*>(juistRing)->wijst();
 }
 
 void frmWagonella::toonNamen()
@@ -773,7 +899,7 @@ void frmWagonella::toonNamen()
     for (int k = 0; k < GameModel::Plaatsen; ++k) {
         imgTreintjeB[k]->setAccessibleName(wagennamen::plaats(k, m_model.inPlaats(k)));
         shpTreintjeB[k]->setAccessibleName(imgTreintjeB[k]->accessibleName());
-        imgTreintjeB2[k]->setAccessibleName(wagennamen::naam(m_model.doel(k)));
+        imgTreintjeB2[k]->setAccessibleName(m_model.doel(k) == GameModel::Leeg ? tr("leeg") : wagennamen::naam(m_model.doel(k)));
         const GameModel::Uitslag uitslag = m_model.plaatsUitslag(k);
         //: Names for screen readers of the signs after the check: right or wrong.
         imgTeken[k]->setAccessibleName(uitslag == GameModel::Uitslag::Fout ? tr("fout") : tr("goed"));
@@ -824,7 +950,7 @@ void frmWagonella::toonRing(bool zeggen)
     ring->raise();
     ring->show();
     if (zeggen)
-        zeg(pool ? wagennamen::naam(m_model.pool(r.index))
+        noem(pool ? wagennamen::naam(m_model.pool(r.index))
                  : wagennamen::plaats(r.index, m_model.inPlaats(r.index)));
 }
 
@@ -928,7 +1054,7 @@ void frmWagonella::scanStap()
         // After the places, "Juist ?" once the train is full.
         cmdControleer->setFocus(Qt::OtherFocusReason);
         toonRing(false);
-        zeg(cmdControleer->text());
+        noem(cmdControleer->text());
         return;
     } else {
         m_toetsen.volgendeScan();
@@ -952,6 +1078,11 @@ void frmWagonella::toonOefening()
     for (int k = 0; k < GameModel::Plaatsen; ++k)
         imgTreintjeB2[k]->setPicture(wagenBeeld(m_model.doel(k)));
     VulWagens();
+    m_meldingNet = false;
+    stil(); // a new train: what was said of the last one goes
+    const int wagens = m_model.wagens();
+    if (m_model.meeGroeien() && wagens < std::exchange(m_vorigeWagens, wagens))
+        zeg(gezegd::wagenMinder());
     zeg(lblOpgave1->text());
 }
 
@@ -1026,6 +1157,7 @@ void frmWagonella::imgTreintjeB_DragDrop(int j)
 
 void frmWagonella::toonMelding(int wagens)
 {
+    stil();
     zeg(gezegd::treinVol());
     {
         const Dekking dekking(m_model);
@@ -1034,6 +1166,7 @@ void frmWagonella::toonMelding(int wagens)
                                tr("HET TREINTJE IS AF."));
     }
     stil();
+    m_meldingNet = true;
     m_model.meldingGezien();
 }
 
@@ -1054,6 +1187,17 @@ QRect frmWagonella::slotRect(int j) const
 
 bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn && watched->property("werkbalk").toBool()) {
+        const Qt::FocusReason reden = static_cast<QFocusEvent*>(event)->reason();
+        // Said when it keeps the focus: a button that hides passes it on, and the game then
+        // takes it back from the toolbar.
+        auto* knop = static_cast<QWidget*>(watched);
+        if (reden == Qt::TabFocusReason || reden == Qt::BacktabFocusReason)
+            QTimer::singleShot(0, knop, [this, knop] {
+                if (knop->hasFocus())
+                    noem(knop->accessibleName());
+            });
+    }
     if (watched == imgHelp && event->type() == QEvent::MouseButtonDblClick) {
         // The second click of a double click opens no second help window.
         m_helpDubbel = true;
@@ -1087,6 +1231,8 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
         const QPointF at = me->position();
         m_drukPunt = me->globalPosition().toPoint();
         m_bewogen = false;
+        m_aanraken = me->source() != Qt::MouseEventNotSynthesized
+                     || (me->device() && me->device()->type() == QInputDevice::DeviceType::TouchScreen);
         if (!m_scanAan)
             m_ringZichtbaar = false; // the mouse plays: no ring until a key is pressed
         m_toetsen.herstel();
@@ -1224,22 +1370,21 @@ void frmWagonella::toonUitslag(bool goed, int juist)
     uitslag.title = goed ? tr("PRIMA !") : tr("OEPS !");
     uitslag.flags = goed ? Dialogs::Information : Dialogs::Warning;
     uitslag.picture = goed ? imgGoedGroot : imgFoutGroot;
+    uitslag.pictureName = goed ? tr("goed") : tr("fout");
     uitslag.font = lblOpgave1->font();
     // The counters stay in sight beside the box, and the sign of the check.
     QRect tellers;
     for (QWidget* w : std::initializer_list<QWidget*>{lbl1, lblScore, lbl2, lblAantalOef, imgControle})
         tellers |= QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
     uitslag.inZicht = tellers;
-    QString gezegd = uitslag.title + QStringLiteral("\r\n\r\n") + uitslag.text;
-    if (!goed) {
+    const bool nogEens = !goed && m_model.nogEensMogelijk();
+    if (nogEens) {
         //: Second button of the result box after a wrong train, beside OK, with a round arrow:
         //: the same train is shown again. Short (about 10 characters); & marks the access key.
         uitslag.opnieuw = tr("&nog eens");
         uitslag.opnieuwBeeld = imgOpnieuw;
-        //: Said after the result of a wrong train, for the button with the round arrow.
-        gezegd += QStringLiteral("\r\n\r\n") + tr("Nog eens proberen?");
     }
-    zeg(gezegd);
+    zeg(gezegd::uitslag(goed, juist, nogEens));
     int antwoord = Dialogs::AnswerOk;
     {
         const Dekking dekking(m_model);
@@ -1254,6 +1399,8 @@ void frmWagonella::toonUitslag(bool goed, int juist)
 
 void frmWagonella::toonFeest()
 {
+    stil();
+    zeg(m_model.meeGroeien() ? gezegd::wagenErbij() : gezegd::keerJuist(groei::FeestNa));
     // The train just made right drives off: the locomotive and its wagons as they stand.
     const int wagens = std::max(1, m_model.wagens());
     const QRect trein = imgTreintje0->geometry().united(imgTreintjeB[wagens - 1]->geometry());
@@ -1371,7 +1518,11 @@ void frmWagonella::imgSluiten_Click()
             //: The quit question and its title, then its three buttons (& marks the access key).
             tr("Wil je de 10 hoogste scores zien ?"), tr("EINDE VAN 'WAGONELLA'."),
                                       {tr("&Ja"), tr("&Nee"), tr("&Verder spelen")},
-                                      VerderSpelen, Dialogs::Information, gezegd::stopKnoppen());
+                                      VerderSpelen, Dialogs::Information, gezegd::stopKnoppen(),
+                                      // What each does: the best players, the door out, the train.
+                                      {QImage(QStringLiteral(":/icon_top.png")),
+                                       QImage(QStringLiteral(":/icon_sluiten.png")),
+                                       m_s.beeld(QStringLiteral("trein%1.gif").arg(std::max(1, m_model.locomotief())))});
         m_vraagOpen = false;
     }
     stil();

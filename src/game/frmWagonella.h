@@ -57,6 +57,7 @@ struct frmWagonellaUi {
     QWidget* doelLicht = nullptr;
     /// Where the keys are: over a pool picture or a place, while the pool has the focus.
     QWidget* ring = nullptr;
+    QWidget* juistRing = nullptr; ///< around "Juist ?": its focus, and its pulse
     FrameBox* fraWagens = nullptr;
     std::array<PictureBox*, 28> imgWagen{};
     FrameBox* fraAntwoord = nullptr;
@@ -173,6 +174,8 @@ public:
     /// Shows "Starten" to a child who may not read: it pulses until pressed.
     void wijsStarten();
     bool startWijst() const;
+    /// Whether "Juist ?" pulses: the train is full and waits for the check.
+    bool juistWijst() const;
     /// Loads the 28 pool pictures in the dealt order and tags each with its code.
     void VulWagens();
 
@@ -264,13 +267,17 @@ private:
     /// The place the dragged picture lands in now (-1: none).
     int landingsPlaats() const;
     void toonAftellen();
-    /// Says a text the screen shows, when reading aloud is on.
+    /// Says an instruction the screen shows, when reading aloud is on.
     void zeg(const QString& tekst);
+    /// Says the name of what the ring or the focus is on, after the instructions.
+    void noem(const QString& naam);
     void stil();
     void toonVoorlezen();
     /// Draws the ring, the held wagon and the place it would go to; says what the ring is on
     /// when `zeggen`.
     void toonRing(bool zeggen);
+    /// "Juist ?" has just come: it pulses, what to press is said, the keys go to it.
+    void wijsJuist();
     bool toets(QKeyEvent* event);
     /// A press and release without a drag: a pool wagon to the first empty place, a placed
     /// one back to the pool.
@@ -301,6 +308,9 @@ private:
     Toetsen m_toetsen;
     QPoint m_drukPunt;          // where a press on a wagon began (global)
     bool m_bewogen = false;     // the pointer moved past the drag distance since
+    bool m_aanraken = false;   // the last wagon was taken by a finger
+    int m_vorigeWagens = 0;    // wagons of the train before
+    bool m_meldingNet = false; // the completion box was just closed: it said what to press
     bool m_ringZichtbaar = false; // keys (or the scan) are in use: the ring shows
     bool m_scanAan = false;
     int m_scanTijd = ScanStandaard;

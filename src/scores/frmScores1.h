@@ -29,7 +29,7 @@ struct frmScores1Ui {
 };
 
 /// The top-ten window: a fixed window listing the ten rows of the score file.
-/// Its "Sluiten" (or Enter) leads to the farewell window.
+/// Its "Sluiten" (or Enter, Escape, the close box) leads to the farewell window.
 class frmScores1 : public QDialog, private frmScores1Ui {
     Q_OBJECT
     template <class>
@@ -54,8 +54,8 @@ public:
     static QString wachtMerk();
 
 public slots:
-    /// Escape does not close it: "Sluiten" is the only way on.
-    void reject() override {}
+    /// Escape and the close box go on as "Sluiten" does: the farewell comes next.
+    void reject() override { cmdSluiten_Click(); }
 
 signals:
     /// "Sluiten": the farewell comes next.

@@ -71,10 +71,11 @@ public:
     /// Modal question with buttons named by `buttons` (an '&' marks the access key), from left
     /// to right, and the icon of `flags`; `defaultButton` (an index) is taken by Enter, Escape
     /// and the close box. Returns the index of the button pressed. `gezegd`: what is said of
-    /// each button as the child points at it or moves to it (said by `zeg`).
+    /// each button as the child points at it or moves to it (said by `zeg`). `beelden`: a
+    /// picture on each button (none: text only); such buttons are large enough for a finger.
     virtual int question(const QString& text, const QString& title, const QStringList& buttons,
                          int defaultButton, int flags = Information,
-                         const QStringList& gezegd = {}) = 0;
+                         const QStringList& gezegd = {}, const QVector<QImage>& beelden = {}) = 0;
     /// Says a text aloud (the program's reader); none: silent.
     std::function<void(const QString&)> zeg;
 
@@ -92,6 +93,7 @@ public:
         QImage opnieuwBeeld;
         /// What must stay in sight beside the box (screen coordinates; empty: nothing).
         QRect inZicht;
+        QString pictureName; ///< what the picture says, for a screen reader
     };
     /// Modal; returns when the box is closed: AnswerOk, or AnswerRetry for its second button.
     /// Without a box of its own it is a message box, and answers OK.

@@ -16,11 +16,30 @@ QString naamVraag();
 QString naamOfBeeld();
 /// A new child chooses its own picture.
 QString kiesBeeld();
+/// The child chose picture `naam` as its own.
+QString beeldGekozen(const QString& naam);
 /// The name is given: the child starts the game with the yellow button.
 QString drukStarten();
-/// Every place is filled: the yellow button checks the train.
+/// How a child builds the train, by the way it plays.
+enum class Speelwijze { Muis, Aanraken, Toetsen, Schakelaar };
+/// The pool is shown: how to build the train, said for `wijze`; the mouse's own words are
+/// the screen's (`scherm`).
+QString bouwen(Speelwijze wijze, const QString& scherm);
+/// A grow-along child made enough trains right: the next has a wagon more.
+QString wagenErbij();
+/// A grow-along child's next train has a wagon less.
+QString wagenMinder();
+/// `keer` right trains in a row at a fixed count: a celebration.
+QString keerJuist(int keer);
+/// Every place is filled and the box that says so is open: first its OK, then the yellow
+/// button checks the train.
 QString treinVol();
-/// The quit question is open.
+/// Every place is filled, no box: the yellow button checks the train.
+QString treinVolJuist();
+/// The result of a check, short: right, or `juist` wagons right and, when `nogEens`, the round
+/// arrow offering the same train again beside OK for the next.
+QString uitslag(bool goed, int juist, bool nogEens);
+/// The quit question is open: what each of its three buttons does, by its picture.
 QString stoppen();
 /// Its three buttons as the child points at them: the top ten, stop, play on.
 QStringList stopKnoppen();

@@ -49,34 +49,27 @@ bool ZegBijAanwijzen::eventFilter(QObject*, QEvent* event)
     return false;
 }
 
-namespace {
-/// A picture button a child can hit: Space, Enter and Return press it (in a box, Enter would
-/// otherwise press the box's OK).
-class GroteKnop : public QToolButton {
-public:
-    using QToolButton::QToolButton;
+void GroteKnop::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-            animateClick();
-            return;
+void GroteKnop::focusInEvent(QFocusEvent* event)
+{
+    QToolButton::focusInEvent(event);
+    // The ring stays in sight as the arrows move it.
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
+            scroll->ensureWidgetVisible(this);
+            break;
         }
-        QToolButton::keyPressEvent(event);
-    }
-    void focusInEvent(QFocusEvent* event) override
-    {
-        QToolButton::focusInEvent(event);
-        // The ring stays in sight as the arrows move it.
-        for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-            if (auto* scroll = qobject_cast<QScrollArea*>(w)) {
-                scroll->ensureWidgetVisible(this);
-                break;
-            }
-    }
-};
+}
 
+namespace {
 /// A ring a child sees where the pointer or the keys are, on white buttons; its widths grow
 /// with the text of `font`.
 QString knopStijl(const QFont& font)

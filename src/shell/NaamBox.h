@@ -6,6 +6,7 @@
 #include "shell/Dialogs.h"
 
 #include <QDialog>
+#include <QToolButton>
 #include <QValidator>
 #include <functional>
 
@@ -23,6 +24,18 @@ public:
 
 private:
     int m_max;
+};
+
+/// A picture button a child can hit: Space, Enter and Return press it (in a box, Enter would
+/// otherwise press the box's OK); in a scroll area it keeps itself in sight when it gets the
+/// focus.
+class GroteKnop : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
 };
 
 /// Says `tekst` when the pointer enters `widget` or the focus moves to it (not again while it

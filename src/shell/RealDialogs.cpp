@@ -167,6 +167,27 @@ void roomyButtons(const QList<QPushButton*>& buttons, const QFont& font)
     }
 }
 
+/// A button with a picture above its text, pressed by Enter and Return too (as a box's
+/// default button would be).
+class BeeldKnop : public GroteKnop {
+public:
+    BeeldKnop(const QString& text, const QImage& beeld, const QFont& font)
+    {
+        setText(text);
+        setFont(font);
+        setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        setFocusPolicy(Qt::StrongFocus);
+        // Large enough for a child's finger: at least 15 mm at 96 dpi.
+        const QFontMetrics metrics(font);
+        const int zijde = std::max(56, metrics.lineSpacing() * 3);
+        setIcon(QPixmap::fromImage(
+            beeld.scaled(zijde * 2, zijde * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        setIconSize(QSize(zijde, zijde));
+        setMinimumSize(std::max(zijde * 3 / 2, metrics.horizontalAdvance(QString(text).remove(u'&')) + metrics.lineSpacing()),
+                       zijde + metrics.lineSpacing() * 2);
+    }
+};
+
 QMessageBox::Icon iconOf(int flags)
 {
     switch (flags & 0x70) {
@@ -190,14 +211,15 @@ int RealDialogs::messageBox(const QString& text, int flags, const QString& title
 }
 
 int RealDialogs::question(const QString& text, const QString& title, const QStringList& buttons,
-                          int defaultButton, int flags, const QStringList& gezegd)
+                          int defaultButton, int flags, const QStringList& gezegd,
+                          const QVector<QImage>& beelden)
 {
-    return showBox(text, flags, title, buttons, defaultButton, defaultButton, gezegd);
+    return showBox(text, flags, title, buttons, defaultButton, defaultButton, gezegd, beelden);
 }
 
 int RealDialogs::showBox(const QString& text, int flags, const QString& title,
                          const QStringList& buttons, int defaultButton, int escapeButton,
-                         const QStringList& gezegd)
+                         const QStringList& gezegd, const QVector<QImage>& beelden)
 {
     QMessageBox box(anchorWindow());
     box.setWindowTitle(titleOrDefault(title));
@@ -234,21 +256,41 @@ int RealDialogs::showBox(const QString& text, int flags, const QString& title,
     }
     placeLow(box);
     // One role for all: the buttons stand in the order given.
-    QList<QPushButton*> pushed;
-    for (const QString& name : buttons)
-        pushed.append(box.addButton(name, QMessageBox::ActionRole));
-    if (pushed.isEmpty())
-        pushed.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
-    roomyButtons(pushed, box.font());
+    QList<QAbstractButton*> pushed;
+    if (!beelden.isEmpty()) {
+        for (int i = 0; i < buttons.size(); ++i) {
+            auto* knop = new BeeldKnop(buttons[i], beelden.value(i), box.font());
+            box.addButton(knop, QMessageBox::ActionRole);
+            pushed.append(knop);
+        }
+    } else {
+        QList<QPushButton*> tekst;
+        for (const QString& name : buttons)
+            tekst.append(box.addButton(name, QMessageBox::ActionRole));
+        if (tekst.isEmpty())
+            tekst.append(box.addButton(QCoreApplication::translate("RealDialogs", "OK"), QMessageBox::ActionRole));
+        roomyButtons(tekst, box.font());
+        box.setDefaultButton(tekst.value(defaultButton, tekst.first()));
+        pushed = {tekst.begin(), tekst.end()};
+    }
     // Each button said as the pointer comes onto it or the focus moves to it.
     if (zeg) {
         for (int i = 0; i < pushed.size() && i < gezegd.size(); ++i)
             new ZegBijAanwijzen(pushed[i], gezegd[i], zeg);
     }
-    box.setDefaultButton(pushed.value(defaultButton, pushed.first()));
     box.setEscapeButton(pushed.value(escapeButton, pushed.first()));
+    // Named for a screen reader: the sign beside the text, and the row of buttons.
+    if (auto* teken = box.findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        teken->setAccessibleName(icon == QMessageBox::Warning ? QCoreApplication::translate("RealDialogs", "let op")
+                                 : icon == QMessageBox::Critical ? QCoreApplication::translate("RealDialogs", "fout")
+                                                                  : QCoreApplication::translate("RealDialogs", "weetje"));
+    if (auto* rij = box.findChild<QDialogButtonBox*>())
+        rij->setAccessibleName(QCoreApplication::translate("RealDialogs", "knoppen"));
+    if (!beelden.isEmpty()) // the keys start on the default answer
+        QTimer::singleShot(0, pushed.value(defaultButton, pushed.first()),
+                           [b = pushed.value(defaultButton, pushed.first())] { b->setFocus(); });
     box.exec();
-    const int pressed = int(pushed.indexOf(static_cast<QPushButton*>(box.clickedButton())));
+    const int pressed = int(pushed.indexOf(box.clickedButton()));
     return pressed >= 0 ? pressed : escapeButton;
 }
 

@@ -18,8 +18,8 @@ public:
                      const QStringList& completions = {},
                      const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
-                 int defaultButton, int flags = Information,
-                 const QStringList& gezegd = {}) override;
+                 int defaultButton, int flags = Information, const QStringList& gezegd = {},
+                 const QVector<QImage>& beelden = {}) override;
     /// Our own box: the input box with the known children's pictures beside it (NaamBox).
     QString naamVraag(const NaamVraag& vraag) override;
     /// Our own grid of picture buttons (BeeldRaster).
@@ -31,6 +31,7 @@ private:
     /// The box with `buttons` from left to right; the index of the one pressed (Escape and
     /// the close box press `escapeButton`).
     int showBox(const QString& text, int flags, const QString& title, const QStringList& buttons,
-                int defaultButton, int escapeButton, const QStringList& gezegd = {});
+                int defaultButton, int escapeButton, const QStringList& gezegd = {},
+                const QVector<QImage>& beelden = {});
 };
 

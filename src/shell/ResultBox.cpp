@@ -27,6 +27,7 @@ ResultBox::ResultBox(const Dialogs::Result& result, QWidget* parent) : QDialog(p
     pixmap.setDevicePixelRatio(devicePixelRatioF());
     picture->setPixmap(pixmap);
     picture->setFixedSize(side, side);
+    picture->setAccessibleName(result.pictureName);
 
     // The texts bring their own line breaks.
     QString lines = result.text;

@@ -5,12 +5,18 @@
 #include "speech/Voorlezer.h"
 
 #include "shell/Instellingen.h"
+#include "shell/Klok.h"
 #include "speech/Speech.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 const QString Sleutel = QStringLiteral("voorlezen");
+// A voice that never tells that it ended holds the waiting texts no longer than this: far
+// longer than any voice takes to start and say the text.
+constexpr qint64 GrensVast = 4000;
+constexpr qint64 GrensPerTeken = 200;
 }
 
 Voorlezer::Voorlezer(QString settingsFile, QObject* parent)
@@ -18,14 +24,37 @@ Voorlezer::Voorlezer(QString settingsFile, QObject* parent)
 {
 }
 
+Voorlezer::~Voorlezer() = default;
+
 void Voorlezer::setSpeech(Speech* speech)
 {
     if (m_speech)
         disconnect(m_speech, nullptr, this, nullptr);
     m_speech = speech;
-    if (speech)
-        connect(speech, &Speech::availableChanged, this, &Voorlezer::veranderd);
+    m_stand = Stand::Stil;
+    m_opdrachten.clear();
+    m_naam.clear();
+    if (speech) {
+        connect(speech, &Speech::availableChanged, this, [this](bool available) {
+            if (!available) { // nothing it said will tell its end
+                m_stand = Stand::Stil;
+                m_opdrachten.clear();
+                m_naam.clear();
+            }
+            emit veranderd();
+        });
+        connect(speech, &Speech::speakingChanged, this, &Voorlezer::gesproken);
+    }
     emit veranderd();
+}
+
+void Voorlezer::setKlok(Klok* klok)
+{
+    m_grens = klok ? klok->wekker([this] {
+        m_stand = Stand::Stil;
+        volgende();
+    })
+                   : nullptr;
 }
 
 bool Voorlezer::beschikbaar() const
@@ -50,18 +79,84 @@ void Voorlezer::setAan(bool aan)
     emit veranderd();
 }
 
-void Voorlezer::zeg(const QString& schermTekst)
+bool Voorlezer::zegtHardop() const
 {
     // Before the engine has told whether it speaks, a text is handed on: the engine says it
     // once ready, or drops it.
-    if (!m_speech)
+    return m_speech
+        && (m_keuze ? *m_keuze : instellingen::lees(m_settingsFile, Sleutel, true).toBool());
+}
+
+void Voorlezer::zeg(const QString& schermTekst)
+{
+    if (!zegtHardop())
         return;
-    if (m_keuze ? *m_keuze : instellingen::lees(m_settingsFile, Sleutel, true).toBool())
-        m_speech->say(spreekbaar(schermTekst));
+    const QString tekst = spreekbaar(schermTekst);
+    if (m_stand != Stand::Stil && m_opdracht) {
+        m_opdrachten.append(tekst);
+        return;
+    }
+    m_naam.clear();
+    spreek(tekst, true);
+}
+
+void Voorlezer::noem(const QString& naam)
+{
+    if (!zegtHardop())
+        return;
+    const QString tekst = spreekbaar(naam);
+    if (zegtOpdracht())
+        m_naam = tekst;
+    else
+        spreek(tekst, false);
+}
+
+bool Voorlezer::zegtOpdracht() const
+{
+    return (m_stand != Stand::Stil && m_opdracht) || !m_opdrachten.isEmpty();
+}
+
+void Voorlezer::spreek(const QString& tekst, bool opdracht)
+{
+    m_opdracht = opdracht;
+    // A voice not ready yet tells nothing of what it says: the text is handed on alone.
+    m_stand = m_speech->available() ? Stand::Wacht : Stand::Stil;
+    if (m_grens && m_stand == Stand::Wacht)
+        m_grens->zet(GrensVast + GrensPerTeken * tekst.size());
+    m_speech->say(tekst); // may tell at once that it started and ended
+}
+
+void Voorlezer::gesproken(bool spreekt)
+{
+    if (spreekt) {
+        if (m_stand == Stand::Wacht)
+            m_stand = Stand::Spreekt;
+        return;
+    }
+    // While the text waits to start, an end is that of the text it cut.
+    if (m_stand != Stand::Spreekt)
+        return;
+    m_stand = Stand::Stil;
+    volgende();
+}
+
+void Voorlezer::volgende()
+{
+    if (m_grens)
+        m_grens->stop();
+    if (!m_opdrachten.isEmpty())
+        spreek(m_opdrachten.takeFirst(), true);
+    else if (!m_naam.isEmpty())
+        spreek(std::exchange(m_naam, QString()), false);
 }
 
 void Voorlezer::stil()
 {
+    m_stand = Stand::Stil;
+    m_opdrachten.clear();
+    m_naam.clear();
+    if (m_grens)
+        m_grens->stop();
     if (m_speech)
         m_speech->stop();
 }

@@ -64,13 +64,15 @@ for _ in 1 2 3; do
 done
 sleep 0.5
 wait_window "HET TREINTJE IS AF" 5 || fail "no completion hint after four wagons by keys"
+tree names 2 || fail "a control, picture or container of the completion hint without a name"
 xdotool key Return
 sleep 0.5
 xdotool windowfocus --sync "$game" 2>/dev/null || true
 tree find "plaats 1: leeg" && fail "place 1 still empty after the keys"
-# Tab past the places to "Juist ?", Space checks.
-xdotool key Tab Tab space
+# The full train took the keys to "Juist ?": Space checks.
+xdotool key space
 wait_window "OEPS !|PRIMA !" 10 || fail "no result box after \"Juist ?\" by keys"
+tree names 2 || fail "a control, picture or container of the result without a name"
 xdotool key Return
 sleep 0.5
 kill -0 "$app_pid" || fail "the program stopped"

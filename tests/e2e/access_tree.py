@@ -5,8 +5,9 @@
 
 """Reads the accessibility tree of the running game as a screen reader does.
 
-Usage: access_tree.py names        lists the controls and pictures on screen without a name
-                                   (exit 1 when there is one) and counts the named ones
+Usage: access_tree.py names [N]    lists the controls, pictures and containers on screen
+                                   without a name (exit 1 when there is one) and counts the
+                                   named ones (exit 1 when fewer than N, 28 if not given)
        access_tree.py find <name>  exit 0 when a node on screen has that name
 """
 import sys
@@ -22,6 +23,10 @@ ROLES = {
     Atspi.Role.PUSH_BUTTON, Atspi.Role.CHECK_BOX, Atspi.Role.RADIO_BUTTON,
     Atspi.Role.COMBO_BOX, Atspi.Role.SPIN_BUTTON, Atspi.Role.IMAGE,
     Atspi.Role.TOGGLE_BUTTON, Atspi.Role.MENU_ITEM,
+}
+# Roles that hold others: named, or left out of the tree when they only lay out.
+CONTAINERS = {
+    Atspi.Role.PANEL, Atspi.Role.FILLER, Atspi.Role.GROUPING, Atspi.Role.SCROLL_PANE,
 }
 
 
@@ -55,14 +60,18 @@ def main():
         sys.exit(0 if any(n.get_name() == sys.argv[2] for n in nodes) else 1)
     unnamed, named = [], 0
     for n in nodes:
-        if n.get_role() not in ROLES:
+        if n.get_role() not in ROLES | CONTAINERS:
             continue
         if (n.get_name() or "").strip():
             named += 1
         else:
-            unnamed.append(n.get_role_name())
+            parent = n.get_parent()
+            unnamed.append(f"{n.get_role_name()} in {parent.get_role_name() if parent else '-'} "
+                           f"\"{(parent.get_name() if parent else '') or ''}\" "
+                           f"({n.get_child_count()} inside)")
     print(f"{named} controls and pictures named, {len(unnamed)} without a name: {unnamed}")
-    sys.exit(1 if unnamed or named < 28 else 0)
+    least = int(sys.argv[2]) if len(sys.argv) > 2 else 28
+    sys.exit(1 if unnamed or named < least else 0)
 
 
 main()

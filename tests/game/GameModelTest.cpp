@@ -937,7 +937,7 @@ TEST(GameModelGroei, AStandIsKeptForTheChildInAnyCaseOfItsNameAcrossARestart)
     EXPECT_FALSE(standen.bewaarBeeld(QStringLiteral("Bob"), groei::Beelden));
 }
 
-TEST(GameModelGroei, ASecondTryShowsTheSameTrainAgainAndCountsAsACheck)
+TEST(GameModelGroei, ASecondTryShowsTheSameTrainAgainOnceAndCountsAsAPracticeCheck)
 {
     Spel s;
     s.m->start();
@@ -967,13 +967,14 @@ TEST(GameModelGroei, ASecondTryShowsTheSameTrainAgainAndCountsAsACheck)
     EXPECT_EQ(s.gedeeld, 2);
     EXPECT_EQ(s.m->oefeningGetoond(), 2);
     EXPECT_EQ(s.m->puntenGetoond(), 1);
-    // The try is checked, scored and recorded as a second try.
+    // The try is checked and recorded as a second try; it is practice: no points.
     s.klok.stap(GameModel::OnthoudTijd);
     s.bouw(4);
     s.controleer();
-    EXPECT_EQ(s.m->punten(), 5);
+    EXPECT_EQ(s.m->punten(), 1);
     EXPECT_EQ(s.tweedeKansen, (QVector<bool>{false, true}));
-    EXPECT_EQ(s.eersteScore(), QByteArray("\"Mila\",5,1"));
+    EXPECT_EQ(s.eersteScore(), QByteArray("\"Mila\",1,1"));
+    EXPECT_FALSE(s.m->nogEensMogelijk());
     s.m->nogEens(); // refused after a right train
     s.bezorg();
     EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd);
@@ -981,6 +982,25 @@ TEST(GameModelGroei, ASecondTryShowsTheSameTrainAgainAndCountsAsACheck)
     s.bezorg();
     EXPECT_FALSE(s.m->tweedeKans());
     EXPECT_EQ(s.m->oefening(), 3);
+    // Wrong again on the second try: no third one, and still no points.
+    s.klok.stap(GameModel::OnthoudTijd);
+    s.bouw(2);
+    s.controleer();
+    EXPECT_TRUE(s.m->nogEensMogelijk());
+    s.m->nogEens();
+    s.bezorg();
+    s.klok.stap(GameModel::OnthoudTijd);
+    s.bouw(3);
+    s.controleer();
+    EXPECT_EQ(s.m->punten(), 3);
+    EXPECT_FALSE(s.m->nogEensMogelijk());
+    s.m->nogEens();
+    s.bezorg();
+    EXPECT_EQ(s.m->fase(), Fase::Gecontroleerd); // refused: the result waits to be closed
+    s.m->uitslagGezien();
+    s.bezorg();
+    EXPECT_FALSE(s.m->tweedeKans());
+    EXPECT_EQ(s.tweedeKansen, (QVector<bool>{false, true, false, true}));
 }
 
 TEST(GameModelGroei, ACelebrationWhenTheCountGoesUpOrAfterFiveRightAtAFixedCount)

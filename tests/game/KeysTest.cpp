@@ -133,11 +133,14 @@ TEST(Keys, ATrainByDragsByKeysAndByTapsGetsTheSameChecksAndPoints)
         }
         ASSERT_TRUE(m.juistZichtbaar());
         if (manier == Toetsen) {
-            // Tab from the pool to the places, then to "Juist ?", which Space presses.
-            ASSERT_EQ(g->focusWidget(), ui(*g).fraWagens);
-            toets(*g, Qt::Key_Tab);
+            // The full train takes the keys to "Juist ?", which Space presses; Shift+Tab goes
+            // back to the wagons, Tab on to "Juist ?" again.
+            ASSERT_EQ(g->focusWidget(), ui(*g).cmdControleer);
+            QTest::keyClick(g->focusWidget(), Qt::Key_Backtab);
+            settle();
             EXPECT_EQ(g->focusWidget(), ui(*g).fraWagens);
-            toets(*g, Qt::Key_Tab);
+            for (int tab = 0; tab < 3 && g->focusWidget() == ui(*g).fraWagens; ++tab)
+                toets(*g, Qt::Key_Tab);
             ASSERT_EQ(g->focusWidget(), ui(*g).cmdControleer);
             Uit uit{{}, 0, {}};
             for (int k = 0; k < m.wagens(); ++k)
@@ -202,9 +205,7 @@ TEST(Keys, WhileTheNextTrainIsShownSpacePressesNoToolbarPicture)
     frmWagonella* g = bouwen(t);
     for (int k = 0; k < 4; ++k)
         toets(*g, Qt::Key_Space), toets(*g, Qt::Key_Space);
-    toets(*g, Qt::Key_Tab);
-    toets(*g, Qt::Key_Tab);
-    ASSERT_EQ(g->focusWidget(), ui(*g).cmdControleer);
+    ASSERT_EQ(g->focusWidget(), ui(*g).cmdControleer); // the full train took the keys there
     toets(*g, Qt::Key_Space); // checked; the result closed: the next train is shown
     ASSERT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
     EXPECT_FALSE(qobject_cast<PictureBox*>(g->focusWidget()));

@@ -6,11 +6,13 @@
 #include "game/frmWagonella.h"
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
+#include "shell/Taal.h"
 #include "support/GameDriver.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QImageReader>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -106,4 +108,22 @@ TEST(Animation, StartenSetsTheLittleTrainMovingWithItsOwnDelays)
     g->cmdStarten_Click();                  // and a new start splits the file anew
     EXPECT_EQ(int(ui(*g).imgAnimGif.size()), n);
     EXPECT_TRUE(ui(*g).tmrAnimGif.isActive());
+}
+
+// The seconds of "vanzelf ?" are written as the game's language writes a number.
+TEST(Panels, TheScanSecondsAreWrittenInTheGamesLanguage)
+{
+    const struct {
+        const char* taal;
+        const char* tekst;
+    } rows[] = {{"nl", "1,5 s"}, {"fr", "1,5 s"}, {"de", "1,5 s"}, {"en", "1.5 s"}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.taal);
+        taal::zet(QString::fromLatin1(row.taal));
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        ui(*g).spnScan->setValue(1.5);
+        EXPECT_EQ(ui(*g).spnScan->text().toStdString(), row.tekst);
+    }
+    taal::zet(QStringLiteral("nl"));
 }

@@ -229,7 +229,7 @@ TEST(Wagennamen, EachWagonHasItsOwnNameAndAPlaceTellsItsNumberAndContent)
     EXPECT_EQ(namen.size(), GameModel::PoolGrootte);
     EXPECT_FALSE(namen.contains(QString()));
     EXPECT_EQ(wagennamen::naam(3), "koeienwagen");
-    EXPECT_EQ(wagennamen::naam(23), "giraf");
+    EXPECT_EQ(wagennamen::naam(23), "giraffenwagen");
     EXPECT_EQ(wagennamen::naam(28), QString());
     EXPECT_EQ(wagennamen::plaats(1, GameModel::Leeg), "plaats 2: leeg");
     EXPECT_EQ(wagennamen::plaats(0, 3), "plaats 1: koeienwagen");

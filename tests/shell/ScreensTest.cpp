@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QUrlQuery>
 #include <qpa/qwindowsysteminterface.h>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 TEST(Farewell, GreetsByNameAsPlainTextAndEndsOnItsTimer)
@@ -191,9 +192,11 @@ TEST(Quit, NoGoesStraightToTheFarewellAndClosesHelpWindows)
     EXPECT_EQ(t.ends, 1);
 }
 
-TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
+TEST(Quit, YesShowsTheTopTenThenSluitenEnterEscapeOrTheCloseBoxLeadToTheFarewell)
 {
-    for (bool enter : {false, true}) {
+    enum Weg { Knop, Enter, Escape, Sluitvak };
+    for (Weg weg : {Knop, Enter, Escape, Sluitvak}) {
+        SCOPED_TRACE(weg);
         TestProgram t;
         frmWagonella* g = t.program->createGame();
         t.dialogs.questionAnswers.push_back(0); // Ja
@@ -207,14 +210,17 @@ TEST(Quit, YesShowsTheTopTenThenSluitenOrEnterLeadsToTheFarewell)
         EXPECT_LE(ui(*top).lstScores->visualItemRect(ui(*top).lstScores->item(9)).bottom(),
             ui(*top).lstScores->viewport()->height());
         EXPECT_EQ(ui(*top).lstScores->item(9)->text(), "10." + QString(25, ' ') + "  0    0");
-        if (enter) {
-            top->activateWindow();
-            QTest::keyClick(top, Qt::Key_Return);
-        } else {
-            driver::click(ui(*top).cmdSluiten);
+        QSignalSpy einde(top, &frmScores1::eindeRequested);
+        top->activateWindow();
+        switch (weg) {
+        case Knop: driver::click(ui(*top).cmdSluiten); break;
+        case Enter: QTest::keyClick(top, Qt::Key_Return); break;
+        case Escape: QTest::keyClick(top, Qt::Key_Escape); break;
+        case Sluitvak: top->close(); break;
         }
         EXPECT_NE(visibleWindow<frmEinde>(), nullptr);
         EXPECT_FALSE(top->isVisible());
+        EXPECT_EQ(einde.count(), 1); // one farewell
     }
 }
 

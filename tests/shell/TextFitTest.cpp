@@ -114,7 +114,8 @@ TEST(Languages, NoTextIsCutInAnyWindow)
             inBox(QStringLiteral("quit"));
             g->imgSluiten_Click(); // through the scripted boxes: the words it asks with
             const ScriptedDialogs::Shown vraag = t.dialogs.shown.back();
-            boxes.question(vraag.text, vraag.title, vraag.buttons, 2, vraag.flags);
+            boxes.question(vraag.text, vraag.title, vraag.buttons, 2, vraag.flags, vraag.gezegd,
+                           vraag.beelden);
             inBox(QStringLiteral("full"));
             boxes.messageBox(Controle::meldingTekst(6), Dialogs::Information, vraag.title);
 

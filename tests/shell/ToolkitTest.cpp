@@ -378,6 +378,43 @@ TEST(Toolkit, QuestionButtonsAreSaidWhenPointedAt)
     EXPECT_TRUE(said.isEmpty() || said == QStringList{"Verder spelen."}) << said.join('|').toStdString();
 }
 
+// A question with a picture on each button, as the door asks: each button shows its picture
+// and is large enough for a child's finger (at least 9 mm at 96 dpi), whatever its text.
+TEST(Toolkit, PictureButtonsOfAQuestionFitAFinger)
+{
+    RealDialogs dialogs;
+    QVector<QImage> beelden;
+    for (const QColor kleur : {QColor(Qt::yellow), QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage beeld(128, 128, QImage::Format_ARGB32);
+        beeld.fill(kleur);
+        beelden << beeld;
+    }
+    bool gezien = false;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        const QList<QAbstractButton*> buttons = box->buttons();
+        ASSERT_EQ(buttons.size(), 3);
+        for (QAbstractButton* b : buttons) {
+            SCOPED_TRACE(b->text().toStdString());
+            EXPECT_FALSE(b->icon().isNull());
+            EXPECT_GE(b->iconSize().height(), 48);
+            EXPECT_GE(b->height(), 56);
+            EXPECT_GE(b->width(), 56);
+            EXPECT_TRUE(box->rect().contains(b->geometry().translated(b->parentWidget()->mapTo(box, QPoint()))));
+        }
+        gezien = true;
+        QTimer::singleShot(0, box, [box, verder = buttons.value(2)] {
+            EXPECT_EQ(box->focusWidget(), verder); // the keys start on the default answer
+            box->reject();
+        });
+    });
+    EXPECT_EQ(dialogs.question("Ben je klaar?", {}, {"&Ja", "&Nee", "&Verder spelen"}, 2,
+                               Dialogs::Information, {}, beelden),
+              2);
+    EXPECT_TRUE(gezien);
+}
+
 // The result box: the picture large beside the text, the text in the font asked for, one
 // large button that closes it.
 TEST(Toolkit, ResultBoxIsChildSized)

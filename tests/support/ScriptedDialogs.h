@@ -31,6 +31,7 @@ public:
         QStringList kinderen; ///< the name question: the children shown by their pictures
         bool raster = false;  ///< a picture grid: `gezegd` names its pictures
         QVector<bool> vrij;   ///< ... and which may be chosen (empty: all)
+        QVector<QImage> beelden; ///< questions: the picture on each button
     };
     QVector<Shown> shown;
     std::deque<int> messageAnswers;                  // default: OK, or No for Yes/No
@@ -45,8 +46,8 @@ public:
                      const QStringList& completions = {},
                      const std::function<void()>& help = {}, int maxTekens = 0) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
-                 int defaultButton, int flags = Information,
-                 const QStringList& gezegd = {}) override;
+                 int defaultButton, int flags = Information, const QStringList& gezegd = {},
+                 const QVector<QImage>& beelden = {}) override;
     /// Recorded as an input box (the names offered as its completions), answered from
     /// inputAnswers: a name answered is typed or pressed alike.
     QString naamVraag(const NaamVraag& vraag) override;
@@ -112,10 +113,11 @@ inline int ScriptedDialogs::kiesBeeld(const BeeldKeuze& keuze)
 
 inline int ScriptedDialogs::question(const QString& text, const QString& title,
                                      const QStringList& buttons, int defaultButton, int flags,
-                                     const QStringList& gezegd)
+                                     const QStringList& gezegd, const QVector<QImage>& beelden)
 {
     shown.push_back({false, text, title, flags, {}, buttons, {}, {}, {}});
     shown.back().gezegd = gezegd;
+    shown.back().beelden = beelden;
     if (whileOpen)
         whileOpen(shown.back());
     if (questionAnswers.empty())
