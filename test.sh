@@ -21,7 +21,7 @@ left=()
 for environ in /proc/[0-9]*/environ; do
   pid="${environ#/proc/}"; pid="${pid%/environ}"
   [ "$pid" = "$$" ] && continue
-  if tr '\0' '\n' <"$environ" 2>/dev/null | grep -qxF "WAGONELLA_TESTLAUF=$WAGONELLA_TESTLAUF"; then
+  if tr '\0' '\n' 2>/dev/null <"$environ" | grep -qxF "WAGONELLA_TESTLAUF=$WAGONELLA_TESTLAUF"; then
     left+=("$pid")
   fi
 done
