@@ -15,7 +15,10 @@ void PulsKnop::setPuls(double diepte)
     if (groen == m_groen)
         return;
     m_groen = groen;
-    update();
+    // Only the face changes, and there the button covers all: what lies under it is not drawn
+    // again.
+    setAttribute(Qt::WA_OpaquePaintEvent, groen != 0);
+    update(rect().adjusted(3, 3, -3, -3));
 }
 
 void PulsKnop::paintEvent(QPaintEvent* event)

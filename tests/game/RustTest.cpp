@@ -61,8 +61,8 @@ frmWagonella* getoond(TestProgram& t)
 }
 }
 
-// "Starten" pulses yellow to orange on the game's clock; each step repaints the button alone,
-// its style sheet untouched, and a press ends it.
+// "Starten" pulses yellow to orange on the game's clock; each step repaints the button's face
+// alone, its style sheet untouched, and a press ends it.
 TEST(Rust, TheStartPulseRepaintsOnlyTheButton)
 {
     TestProgram t;
@@ -84,8 +84,8 @@ TEST(Rust, TheStartPulseRepaintsOnlyTheButton)
     }
     const QRegion geverfd = verf.geverfd();
     EXPECT_GE(verf.keer(knop), 10);
-    EXPECT_TRUE(QRegion(knop->geometry()).contains(geverfd.boundingRect()))
-        << "painted beyond the button: " << geverfd.boundingRect().x() << "," << geverfd.boundingRect().y()
+    EXPECT_TRUE(QRegion(knop->geometry().adjusted(3, 3, -3, -3)).contains(geverfd.boundingRect()))
+        << "painted beyond the button's face: " << geverfd.boundingRect().x() << "," << geverfd.boundingRect().y()
         << " " << geverfd.boundingRect().width() << "x" << geverfd.boundingRect().height();
     EXPECT_EQ(knop->styleSheet(), stijl);
     // Up to orange halfway, back to yellow, and again.
