@@ -6,6 +6,7 @@
 // the longest the event loop waited (a 1 ms timer's longest gap while texts are said every
 // 200 ms for 4 s), how long ending the speech takes (as a quit does), and the helpers started.
 // Usage: speech_faults
+#include "shell/Klok.h"
 #include "speech/SpraakProces.h"
 #include "support/SsipStandIn.h"
 
@@ -21,6 +22,7 @@
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    QtKlok klok;
     const std::pair<const char*, SsipStandIn::Mode> modes[] = {
         {"good", SsipStandIn::Mode::Good},
         {"garbage", SsipStandIn::Mode::Garbage},
@@ -39,7 +41,8 @@ int main(int argc, char** argv)
             return 1;
         qputenv("SPEECHD_ADDRESS", "unix_socket:" + QFile::encodeName(socket));
         auto speech = std::make_unique<SpraakProces>(QLocale(QLocale::Dutch, QLocale::Netherlands),
-                                                     WAGONELLA_SPRAAK, std::chrono::milliseconds(500));
+                                                     WAGONELLA_SPRAAK, klok,
+                                                     std::chrono::milliseconds(500));
         QElapsedTimer clock, sinceTick;
         clock.start();
         sinceTick.start();

@@ -18,7 +18,7 @@ Omgeving::AudioLader EchteOmgeving::audioLader()
 
 std::unique_ptr<Speech> EchteOmgeving::laadSpraak()
 {
-    return std::make_unique<SpraakProces>(taal::locale(), SpraakProces::helper());
+    return std::make_unique<SpraakProces>(taal::locale(), SpraakProces::helper(), m_klok);
 }
 
 bool EchteOmgeving::openUrl(const QUrl& url)

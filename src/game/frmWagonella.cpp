@@ -9,6 +9,7 @@
 #include "game/Aftellen.h"
 #include "game/Controle.h"
 #include "game/Feest.h"
+#include "game/PulsKnop.h"
 #include "game/Teken.h"
 #include "game/Wagennamen.h"
 #include "shell/Controls.h"
@@ -319,9 +320,6 @@ frmWagonella::frmWagonella(GameModel& model, Services services, QWidget* parent)
     }
     toonVoorlezen();
     connect(&tmrAnimGif, &QTimer::timeout, this, &frmWagonella::tmrAnimGif_Timer);
-    connect(&m_startPuls, &QVariantAnimation::valueChanged, this, [this](const QVariant& kleur) {
-        cmdStarten->setStyleSheet(buttonStyle(kleur.value<QColor>()));
-    });
     m_aftelTimer.setInterval(40);
     connect(&m_aftelTimer, &QTimer::timeout, this, &frmWagonella::toonAftellen);
     tmrTitel.setInterval(600);
@@ -355,10 +353,15 @@ QPushButton* frmWagonella::makeButton(const QString& text, quint32 bgr, double p
                                       QWidget* parent)
 {
     auto* button = new QPushButton(text, parent ? parent : this);
+    styleButton(button, bgr, points, bold);
+    return button;
+}
+
+void frmWagonella::styleButton(QPushButton* button, quint32 bgr, double points, bool bold)
+{
     button->setStyleSheet(buttonStyle(bgr));
     button->setCursor(Qt::PointingHandCursor);
     m_layout.setFont(button, QStringLiteral("Arial"), points, bold);
-    return button;
 }
 
 void frmWagonella::buildPlayArea()
@@ -426,7 +429,8 @@ void frmWagonella::buildPlayArea()
     m_layout.place(img01, 120, 120, 11775, 7185);
     connect(img01, &PictureBox::clicked, this, &frmWagonella::img01_Click);
 
-    cmdStarten = makeButton({}, 0x0000FFFF, 21.75, false);
+    cmdStarten = new PulsKnop(this);
+    styleButton(cmdStarten, 0x0000FFFF, 21.75, false);
     m_layout.place(cmdStarten, 2760, 4440, 1815, 855);
     connect(cmdStarten, &QPushButton::clicked, this, &frmWagonella::cmdStarten_Click);
 
@@ -1112,28 +1116,33 @@ void frmWagonella::mousePressEvent(QMouseEvent* event)
 
 void frmWagonella::wijsStarten()
 {
-    // A gentle pulse of its yellow, until it is pressed.
-    if (m_startPuls.state() == QAbstractAnimation::Running)
+    // A gentle pulse of its yellow, until it is pressed: steps on the game's clock at the rate
+    // the eye needs, each repainting the button alone.
+    if (!m_s.klok || startWijst())
         return;
-    m_startPuls.setStartValue(QColor(0xFF, 0xFF, 0x00));
-    m_startPuls.setKeyValueAt(0.5, QColor(0xFF, 0xB3, 0x00));
-    m_startPuls.setEndValue(QColor(0xFF, 0xFF, 0x00));
-    m_startPuls.setDuration(1400);
-    m_startPuls.setLoopCount(-1);
-    m_startPuls.start();
+    if (!m_startPuls)
+        m_startPuls = m_s.klok->wekker([this] { pulsStap(); });
+    m_pulsBegin = m_s.klok->nu();
+    m_startPuls->zet(PulsStap);
+}
+
+void frmWagonella::pulsStap()
+{
+    const qint64 t = (m_s.klok->nu() - m_pulsBegin) % PulsDuur;
+    cmdStarten->setPuls(1.0 - std::abs(1.0 - 2.0 * double(t) / PulsDuur));
+    m_startPuls->zet(PulsStap);
 }
 
 bool frmWagonella::startWijst() const
 {
-    return m_startPuls.state() == QAbstractAnimation::Running;
+    return m_startPuls && m_startPuls->loopt();
 }
 
 void frmWagonella::cmdStarten_Click()
 {
-    if (m_startPuls.state() == QAbstractAnimation::Running) {
-        m_startPuls.stop();
-        cmdStarten->setStyleSheet(buttonStyle(0x0000FFFF));
-    }
+    if (m_startPuls)
+        m_startPuls->stop();
+    cmdStarten->setPuls(0);
     if (!m_model.start())
         return;
     txtAnimGif = AnimPlayer::treintjePad(m_s.paths);

@@ -4,6 +4,7 @@
 
 #pragma once
 #include "game/GameModel.h"
+#include "game/PulsKnop.h"
 #include "game/Toetsen.h"
 #include "shell/AppPaths.h"
 #include "shell/TestAccess.h"
@@ -12,7 +13,6 @@
 #include <QImage>
 #include <QString>
 #include <QTimer>
-#include <QVariantAnimation>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -64,7 +64,7 @@ struct frmWagonellaUi {
     PictureBox* imgTreintje2_0 = nullptr; // imgTreintje2(0)
     std::array<PictureBox*, 6> imgTreintjeB2{};
     PictureBox* img01 = nullptr;
-    QPushButton* cmdStarten = nullptr;
+    PulsKnop* cmdStarten = nullptr;
     QPushButton* cmdControleer = nullptr;
     std::vector<PictureBox*> imgAnimGif;
 
@@ -171,8 +171,11 @@ public:
     void Form_Click();
     void img01_Click();
     void cmdStarten_Click();
-    /// Shows "Starten" to a child who may not read: it pulses until pressed.
+    /// Shows "Starten" to a child who may not read: it pulses until pressed, yellow to orange
+    /// and back in `PulsDuur` ms, a step every `PulsStap` ms (about 18 a second).
     void wijsStarten();
+    static constexpr qint64 PulsDuur = 1400;
+    static constexpr qint64 PulsStap = 56;
     bool startWijst() const;
     /// Whether "Juist ?" pulses: the train is full and waits for the check.
     bool juistWijst() const;
@@ -236,6 +239,9 @@ private:
                       QWidget* parent = nullptr);
     QPushButton* makeButton(const QString& text, quint32 bgr, double points, bool bold,
                             QWidget* parent = nullptr);
+    void styleButton(QPushButton* button, quint32 bgr, double points, bool bold);
+    /// One step of "Starten"'s pulse: its colour for the time since the pulse began.
+    void pulsStap();
     /// A hidden yellow frame of the settings panel, 2175 twips wide.
     FrameBox* makeSettingsFrame(int left, int top, int height);
     PictureBox* makeToolbarPicture(const QString& resource, int left);
@@ -304,7 +310,8 @@ private:
     bool m_vraagOpen = false;   // the quit question is open
     bool m_infoOpen = false;    // hidden under the about screen, the game waiting
     bool m_helpDubbel = false;  // the "?" press was the second of a double click
-    QVariantAnimation m_startPuls; // "Starten"'s colour while it is shown to the child
+    std::unique_ptr<Wekker> m_startPuls; // the next step of "Starten"'s pulse
+    qint64 m_pulsBegin = 0;                 // when the pulse began, on the game's clock
     Toetsen m_toetsen;
     QPoint m_drukPunt;          // where a press on a wagon began (global)
     bool m_bewogen = false;     // the pointer moved past the drag distance since

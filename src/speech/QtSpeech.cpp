@@ -10,7 +10,7 @@
 #include <QTextToSpeech>
 #include <QVoice>
 
-Q_LOGGING_CATEGORY(lcSpraak, "wagonella.spraak", QtInfoMsg)
+Q_DECLARE_LOGGING_CATEGORY(lcSpraak)
 
 /// Owns the engine on the speech thread; every slot runs there.
 class SpeechWorker : public QObject {

@@ -5,6 +5,7 @@
 #include "speech/SpraakProces.h"
 
 #include "shell/BuildInfo.h"
+#include "shell/Klok.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -14,20 +15,25 @@
 
 #include <algorithm>
 
-Q_DECLARE_LOGGING_CATEGORY(lcSpraak)
+Q_LOGGING_CATEGORY(lcSpraak, "wagonella.spraak", QtInfoMsg)
 
 namespace {
 // Texts for a helper that does not read (a hung engine) are dropped beyond this.
 constexpr qint64 MaxOnderweg = 64 * 1024;
+// What our helper sends: short lines, a few for each line it is sent. A longer line, or more
+// lines than that, is some other program in its place.
+constexpr qsizetype MaxRegel = 256;
+constexpr int Tegoed = 32;       // lines a helper may send unasked (its start, a voice change)
+constexpr int PerRegel = 4;      // lines it may send for each line it is sent
+constexpr int MaxTegoed = 4096; // bounds what a helper silent for long may send at once
 }
 
-SpraakProces::SpraakProces(const QLocale& locale, QString programma,
+SpraakProces::SpraakProces(const QLocale& locale, QString programma, Klok& klok,
                            std::chrono::milliseconds wacht, QObject* parent)
     : Speech(parent), m_locale(locale), m_programma(std::move(programma)),
-      m_kortsteWacht(wacht), m_wacht(wacht)
+      m_kortsteWacht(wacht), m_wacht(wacht), m_klok(klok),
+      m_opnieuw(klok.wekker([this] { start(); }))
 {
-    m_opnieuw.setSingleShot(true);
-    connect(&m_opnieuw, &QTimer::timeout, this, &SpraakProces::start);
     start();
 }
 
@@ -58,9 +64,10 @@ void SpraakProces::start()
         m_proces->deleteLater();
     }
     m_buffer.clear();
+    m_tegoed = Tegoed;
     m_sprak = false;
     ++m_starts;
-    m_gestart.start();
+    m_gestart = m_klok.nu();
     m_proces = new QProcess(this);
     // Its log lines join the game's, but for those of the helpers that follow one that failed.
     if (m_gemeld)
@@ -83,20 +90,26 @@ void SpraakProces::start()
     m_proces->start(m_programma, {m_locale.name()});
 }
 
+bool SpraakProces::wachtOpNieuwe() const
+{
+    return m_opnieuw->loopt();
+}
+
 void SpraakProces::schrijf(const QByteArray& regel)
 {
     if (m_proces && m_proces->state() != QProcess::NotRunning
-        && m_proces->bytesToWrite() < MaxOnderweg)
+        && m_proces->bytesToWrite() < MaxOnderweg) {
         m_proces->write(regel);
+        m_tegoed = std::min(m_tegoed + PerRegel, MaxTegoed);
+    }
 }
 
 void SpraakProces::say(const QString& text)
 {
     // Waiting for a new helper: a text to say starts it now, if the last one began long enough
     // ago; it says the text once the service answers.
-    if (m_opnieuw.isActive() && m_gestart.isValid()
-        && std::chrono::milliseconds(m_gestart.elapsed()) >= m_kortsteWacht) {
-        m_opnieuw.stop();
+    if (m_opnieuw->loopt() && m_klok.nu() - m_gestart >= qint64(m_kortsteWacht.count())) {
+        m_opnieuw->stop();
         start();
     }
     schrijf(regel("zeg", text));
@@ -115,38 +128,52 @@ void SpraakProces::setLocale(const QLocale& locale)
 
 void SpraakProces::gelezen()
 {
-    m_buffer += m_proces->readAllStandardOutput();
-    for (qsizetype end; (end = m_buffer.indexOf('\n')) >= 0;) {
-        const auto [woord, tekst] = lees(m_buffer.left(end));
-        m_buffer.remove(0, end + 1);
-        const bool ja = tekst == QLatin1String("1");
-        if (woord == "klaar") {
-            if (ja) {
-                m_sprak = true;
-                m_gemeld = false;
-                m_wacht = m_kortsteWacht;
+    // At most a line's room at a time: a helper that floods is stopped within a line.
+    while (m_proces && m_proces->bytesAvailable() > 0) {
+        m_buffer += m_proces->read(MaxRegel + 1 - m_buffer.size());
+        for (qsizetype end; (end = m_buffer.indexOf('\n')) >= 0;) {
+            if (--m_tegoed < 0)
+                return teVeel();
+            const auto [woord, tekst] = lees(m_buffer.left(end));
+            m_buffer.remove(0, end + 1);
+            const bool ja = tekst == QLatin1String("1");
+            if (woord == "klaar") {
+                if (ja)
+                    m_sprak = true;
+                m_available = ja;
+                emit availableChanged(ja);
+            } else if (woord == "spreekt" && ja != m_speaking) {
+                m_speaking = ja;
+                emit speakingChanged(ja);
             }
-            m_available = ja;
-            emit availableChanged(ja);
-        } else if (woord == "spreekt" && ja != m_speaking) {
-            m_speaking = ja;
-            emit speakingChanged(ja);
         }
+        if (m_buffer.size() > MaxRegel)
+            return teVeel();
     }
-    if (m_buffer.size() > MaxOnderweg) // not our helper speaking
-        m_buffer.clear();
+}
+
+void SpraakProces::teVeel()
+{
+    m_proces->disconnect(this);
+    m_proces->kill();
+    m_sprak = false; // waits as long as after a helper that never spoke
+    geeindigd(QStringLiteral("sent more than it was asked"));
 }
 
 void SpraakProces::geeindigd(const QString& hoe)
 {
-    if (m_opnieuw.isActive())
+    if (m_opnieuw->loopt())
         return; // errorOccurred and finished both tell
     // One line for a run of helpers that never spoke; a service that stays away is not news.
+    if (m_sprak) {
+        m_gemeld = false;
+        m_wacht = m_kortsteWacht;
+    }
     if (!m_gemeld)
         qCWarning(lcSpraak, "the speech helper %s: the game goes on without speech and tries again in %d s, then less often",
                   qPrintable(hoe), int(m_wacht.count() / 1000));
     m_gemeld = true;
-    m_opnieuw.start(m_wacht);
+    m_opnieuw->zet(m_wacht.count());
     if (!m_sprak)
         m_wacht = std::min(m_wacht * 2, LangsteWacht);
     if (m_speaking) {

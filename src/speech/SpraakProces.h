@@ -6,18 +6,20 @@
 #include "speech/Speech.h"
 
 #include <QByteArray>
-#include <QElapsedTimer>
 #include <QLocale>
-#include <QTimer>
 #include <chrono>
+#include <memory>
 
+class Klok;
 class QProcess;
+class Wekker;
 
 /// Speech through a helper program of our own (wagonella-spraak), which owns the engine: a
 /// speech service that makes the engine crash or hang ends only the helper, never the game.
 /// When the helper ends, the game goes on silent and starts a new one later, or as soon as it
 /// has something to say (at most once every shortest wait): a service that comes up late is
-/// heard from its first moment. No call waits.
+/// heard from its first moment. A helper that sends more than it is asked is stopped and
+/// replaced in the same way. No call waits.
 ///
 /// The two talk in UTF-8 lines (see `regel` and `lees`). To the helper: "taal <locale>",
 /// "zeg <text>", "stil". From the helper: "klaar 1|0" (a voice of the language speaks or not),
@@ -33,9 +35,9 @@ public:
     static constexpr std::chrono::milliseconds Wacht{10000};
     static constexpr std::chrono::milliseconds LangsteWacht{300000};
 
-    /// Starts the helper `programma` to speak the language of `locale`. `wacht`: the shortest
-    /// wait before a new helper (tests shorten it).
-    SpraakProces(const QLocale& locale, QString programma,
+    /// Starts the helper `programma` to speak the language of `locale`. The waits run on
+    /// `klok`, which must outlive this object. `wacht`: the shortest wait before a new helper.
+    SpraakProces(const QLocale& locale, QString programma, Klok& klok,
                  std::chrono::milliseconds wacht = Wacht, QObject* parent = nullptr);
     /// Ends the helper at once (it holds nothing to save).
     ~SpraakProces() override;
@@ -47,6 +49,8 @@ public:
 
     /// How many helpers were started so far.
     int starts() const { return m_starts; }
+    /// No helper runs and a new one is due after a wait.
+    bool wachtOpNieuwe() const;
 
     /// The helper installed with the program (<libexecdir>/wagonella), else the one beside it
     /// (build tree).
@@ -62,6 +66,8 @@ private:
     void start();
     void schrijf(const QByteArray& regel);
     void gelezen();
+    /// The helper sent more than it was asked: it is stopped, and a new one comes later.
+    void teVeel();
     void geeindigd(const QString& hoe);
 
     QLocale m_locale;
@@ -70,8 +76,10 @@ private:
     std::chrono::milliseconds m_wacht;
     QProcess* m_proces = nullptr;
     QByteArray m_buffer;
-    QTimer m_opnieuw;
-    QElapsedTimer m_gestart; ///< since the last helper was started
+    int m_tegoed = 0; // lines the helper may still send
+    Klok& m_klok;
+    std::unique_ptr<Wekker> m_opnieuw;
+    qint64 m_gestart = 0; ///< when the last helper was started, on m_klok
     int m_starts = 0;
     bool m_available = false;
     bool m_speaking = false;

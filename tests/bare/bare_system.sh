@@ -8,8 +8,9 @@
 # made by mmdebstrap with nothing installed by hand, the source tree copied in as a release
 # tarball holds it. There ./play.sh installs its packages, builds the game and shows its first
 # window, which asks the child's name in Dutch (the bare system names no language); then the
-# tests' packages are installed the way ./test.sh installs them, the whole tree configures with
-# its tests, and the licence check passes on the unpacked tree with its build folder inside.
+# tests' packages are installed the way ./test.sh installs them, the whole tree builds with
+# its tests and they pass there (but the slow ones the host runs), and the licence check passes
+# on the unpacked tree with its build folder inside.
 #
 # Usage: bare_system.sh <source folder>
 # The minimal system is made once and kept as a tarball in $WAGONELLA_BARE_CACHE (default
@@ -113,13 +114,22 @@ game_pid=""
 grep -q "^ *[0-9]* Installing: " "$work/play.log" || fail "./play.sh installed nothing: the system was not bare"
 [ "${WAGONELLA_BARE_PLAY_ONLY:-0}" = 1 ] && exit 0
 
-# The tests' packages as ./test.sh installs them, and the whole tree configured with its tests.
-"${inside[@]}" "cd /root/wagonella && scripts/setup.sh --tests --configure-only build" \
+# The tests' packages as ./test.sh installs them, the whole tree built with its tests, and the
+# tests run there, all but the slow ones that the host runs itself (this one among them): a
+# test that leans on what a developer's machine has more fails here.
+"${inside[@]}" "cd /root/wagonella && scripts/setup.sh --tests build" \
   >"$work/tests.log" 2>&1 \
-  || { tail -n 40 "$work/tests.log"; fail "the tree with its tests does not configure"; }
+  || { tail -n 40 "$work/tests.log"; fail "the tree with its tests does not build"; }
 [ -f "$root/root/wagonella/build/tests/CTestTestfile.cmake" ] || fail "the tests were not configured"
+built=$(($(date +%s) - started))
+"${inside[@]}" "cd /root/wagonella/build && ctest --output-on-failure --timeout 300 -j \"\$(nproc)\" \
+                -LE '^(bare|package|layout|netfs|licence)\$'" >"$work/ctest.log" 2>&1 \
+  || { grep -E "tests passed|Failed|\*\*\*|Timeout" "$work/ctest.log" | tail -n 40
+       fail "tests fail on the bare system"; }
+echo "the tests on the bare system: $(grep "tests passed" "$work/ctest.log")," \
+     "$(($(date +%s) - started - built)) s"
 # The licence check on an unpacked tarball with a build folder inside.
 "${inside[@]}" "cd /root/wagonella && tests/package/reuse_lint.sh ." >"$work/reuse.log" 2>&1 \
   || { tail -n 20 "$work/reuse.log"; fail "the licence check fails on the unpacked tree"; }
-echo "BARE SYSTEM OK: ./play.sh showed the game, the tests' packages installed and the tree" \
-     "configured with its tests, the licence check passed; $(($(date +%s) - started)) s in all"
+echo "BARE SYSTEM OK: ./play.sh showed the game, the tests' packages installed, the tree" \
+     "built with its tests and they passed, the licence check passed; $(($(date +%s) - started)) s in all"

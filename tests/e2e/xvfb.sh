@@ -8,13 +8,21 @@
 # the server, its process id is in xvfb_pid, and the program runs on xcb whatever platform
 # the caller had chosen; wait_window waits for a window to show.
 xvfb_work="$1"; shift
-for tool in Xvfb "$@"; do
+for tool in Xvfb setpriv "$@"; do
   command -v "$tool" >/dev/null || { echo "SKIPPED: $tool is missing"; exit 77; }
 done
 exec 5>"$xvfb_work/display"
 # -noreset: when the last program goes (a run ended by a signal), the server stays as it is;
 # a reset would turn away the next program that connects meanwhile.
-Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+# The server ends with the test, however the test ends (a failure, a signal, the timeout of
+# the test runner), and holds none of its file descriptors but the one it names its display on.
+(
+  for fd in /proc/$BASHPID/fd/*; do
+    fd="${fd##*/}"
+    if [ "$fd" -gt 2 ] && [ "$fd" != 5 ]; then eval "exec $fd>&-" 2>/dev/null || true; fi
+  done
+  exec setpriv --pdeathsig KILL Xvfb -displayfd 5 -screen 0 1272x916x24 -nolisten tcp -noreset
+) >/dev/null 2>&1 &
 xvfb_pid=$!
 exec 5>&-
 for _ in $(seq 50); do [ -s "$xvfb_work/display" ] && break; sleep 0.1; done

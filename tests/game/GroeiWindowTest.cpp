@@ -9,6 +9,7 @@
 #include "shell/FrameBox.h"
 #include "shell/PictureBox.h"
 #include "support/GameDriver.h"
+#include "support/StapAnimaties.h"
 #include "support/TestProgram.h"
 #include "support/Ui.h"
 
@@ -93,6 +94,7 @@ TEST(Groei, TheCelebrationDrivesAcrossTheWindowAndAClickOrAKeyEndsIt)
 {
     for (const bool metToets : {false, true}) {
         SCOPED_TRACE(metToets ? "key" : "click");
+        StapAnimaties animaties;
         TestProgram t;
         frmWagonella* g = t.program->createGame();
         g->resize(1366, 768);
@@ -107,8 +109,9 @@ TEST(Groei, TheCelebrationDrivesAcrossTheWindowAndAClickOrAKeyEndsIt)
         EXPECT_EQ(feest->geometry(), g->rect());
         EXPECT_FALSE(ui(*g).aftellen->isVisibleTo(g)); // the next train waits for it
         const int begin = feest->positie();
-        QTest::qWait(200);
+        animaties.stap(200);
         EXPECT_LT(feest->positie(), begin); // it drives
+        ASSERT_TRUE(feest->speelt());
         if (metToets)
             QTest::keyClick(feest, Qt::Key_Space);
         else

@@ -174,7 +174,9 @@ TEST(NaamVraag, PicturesGrowWithTheGameAndManyChildrenScroll)
         dialogs.naamVraag(vraagMet(factor == 1.0 ? klas.mid(0, 3) : klas));
     }
     EXPECT_GE(klein.height(), 48);
-    EXPECT_NEAR(groot.height(), 2 * klein.height(), 2);
+    // Four lines of text high: twice the font gives twice the lines, give or take how the
+    // system's font rounds its line spacing at each size.
+    EXPECT_NEAR(double(groot.height()) / klein.height(), 2.0, 0.08);
     ASSERT_NE(QApplication::primaryScreen(), nullptr);
     EXPECT_LE(hoogte, QApplication::primaryScreen()->availableGeometry().height());
 }

@@ -224,7 +224,7 @@ TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
         QTimer::singleShot(0, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             ASSERT_NE(box, nullptr);
-            QTest::qWait(50); // the box has sized itself
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(box)); // shown, so it has sized itself
             designPixels = QFontInfo(QApplication::font()).pixelSize();
             shownPixels = QFontInfo(box->font()).pixelSize();
             needed = box->layout()->totalMinimumSize().width();

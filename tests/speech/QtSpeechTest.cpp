@@ -5,6 +5,7 @@
 #include "speech/QtSpeech.h"
 #include "speech/SpraakProces.h"
 #include "support/SsipStandIn.h"
+#include "support/StapKlok.h"
 
 #include <QFile>
 #include <QSignalSpy>
@@ -57,7 +58,10 @@ struct SpeechMaker {
 const SpeechMaker SpeechMakers[] = {
     {"InThisProcess", [](const QLocale& l) { return std::make_unique<QtSpeech>(l); }},
     {"ThroughTheHelper",
-     [](const QLocale& l) { return std::make_unique<SpraakProces>(l, WAGONELLA_SPRAAK); }},
+     [](const QLocale& l) {
+         static StapKlok klok; // nothing here waits for a new helper
+         return std::make_unique<SpraakProces>(l, WAGONELLA_SPRAAK, klok);
+     }},
 };
 class SpeechEngine : public testing::TestWithParam<SpeechMaker> {};
 }

@@ -5,6 +5,7 @@
 #include "audio/AudioTestSupport.h"
 #include "speech/SpraakProces.h"
 #include "support/SsipStandIn.h"
+#include "support/StapKlok.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
@@ -17,6 +18,10 @@
 #include <csignal>
 
 namespace {
+// A limit for what the machine does (start a program, an engine giving up) that only a hung
+// run reaches.
+constexpr int Ruim = 60000;
+
 bool haveSpeechd()
 {
     return QTextToSpeech::availableEngines().contains(QStringLiteral("speechd"));
@@ -63,37 +68,50 @@ TEST(SpraakProces, ANewHelperSpeaksAfterOneCrashed)
     SsipStandIn standIn({SsipStandIn::Mode::CloseInVoiceList, SsipStandIn::Mode::Good});
     ASSERT_TRUE(standIn.listen(socket));
     SpeechdAddress address(socket);
-    SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), WAGONELLA_SPRAAK,
+    StapKlok klok;
+    SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), WAGONELLA_SPRAAK, klok,
                         std::chrono::milliseconds(200));
-    QSignalSpy ready(&speech, &Speech::availableChanged);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.available(); }, 20000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.wachtOpNieuwe(); }, Ruim))
+        << standIn.commands().join('\n').toStdString();
+    klok.stap(199);
+    EXPECT_EQ(speech.starts(), 1);
+    klok.stap(1);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.available(); }, Ruim))
         << standIn.commands().join('\n').toStdString();
     EXPECT_EQ(standIn.clients(), 2);
     EXPECT_EQ(speech.starts(), 2);
     speech.say(QStringLiteral("Kijk goed naar dit treintje."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.spoken().isEmpty(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.spoken().isEmpty(); }, Ruim));
     EXPECT_EQ(standIn.spoken(), QStringList{"Kijk goed naar dit treintje."});
 }
 
 // No helper to start (or none that finds a service): silent, and tried again ever more rarely,
-// with one line in the log.
+// up to the longest wait, with one line in the log.
 TEST(SpraakProces, AMissingHelperIsTriedAgainLessAndLessOften)
 {
     QTemporaryDir dir;
     audiotest::WarningCatcher warnings;
+    StapKlok klok;
     SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands),
-                        dir.filePath(QStringLiteral("geen-helper")), std::chrono::milliseconds(100));
+                        dir.filePath(QStringLiteral("geen-helper")), klok, std::chrono::milliseconds(100));
     speech.say(QStringLiteral("Hallo"));
-    // Waits of 100, 200, 400 and 800 ms: the fifth start comes 1.5 s after the first.
-    QTest::qWait(1200);
+    qint64 wacht = 100;
+    for (int start = 1; start <= 14; ++start) {
+        SCOPED_TRACE(start);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speech.wachtOpNieuwe(); }, Ruim));
+        klok.stap(wacht - 1);
+        EXPECT_EQ(speech.starts(), start);
+        klok.stap(1);
+        EXPECT_EQ(speech.starts(), start + 1);
+        wacht = std::min<qint64>(wacht * 2, SpraakProces::LangsteWacht.count());
+    }
+    EXPECT_EQ(wacht, SpraakProces::LangsteWacht.count());
     EXPECT_FALSE(speech.available());
-    EXPECT_GE(speech.starts(), 2);
-    EXPECT_LE(speech.starts(), 4);
     EXPECT_EQ(warnings.warnings().filter("speech helper").size(), 1) << warnings.warnings().join('\n').toStdString();
 }
 
 // A service that comes up after the game: the next thing the game says starts a helper at
-// once, and is heard.
+// once, if the last one began at least the shortest wait ago, and is heard.
 TEST(SpraakProces, AServiceThatComesLateHearsTheNextInstruction)
 {
     if (!haveSpeechd())
@@ -101,20 +119,109 @@ TEST(SpraakProces, AServiceThatComesLateHearsTheNextInstruction)
     QTemporaryDir dir;
     const QString socket = dir.filePath(QStringLiteral("speechd.sock"));
     SpeechdAddress address(socket);
-    // Helpers find no service: tried again after 2 s, then after 4 s more.
-    SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), WAGONELLA_SPRAAK,
+    StapKlok klok;
+    SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), WAGONELLA_SPRAAK, klok,
                         std::chrono::milliseconds(2000));
     speech.say(QStringLiteral("Vul je naam in."));
-    QTest::qWait(3000);
+    // The first helper finds no service; the second, 2 s later, neither: the next is due 4 s after.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.wachtOpNieuwe(); }, Ruim));
+    klok.stap(2000);
+    ASSERT_EQ(speech.starts(), 2);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.wachtOpNieuwe(); }, Ruim));
     SsipStandIn standIn;
     ASSERT_TRUE(standIn.listen(socket));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.starts() == 2; }, 5000));
-    QTest::qWait(1500); // the second helper has given up; the next waits until 6 s
-    ASSERT_EQ(speech.starts(), 2);
+    klok.stap(1999);
+    speech.say(QStringLiteral("Hallo?"));
+    EXPECT_EQ(speech.starts(), 2) << "a helper started sooner than the shortest wait after the last";
+    klok.stap(1);
     speech.say(QStringLiteral("Kijk goed naar dit treintje."));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.spoken().isEmpty(); }, 10000))
+    EXPECT_EQ(speech.starts(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.spoken().isEmpty(); }, Ruim))
         << standIn.commands().join('\n').toStdString();
     EXPECT_EQ(standIn.spoken().first(), "Kijk goed naar dit treintje.");
+}
+
+namespace {
+/// A program in the helper's place: a shell script in `dir` that first writes its process id
+/// to `dir`/pid.
+QString standInHelper(const QTemporaryDir& dir, const QByteArray& script)
+{
+    QFile f(dir.filePath(QStringLiteral("helper")));
+    if (!f.open(QIODevice::WriteOnly)
+        || f.write("#!/bin/sh\necho $$ > '" + QFile::encodeName(dir.filePath(QStringLiteral("pid")))
+                   + "'\n" + script + "\n") < 0)
+        return {};
+    f.close();
+    f.setPermissions(f.permissions() | QFile::ExeOwner);
+    return f.fileName();
+}
+
+bool runs(const QTemporaryDir& dir)
+{
+    QFile f(dir.filePath(QStringLiteral("pid")));
+    if (!f.open(QIODevice::ReadOnly))
+        return true; // not started yet
+    const QByteArray pid = f.readAll().trimmed();
+    return !pid.isEmpty() && QFile::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid));
+}
+}
+
+// A program in the helper's place that writes without end is stopped, as soon as it has sent
+// more than any answer; a new one comes after the wait that follows a helper that never spoke.
+TEST(SpraakProces, AHelperThatFloodsIsStoppedAndTriedAgainLater)
+{
+    const struct {
+        const char* what;
+        QByteArray script;
+    } rows[] = {
+        {"lines without end", "exec yes 'spreekt 1'"},
+        {"a line without end", "exec cat /dev/zero"},
+        {"a voice, then lines without end", "echo 'klaar 1'; exec yes 'klaar 0'"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        QTemporaryDir dir;
+        const QString helper = standInHelper(dir, row.script);
+        ASSERT_FALSE(helper.isEmpty());
+        audiotest::WarningCatcher warnings;
+        StapKlok klok;
+        SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), helper, klok,
+                            std::chrono::milliseconds(1000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speech.wachtOpNieuwe(); }, Ruim));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !runs(dir); }, Ruim)) << "the flooding helper still runs";
+        EXPECT_FALSE(speech.available());
+        EXPECT_EQ(warnings.warnings().filter("sent more than it was asked").size(), 1)
+            << warnings.warnings().join('\n').toStdString();
+        klok.stap(999);
+        EXPECT_EQ(speech.starts(), 1);
+        klok.stap(1);
+        EXPECT_EQ(speech.starts(), 2);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return speech.wachtOpNieuwe(); }, Ruim));
+        klok.stap(1999);
+        EXPECT_EQ(speech.starts(), 2) << "the wait did not grow";
+        klok.stap(1);
+        EXPECT_EQ(speech.starts(), 3);
+    }
+}
+
+// A helper that answers each line it is sent, for long, is not taken for one that floods.
+TEST(SpraakProces, AHelperThatAnswersWhatItIsToldKeepsRunning)
+{
+    QTemporaryDir dir;
+    const QString helper = standInHelper(
+        dir, "echo 'klaar 1'\nwhile read -r regel; do echo 'spreekt 1'; echo 'spreekt 0'; done");
+    ASSERT_FALSE(helper.isEmpty());
+    StapKlok klok;
+    SpraakProces speech(QLocale(QLocale::Dutch, QLocale::Netherlands), helper, klok);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return speech.available(); }, Ruim));
+    QSignalSpy spreekt(&speech, &Speech::speakingChanged);
+    constexpr int Zinnen = 300;
+    for (int i = 0; i < Zinnen; ++i)
+        speech.say(QStringLiteral("Zin %1").arg(i));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return spreekt.size() == 2 * Zinnen; }, Ruim)) << spreekt.size();
+    EXPECT_EQ(speech.starts(), 1);
+    EXPECT_FALSE(speech.wachtOpNieuwe());
+    EXPECT_TRUE(speech.available());
 }
 
 namespace {
@@ -168,7 +275,7 @@ TEST_P(SpeechServiceFault, TheGameGoesOnAndQuits)
     QTest::qWait(1000); // a helper's fall comes after the fault
     ASSERT_EQ(game.state(), QProcess::Running) << log();
     if (c.speaksTheNameQuestion) {
-        ASSERT_FALSE(standIn.spoken().isEmpty());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !standIn.spoken().isEmpty(); }, Ruim)) << log();
         EXPECT_TRUE(standIn.spoken().front().startsWith("Hoe heet jij?"))
             << standIn.spoken().front().toStdString();
     }
