@@ -50,14 +50,17 @@ public:
     /// until a copy succeeds again.
     bool deel(HistoryStore& history, const QString& groei);
 
-    enum class Soort { Hernoemd, Samengevoegd, Verwijderd };
+    enum class Soort { Hernoemd, Samengevoegd, Verwijderd, Teruggezet };
     /// A change of names made on one computer: `van` renamed to, merged into, or removed
-    /// (`naar` empty).
+    /// (`naar` empty); or a change set aside (Teruggezet): the change of the file `bestand`
+    /// made at `regel`, which no computer applies any more.
     struct Wijziging {
         Soort soort = Soort::Hernoemd;
         QDateTime tijd; // when it was made (UTC)
         QString van;
         QString naar;
+        QString bestand; // read: the name of the file it came from; set aside: the file named
+        QDateTime regel; // set aside: the time of the change set aside
     };
     /// Keeps `change` in this computer's list of name changes (replaced whole).
     bool noteer(const Wijziging& change);
@@ -68,18 +71,31 @@ public:
         QString bestand; // the file's path
         Reden reden;
     };
-    struct Klas {
-        /// Every check of the class: this computer's from `local`, the others' from their
-        /// copies, with every computer's name changes applied, in time order.
-        QVector<HistoryRow> rows;
+    /// Name changes dated later than this after the reader's clock are not applied.
+    static constexpr qint64 ToekomstSec = 10 * 60;
+    /// The name changes of every computer, as read.
+    struct Namen {
+        QVector<Wijziging> toegepast;  // applied, in time order
+        QVector<Wijziging> toekomst;   // dated in the future: not applied
+        QVector<Wijziging> teruggezet; // set aside by a teacher: not applied
         QVector<Overgeslagen> overgeslagen;
     };
-    /// Reads the class folder, with `local` as this computer's history.
-    Klas lees(HistoryStore& local) const;
+    /// Reads every computer's name changes (this one's too), with `nu` as the time now.
+    Namen leesNamen(const QDateTime& nu = QDateTime::currentDateTimeUtc()) const;
+    /// The computer and account that wrote the file `bestand` ("<host>-<user>").
+    static QString schrijver(const QString& bestand);
+    /// The other computers' copies of their histories, by file name.
+    QStringList kopieen() const { return anderen(HistorySuffix); }
 
-    /// Applies `changes` (in time order) to `rows`: a rename or merge moves every row of the
-    /// child, a removal the rows recorded before it.
-    static void pasToe(QVector<HistoryRow>& rows, QVector<Wijziging> changes);
+    struct Klas {
+        /// Every child's day totals, of this computer's history and the others' copies, with
+        /// every computer's name changes applied (as HistoryStore::dayTotals gives them).
+        QVector<HistoryDayTotal> totals;
+        QVector<Overgeslagen> overgeslagen;
+    };
+    /// Reads the class folder, with the history in `local` as this computer's (at once, on
+    /// the caller's thread; the progress page reads with a KlasLezer).
+    Klas lees(const QString& local, const QDateTime& nu = QDateTime::currentDateTimeUtc()) const;
 
 private:
     QString bestand(const char* suffix) const;
