@@ -188,11 +188,16 @@ if [ -n "$sharer" ]; then
   else
     kill -STOP "${stopped[@]}"
     mkdir -p "$work/home/stil"
-    said="$(timeout 60 "$sharer" --stil "$work/home/stil" "$work/pc8/klas" pc9-stil 2>>"$work/klas.log")"
-    rc=$?
-    echo "stalled class folder: $said"
-    [ "$rc" = 0 ] || failed=1
+    # The program's thread that waits on the mount keeps the process (and its output) until
+    # the server answers again: its line is read once written.
+    "$sharer" --stil "$work/home/stil" "$work/pc8/klas" pc9-stil > "$work/stil.out" 2>>"$work/klas.log" &
+    sp=$!
+    for _ in $(seq 600); do grep -q "quit" "$work/stil.out" && break; sleep 0.1; done
     kill -CONT "${stopped[@]}"
+    wait "$sp"
+    rc=$?
+    echo "stalled class folder: $(cat "$work/stil.out")"
+    [ "$rc" = 0 ] || failed=1
     stopped=()
   fi
 fi
