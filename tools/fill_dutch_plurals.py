@@ -18,6 +18,9 @@ SINGULAR = [
     ("%n oefeningen konden niet bewaard worden en gingen", "%n oefening kon niet bewaard worden en ging"),
     ("%n scores in de top tien zijn", "%n score in de top tien is"),
     ("Ze worden bewaard zodra", "Hij wordt bewaard zodra"),
+    ("%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan",
+     "%n naamswijziging in de klasmap draagt een datum in de toekomst en wordt niet toegepast; ze staat"),
+    ("(nog %n bestanden)", "(nog %n bestand)"),
 ]
 PLURAL = [("%n wagen(s)", "%n wagens")]
 

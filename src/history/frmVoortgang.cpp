@@ -323,10 +323,11 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     klasTop->addStretch(1);
     klasTop->addWidget(cmdKlasBewaren);
     klasTop->addWidget(cmdOverzichtBewaren);
-    //: Columns of the list of name changes on the class page: when it was made, what it
-    //: did, the computer and account that made it, and whether it is applied.
     tblNamen = new QTableWidget(0, 4, this);
-    tblNamen->setHorizontalHeaderLabels({tr("Wanneer"), tr("Naamswijziging"), tr("Computer"), tr("Toegepast")});
+    tblNamen->setHorizontalHeaderLabels(
+        //: Columns of the list of name changes on the class page: when it was made, what it
+        //: did, the computer and account that made it, and whether it is applied.
+        {tr("Wanneer"), tr("Naamswijziging"), tr("Computer"), tr("Toegepast")});
     tblNamen->setFont(pageFont(12));
     tblNamen->horizontalHeader()->setFont(pageFont(12, true));
     tblNamen->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
