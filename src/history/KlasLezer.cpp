@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -158,14 +159,14 @@ struct PerSleutel {
     QHash<QString, BronTotalen::Kind> kinderen;
     QHash<QString, QMap<std::pair<QDate, int>, HistoryDayTotal>> dagen;
 
-    void tel(const QString& key, const HistoryDayTotal& t, int teken = 1)
+    void tel(const QString& key, const HistoryDayTotal& t)
     {
         HistoryDayTotal& som = dagen[key][{t.dag, t.wagens}];
         som.dag = t.dag;
         som.wagens = t.wagens;
-        som.controles += teken * t.controles;
-        som.juist += teken * t.juist;
-        som.wagensTotaal += teken * t.wagensTotaal;
+        som.controles += t.controles;
+        som.juist += t.juist;
+        som.wagensTotaal += t.wagensTotaal;
     }
     void zag(const QString& key, const QString& naam, const QDateTime& tijdstip)
     {
@@ -198,8 +199,7 @@ bool telRijen(Bron& bron, const QString& where, const NaamPlan& plan, PerSleutel
     return !q.lastError().isValid();
 }
 
-/// The totals of the rows with a key, from the indexes; a child's rows removed up to a time
-/// are counted and taken off.
+/// The totals of the rows with a key, from the indexes.
 bool telSleutels(Bron& bron, const NaamPlan& plan, PerSleutel& per)
 {
     QSqlQuery q(bron.db);
@@ -230,35 +230,34 @@ bool telSleutels(Bron& bron, const NaamPlan& plan, PerSleutel& per)
         per.tel(q.value(0).toString(), {{}, QDate::fromString(q.value(1).toString(), Qt::ISODate),
                                         q.value(2).toInt(), q.value(3).toLongLong(),
                                         q.value(4).toLongLong(), q.value(5).toLongLong()});
+    // A child with removed rows is added up again from the rows after the removal alone.
     // Times with their offsets compare as moments in SQLite's julianday().
+    const QString after = QStringLiteral(" FROM controle WHERE sleutel = ? AND julianday(tijdstip) > julianday(?)");
     for (const QString& key : std::as_const(removed)) {
-        const QString tot = plan.van(key).weg.toUTC().toString(Qt::ISODateWithMs);
-        QSqlQuery minder(bron.db);
-        minder.prepare(QStringLiteral(
-            "SELECT substr(tijdstip, 1, 10), wagens, count(*), sum(juist), sum(wagens) FROM controle"
-            " WHERE sleutel = ? AND julianday(tijdstip) <= julianday(?) GROUP BY 1, 2"));
-        minder.addBindValue(key);
-        minder.addBindValue(tot);
-        if (!minder.exec())
-            return false;
-        while (minder.next())
-            per.tel(key, {{}, QDate::fromString(minder.value(0).toString(), Qt::ISODate),
-                          minder.value(1).toInt(), minder.value(2).toLongLong(),
-                          minder.value(3).toLongLong(), minder.value(4).toLongLong()},
-                    -1);
         per.kinderen.remove(key);
-        for (const char* order : {"", " DESC"}) {
-            QSqlQuery rand(bron.db);
-            rand.prepare(QStringLiteral("SELECT naam, tijdstip FROM controle WHERE sleutel = ?"
-                                        " AND julianday(tijdstip) > julianday(?) ORDER BY id%1 LIMIT 1")
-                             .arg(QLatin1String(order)));
-            rand.addBindValue(key);
-            rand.addBindValue(tot);
-            if (!rand.exec())
+        per.dagen.remove(key);
+        const QString tot = plan.van(key).weg.toUTC().toString(Qt::ISODateWithMs);
+        const auto query = [&](const QString& select, const QString& rest) {
+            auto q = std::make_unique<QSqlQuery>(bron.db);
+            q->prepare(select + after + rest);
+            q->addBindValue(key);
+            q->addBindValue(tot);
+            return q->exec() ? std::move(q) : nullptr;
+        };
+        const auto totals = query(QStringLiteral("SELECT substr(tijdstip, 1, 10), wagens, count(*), sum(juist), sum(wagens)"),
+                                  QStringLiteral(" GROUP BY 1, 2"));
+        if (!totals)
+            return false;
+        while (totals->next())
+            per.tel(key, {{}, QDate::fromString(totals->value(0).toString(), Qt::ISODate), totals->value(1).toInt(),
+                          totals->value(2).toLongLong(), totals->value(3).toLongLong(), totals->value(4).toLongLong()});
+        for (const char* order : {" ORDER BY id LIMIT 1", " ORDER BY id DESC LIMIT 1"}) {
+            const auto rand = query(QStringLiteral("SELECT naam, tijdstip"), QLatin1String(order));
+            if (!rand)
                 return false;
-            if (rand.next())
-                per.zag(key, SpelerNaam::schoon(rand.value(0).toString()),
-                        QDateTime::fromString(rand.value(1).toString(), Qt::ISODate));
+            if (rand->next())
+                per.zag(key, SpelerNaam::schoon(rand->value(0).toString()),
+                        QDateTime::fromString(rand->value(1).toString(), Qt::ISODate));
         }
     }
     return true;

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -117,6 +118,22 @@ TEST(KlasMap, TheTeachersPageShowsEveryComputersChildren)
     page.laad();
     ASSERT_TRUE(gelezen(page));
     EXPECT_TRUE(klasNames(page).contains("Sam"));
+
+    // Every check of the class as CSV, written history by history off the window's thread,
+    // each with the child's name as shown.
+    QTemporaryDir out;
+    page.setChooseFile([&](const QString&, const QString&) { return out.filePath("klas.csv"); });
+    ui(page).cmdKlasBewaren->click();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ui(page).lblMelding->text().contains("staat in"); }, 30000))
+        << ui(page).lblMelding->text().toStdString();
+    QMap<QString, int> perKind;
+    const QList<QByteArray> lines = audiotest::readFile(out.filePath("klas.csv")).trimmed().split('\n');
+    for (const QByteArray& line : lines.mid(1)) {
+        const QString text = QString::fromUtf8(line);
+        ++perKind[text.left(text.indexOf(QRegularExpression("[,;]")))];
+    }
+    EXPECT_TRUE(lines.value(0).startsWith("naam"));
+    EXPECT_EQ(perKind, (QMap<QString, int>{{"Emma", 2}, {"Lotte", 1}, {"Mila", 1}, {"Noor", 1}, {"Sam", 1}}));
 }
 
 // Every other file in the class folder is input: one that cannot be used is left as it is and
