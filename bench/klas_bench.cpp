@@ -11,7 +11,10 @@
 //   een+map   the single computer with a class folder that holds only its own copy.
 // For each it prints the time until the window is shown, the time until the whole class is
 // read and shown, and the peak resident memory.
+// With --shot it grabs the class page, once read, to a PNG (the class folder as it is, with
+// any name changes put there by hand) instead of timing.
 // Usage: klas_bench [--copies 25] [--children 25] [--checks 1000000] [--days 200] [--folder DIR]
+//                   [--shot file.png]
 #include "history_fill.h"
 #include "history/HistoryStore.h"
 #include "history/KlasMap.h"
@@ -31,8 +34,9 @@
 namespace {
 constexpr const char* kEigen = "pc00-juf";
 
-/// Times the page on the teacher's folder `eigen`, with the class folder `map` (empty: none).
-int meet(const QString& eigen, const QString& map)
+/// Times the page on the teacher's folder `eigen`, with the class folder `map` (empty: none);
+/// or grabs it to `shot`.
+int meet(const QString& eigen, const QString& map, const QString& shot)
 {
     QTextStream out(stdout);
     QElapsedTimer clock;
@@ -50,6 +54,8 @@ int meet(const QString& eigen, const QString& map)
         QApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QApplication::processEvents();
     const qint64 whole = clock.elapsed();
+    if (!shot.isEmpty())
+        return page.grab().save(shot) ? 0 : 1;
     struct rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     out << "window " << window << " ms, whole class " << whole << " ms, "
@@ -72,10 +78,11 @@ int main(int argc, char** argv)
                                      QStringLiteral("teacher's folder"));
     const QCommandLineOption klasMap(QStringLiteral("map"), QStringLiteral("(internal) the class folder"),
                                      QStringLiteral("folder"));
-    options.addOptions({copies, children, checks, days, keep, measure, klasMap});
+    const QCommandLineOption shot(QStringLiteral("shot"), QStringLiteral("PNG"), QStringLiteral("file"));
+    options.addOptions({copies, children, checks, days, keep, measure, klasMap, shot});
     options.process(app);
     if (options.isSet(measure))
-        return meet(options.value(measure), options.value(klasMap));
+        return meet(options.value(measure), options.value(klasMap), options.value(shot));
 
     QTemporaryDir temporary;
     const QDir dir(options.isSet(keep) ? options.value(keep) : temporary.path());
@@ -112,6 +119,8 @@ int main(int argc, char** argv)
         {"one computer, no class folder", een, {}},
         {"one computer, class folder with its own copy only", een, eigenMap},
     };
+    if (options.isSet(shot))
+        return meet(leeg, map, options.value(shot));
     for (const auto& c : cases) {
         QProcess run;
         run.setProcessChannelMode(QProcess::ForwardedErrorChannel);
