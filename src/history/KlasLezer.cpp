@@ -6,9 +6,11 @@
 
 #include "history/Progress.h"
 #include "shell/Draden.h"
+#include "shell/Instellingen.h"
 #include "shell/SpelerNaam.h"
 
 #include <QAtomicInt>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -528,6 +530,7 @@ void KlasLezer::lees(const KlasMap& map, const QString& local)
     m_local = local;
     m_totalen = {};
     m_namen = {};
+    m_groei.reset();
     m_overgeslagen.clear();
     m_mapWeg = false;
     m_bezig = true;
@@ -543,6 +546,18 @@ void KlasLezer::lees(const KlasMap& map, const QString& local)
             l.m_nogTeLezen = n + 1;
             l.m_nuBezig = l.m_local;
         });
+        // The grow-along copies are small: read once, here, so the page reads them locally.
+        auto groei = std::make_shared<QTemporaryDir>();
+        const QDir dir(map.map());
+        const QString eigenGroei = QFileInfo(map.groeiCopy()).fileName();
+        for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasMap::GroeiSuffix)}, QDir::Files)) {
+            QFile from(dir.filePath(name));
+            QFile to(groei->filePath(name));
+            if (name != eigenGroei && !name.startsWith(QLatin1Char('.')) && from.size() <= instellingen::MaxGrootte
+                && from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
+                to.write(from.read(instellingen::MaxGrootte));
+        }
+        g.stuur(gen, [groei](KlasLezer& l) { l.m_groei = groei; });
         const NaamPlan plan(namen.toegepast);
         const BronTotalen eigen = klaslezen::leesTotalen(local, plan, false);
         g.stuur(gen, [eigen, local](KlasLezer& l) { l.klaarMet(local, eigen); });

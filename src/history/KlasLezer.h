@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QObject>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QVector>
 #include <functional>
 #include <memory>
@@ -121,6 +122,9 @@ public:
     /// Whether the class folder was not found.
     bool mapWeg() const { return m_mapWeg; }
     const KlasTotalen& totalen() const { return m_totalen; }
+    /// A folder of this computer's own with the other computers' grow-along copies as they
+    /// were read (GroeiStanden reads it as a class folder); empty until they are read.
+    QString groeiMap() const { return m_groei ? m_groei->path() : QString(); }
     const KlasMap::Namen& namen() const { return m_namen; }
     /// The files passed over: the name changes' and the copies'.
     QVector<KlasMap::Overgeslagen> overgeslagen() const;
@@ -154,5 +158,6 @@ private:
     bool m_mapWeg = false;
     KlasTotalen m_totalen;
     KlasMap::Namen m_namen;
+    std::shared_ptr<QTemporaryDir> m_groei;
     QVector<KlasMap::Overgeslagen> m_overgeslagen; // the copies'
 };

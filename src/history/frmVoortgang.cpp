@@ -472,6 +472,11 @@ void frmVoortgang::toonGelezen()
     const QString shown = cboKind->currentIndex() >= 0 ? cboKind->currentText() : QString();
     cboKind->clear();
     cboKind->addItems(m_names);
+    if (!m_beelden.isEmpty()) {
+        const GroeiStanden kinderen = standen();
+        for (int i = 0; i < m_names.size(); ++i)
+            cboKind->setItemIcon(i, beeldVan(kinderen, m_names[i]));
+    }
     cboKind->setCurrentIndex(m_names.indexOf(shown));
     toonNamen();
     lblMelding->setText((m_gemeld + u'\n' + melding()).trimmed());
@@ -655,8 +660,10 @@ GroeiStanden frmVoortgang::standen() const
 {
     GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
                          + QLatin1String(GroeiStanden::FileName));
-    if (m_klas)
-        standen.setKlasMap(m_klas->map(), m_klas->groeiCopy());
+    // The other computers' copies as the reader brought them here: the class folder itself is
+    // never read on the window's thread.
+    if (klasLezer && !klasLezer->groeiMap().isEmpty())
+        standen.setKlasMap(klasLezer->groeiMap(), {});
     return standen;
 }
 

@@ -87,6 +87,8 @@ TEST(KlasMap, TheTeachersPageShowsEveryComputersChildren)
     een.history.recordCheck("Emma", 4, 2, 1, at(14, 10));
     twee.history.recordCheck("Noor", 6, 5, 1, at(15, 9));
     twee.history.recordCheck("emma", 4, 3, 1, at(15, 10));
+    GroeiStanden eenGroei(een.groei());
+    ASSERT_TRUE(eenGroei.bewaar("Mila", {5, 1, 0}, groei::GroeitMee)); // Mila's count travels too
     ASSERT_TRUE(een.deel());
     ASSERT_TRUE(twee.deel());
     EXPECT_TRUE(QFileInfo::exists(map.filePath("pc1-anna.geschiedenis.sqlite")));
@@ -100,6 +102,9 @@ TEST(KlasMap, TheTeachersPageShowsEveryComputersChildren)
     ASSERT_TRUE(gelezen(page));
     EXPECT_EQ(klasNames(page), QStringList({"Emma", "Lotte", "Mila", "Noor"}));
     EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas);
+    for (const KlasRij& r : ui(page).klasModel->rows())
+        if (r.naam == "Mila")
+            EXPECT_TRUE(r.groeitMee && r.wagensNu == 5);
     EXPECT_TRUE(ui(page).lblMelding->text().isEmpty()) << ui(page).lblMelding->text().toStdString();
     page.toonKind("Emma");
     ASSERT_TRUE(gelezen(page));
