@@ -23,6 +23,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <memory>
+#include <future>
 #include <mutex>
 #include <thread>
 
@@ -590,6 +591,17 @@ void KlasLezer::klaarMet(const QString& path, const BronTotalen& bron)
         m_totalen.voegToe(bron);
     m_nogTeLezen = std::max(0, m_nogTeLezen - 1);
     emit gelezen();
+}
+
+bool KlasLezer::noteer(const KlasMap& map, const KlasMap::Wijziging& change)
+{
+    auto gedaan = std::make_shared<std::promise<bool>>();
+    std::future<bool> klaar = gedaan->get_future();
+    std::thread([map = KlasMap(map), change, gedaan]() mutable { gedaan->set_value(map.noteer(change)); }).detach();
+    if (klaar.wait_for(std::chrono::milliseconds(WachtOpNoterenMs)) == std::future_status::ready)
+        return klaar.get();
+    draden::losgelaten(); // waits on a stalled folder: the process ends without it
+    return false;
 }
 
 void KlasLezer::leesKind(const QString& naam)

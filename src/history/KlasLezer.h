@@ -129,6 +129,11 @@ public:
     /// The files passed over: the name changes' and the copies'.
     QVector<KlasMap::Overgeslagen> overgeslagen() const;
 
+    /// Keeps `change` in this computer's file of name changes in `map` (KlasMap::noteer) on a
+    /// thread of its own, waiting for it at most WachtOpNoterenMs: false when it failed or
+    /// took longer (the thread is then let go, and its change may still be kept later).
+    static bool noteer(const KlasMap& map, const KlasMap::Wijziging& change);
+    static constexpr int WachtOpNoterenMs = 1000;
     /// Reads every row of the child `naam` from every history (kindGelezen).
     void leesKind(const QString& naam);
     /// Writes every row of the class to `path` as CSV (bewaard).

@@ -568,7 +568,7 @@ void frmVoortgang::toonNamen()
 
 bool frmVoortgang::noteer(KlasMap::Soort soort, const QString& van, const QString& naar)
 {
-    return !m_klas || m_klas->noteer({soort, QDateTime::currentDateTimeUtc(), van, naar, {}, {}});
+    return !m_klas || KlasLezer::noteer(*m_klas, {soort, QDateTime::currentDateTimeUtc(), van, naar, {}, {}});
 }
 
 QString frmVoortgang::klasSentence() const
@@ -1095,7 +1095,7 @@ void frmVoortgang::cmdTerugzetten_Click()
                        .arg(tblNamen->item(row, 1)->text(), KlasMap::schrijver(w.bestand)),
                    Dialogs::Warning, tr("Wijziging terugzetten")))
         return;
-    const bool done = m_klas->noteer({KlasMap::Soort::Teruggezet, QDateTime::currentDateTimeUtc(), {}, {},
+    const bool done = KlasLezer::noteer(*m_klas, {KlasMap::Soort::Teruggezet, QDateTime::currentDateTimeUtc(), {}, {},
                                       w.bestand, w.tijd});
     afterChange(done, tr("De naamswijziging is teruggezet."));
 }
