@@ -16,7 +16,9 @@
 ///   <eigen>.geschiedenis.sqlite  a copy of its history;
 ///   <eigen>.groei.ini            a copy of its grow-along counts (GroeiStanden reads them);
 ///   <eigen>.namen                the renames, merges and removals made on it, one JSON
-///                                object a line, which every computer applies when reading.
+///                                object a line, which every computer applies when reading
+///                                (unless dated ahead, or set aside by a line of any
+///                                computer naming the file and the change's time).
 /// `eigen` is the host name and the account, each reduced to letters, digits, '-' and '_'.
 ///
 /// Every other file in the folder is another computer's input: one that is damaged, not a
