@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <algorithm>
 #include <atomic>
 #include <future>
 #include <gtest/gtest.h>
@@ -102,9 +103,11 @@ TEST(KlasMap, TheTeachersPageShowsEveryComputersChildren)
     ASSERT_TRUE(gelezen(page));
     EXPECT_EQ(klasNames(page), QStringList({"Emma", "Lotte", "Mila", "Noor"}));
     EXPECT_EQ(ui(page).stack->currentIndex(), frmVoortgangUi::PageKlas);
-    for (const KlasRij& r : ui(page).klasModel->rows())
-        if (r.naam == "Mila")
-            EXPECT_TRUE(r.groeitMee && r.wagensNu == 5);
+    const QVector<KlasRij>& rows = ui(page).klasModel->rows();
+    const auto mila = std::find_if(rows.cbegin(), rows.cend(), [](const KlasRij& r) { return r.naam == "Mila"; });
+    ASSERT_NE(mila, rows.cend());
+    EXPECT_TRUE(mila->groeitMee);
+    EXPECT_EQ(mila->wagensNu, 5);
     EXPECT_TRUE(ui(page).lblMelding->text().isEmpty()) << ui(page).lblMelding->text().toStdString();
     page.toonKind("Emma");
     ASSERT_TRUE(gelezen(page));
