@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -88,11 +89,15 @@ Program::~Program()
 void Program::setKlasMap(const QString& map, const QString& eigen)
 {
     m_klas = KlasMap(map, eigen);
-    m_groei.setKlasMap(map, m_klas.groeiCopy());
     m_deler.reset();
+    m_groei.setKlasMap({}, {});
     if (!m_klas.aan())
         return;
-    m_deler = std::make_unique<KlasDeler>(m_klas, m_userFolder, m_groei.bestand());
+    // The other computers' counts are read from a local mirror the copying thread keeps, so
+    // the game's thread never reads the class folder.
+    const QString spiegel = QDir(m_userFolder).filePath(QStringLiteral("klasmap-groei"));
+    m_groei.setKlasMap(spiegel, {});
+    m_deler = std::make_unique<KlasDeler>(m_klas, m_userFolder, m_groei.bestand(), spiegel);
     // A computer that was away catches up: its whole history goes there.
     QTimer::singleShot(0, this, [this] { deelMetKlas(); });
 }

@@ -5,6 +5,12 @@
 #include "history/KlasDeler.h"
 
 #include "shell/Draden.h"
+#include "shell/Instellingen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 
 #include <chrono>
 #include <condition_variable>
@@ -45,13 +51,49 @@ KlasDeler::KlasDeler(Kopie kopie) : m_gedeeld(std::make_shared<Gedeeld>())
     m_gedeeld->kopie = std::move(kopie);
 }
 
-KlasDeler::KlasDeler(const KlasMap& klas, const QString& historyFolder, const QString& groei)
-    : KlasDeler([klas = KlasMap(klas), historyFolder, groei]() mutable {
+KlasDeler::KlasDeler(const KlasMap& klas, const QString& historyFolder, const QString& groei,
+                     const QString& spiegel)
+    : KlasDeler([klas = KlasMap(klas), historyFolder, groei, spiegel]() mutable {
           // A connection of this thread's own: the game's belongs to the game's thread.
           HistoryStore history(historyFolder);
-          return klas.deel(history, groei);
+          const bool gedeeld = klas.deel(history, groei);
+          if (!spiegel.isEmpty())
+              spiegelGroei(klas, spiegel);
+          return gedeeld;
       })
 {
+}
+
+bool KlasDeler::spiegelGroei(const KlasMap& klas, const QString& spiegel)
+{
+    if (!QDir().mkpath(spiegel))
+        return false;
+    const QDir map(klas.map()), hier(spiegel);
+    const QString pattern = QLatin1Char('*') + QLatin1String(KlasMap::GroeiSuffix);
+    const QString eigen = QFileInfo(klas.groeiCopy()).fileName();
+    bool alles = map.exists();
+    QStringList gezien;
+    for (const QString& name : map.entryList({pattern}, QDir::Files)) {
+        QFile from(map.filePath(name));
+        if (name == eigen || name.startsWith(QLatin1Char('.')) || from.size() > instellingen::MaxGrootte)
+            continue;
+        if (!from.open(QIODevice::ReadOnly)) {
+            alles = false;
+            continue;
+        }
+        gezien << name;
+        const QByteArray text = from.read(instellingen::MaxGrootte);
+        QFile before(hier.filePath(name));
+        if (before.open(QIODevice::ReadOnly) && before.readAll() == text)
+            continue;
+        QSaveFile to(hier.filePath(name));
+        alles = to.open(QIODevice::WriteOnly) && to.write(text) == text.size() && to.commit() && alles;
+    }
+    if (map.exists()) // a copy gone from the class folder goes here too
+        for (const QString& name : hier.entryList({pattern}, QDir::Files))
+            if (!gezien.contains(name))
+                QFile::remove(hier.filePath(name));
+    return alles;
 }
 
 KlasDeler::~KlasDeler()

@@ -22,8 +22,13 @@ public:
     using Kopie = std::function<bool()>;
 
     /// Copies the history in the folder `historyFolder` and the grow-along file `groei` to
-    /// `klas`.
-    KlasDeler(const KlasMap& klas, const QString& historyFolder, const QString& groei);
+    /// `klas`; with each copy, brings the other computers' grow-along copies to the local
+    /// folder `spiegel` (when given), which the game reads instead of the class folder.
+    KlasDeler(const KlasMap& klas, const QString& historyFolder, const QString& groei,
+              const QString& spiegel = {});
+    /// Makes `spiegel` hold the other computers' grow-along copies of `klas` as they are now
+    /// (each replaced whole; one too big is left out); true when all were read.
+    static bool spiegelGroei(const KlasMap& klas, const QString& spiegel);
     /// Copies with `kopie` instead (a test's stand-in).
     explicit KlasDeler(Kopie kopie);
     /// Waits at most WachtBijEindeMs for the copies asked for; a thread still copying then is

@@ -9,6 +9,7 @@
 #include "history/frmVoortgang.h"
 #include "shell/Draden.h"
 #include "shell/Groei.h"
+#include "shell/Instellingen.h"
 #include "shell/SpelerNaam.h"
 
 #include "support/ScriptedDialogs.h"
@@ -743,4 +744,31 @@ TEST(KlasMap, ACopyThatStallsHoldsUpNothing)
     deler.reset();
     EXPECT_EQ(draden::losgelatenAantal(), letGo + 1);
     nooit.set_value(); // the thread let go ends on its own
+}
+
+// The game reads the other computers' grow-along counts from a local mirror that the copying
+// thread brings up to date: this computer's own copy, hidden files and ones too big stay out,
+// and a copy gone from the class folder goes from the mirror too.
+TEST(KlasMap, TheGameReadsTheOtherComputersCountsFromALocalMirror)
+{
+    QTemporaryDir map;
+    Computer een(map.path(), "pc1-anna"), twee(map.path(), "pc2-bert");
+    GroeiStanden tweeGroei(twee.groei());
+    ASSERT_TRUE(tweeGroei.bewaar("Mila", {6, 0, 1}, groei::GroeitMee));
+    ASSERT_TRUE(twee.deel());
+    schrijf(map.filePath("pc1-anna.groei.ini"), "[kind_6d696c61]\nwagens=2\n");
+    schrijf(map.filePath(".pc3-verborgen.groei.ini"), "x");
+    schrijf(map.filePath("pc4-groot.groei.ini"), "x");
+    ASSERT_TRUE(QFile(map.filePath("pc4-groot.groei.ini")).resize(instellingen::MaxGrootte + 1));
+    const QString spiegel = een.dir.filePath("spiegel");
+    ASSERT_TRUE(KlasDeler::spiegelGroei(een.klas, spiegel));
+    EXPECT_EQ(QDir(spiegel).entryList(QDir::Files | QDir::Hidden), QStringList({"pc2-bert.groei.ini"}));
+    GroeiStanden eenGroei(een.groei());
+    eenGroei.setKlasMap(spiegel, {});
+    EXPECT_EQ(eenGroei.stand("mila"), (groei::Stand{6, 0, 1}));
+
+    QFile::remove(map.filePath("pc2-bert.groei.ini"));
+    ASSERT_TRUE(KlasDeler::spiegelGroei(een.klas, spiegel));
+    EXPECT_TRUE(QDir(spiegel).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(eenGroei.stand("mila").wagens, groei::Begin);
 }
