@@ -408,18 +408,7 @@ void frmVoortgang::laad()
         leesKlas();
         return;
     }
-    const QStringList byLastPlay = names();
-    m_names = byLastPlay;
-    QCollator collator(taal::locale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(m_names.begin(), m_names.end(), collator);
-    cboKind->clear();
-    cboKind->addItems(m_names);
-    if (!m_beelden.isEmpty()) {
-        const GroeiStanden kinderen = standen();
-        for (int i = 0; i < m_names.size(); ++i)
-            cboKind->setItemIcon(i, beeldVan(kinderen, m_names[i]));
-    }
+    const QStringList byLastPlay = vulNamen();
     lblMelding->setText(melding());
     if (byLastPlay.size() > 1)
         toonKlas();
@@ -462,7 +451,7 @@ void frmVoortgang::leesKlas()
     toonGelezen();
 }
 
-void frmVoortgang::toonGelezen()
+QStringList frmVoortgang::vulNamen()
 {
     const QStringList byLastPlay = names();
     m_names = byLastPlay;
@@ -478,6 +467,12 @@ void frmVoortgang::toonGelezen()
             cboKind->setItemIcon(i, beeldVan(kinderen, m_names[i]));
     }
     cboKind->setCurrentIndex(m_names.indexOf(shown));
+    return byLastPlay;
+}
+
+void frmVoortgang::toonGelezen()
+{
+    const QStringList byLastPlay = vulNamen();
     toonNamen();
     lblMelding->setText((m_gemeld + u'\n' + melding()).trimmed());
     if (m_kindTeLezen) // a child's page comes

@@ -153,6 +153,9 @@ private:
     void toonNamen();
     /// The children, the one who played last first.
     QStringList names();
+    /// Fills the list of children (in alphabetical order, with their pictures, the one shown
+    /// kept) and gives them, the one who played last first.
+    QStringList vulNamen();
     /// Every child's checks added up per day.
     QVector<HistoryDayTotal> dayTotals();
     /// How many checks the child has.
