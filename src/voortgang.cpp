@@ -14,6 +14,7 @@
 #include "shell/BuildInfo.h"
 #include "shell/CommandLine.h"
 #include "shell/Controls.h"
+#include "shell/Draden.h"
 #include "shell/QuitSignals.h"
 #include "shell/RealDialogs.h"
 #include "shell/Taal.h"
@@ -36,19 +37,25 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("be.dukavo.wagonella"));
     zetProgrammaIcoon();
     QuitSignals quitSignals;
-    HistoryStore history;
-    RealDialogs dialogs;
-    KlasMap klas(CommandLine::klasMapKeuze(command.klasMap, AppPaths::detect(), AppPaths::userSettings()));
-    frmVoortgang page(history, dialogs);
-    page.setKlasMap(&klas);
-    // The wagons the children chose as their own pictures.
-    const AppPaths paths = AppPaths::detect();
-    PictureCache pictures;
-    QVector<QImage> beelden;
-    for (int i = 0; i < groei::Beelden; ++i)
-        beelden << pictures.load(paths.beeld(QStringLiteral("wagen%1.gif").arg(i + 1)));
-    page.setBeelden(beelden);
-    page.setWaitingScores([] { return ScoreStore::waitingInFile(ScoreStore::defaultUserFolder()); });
-    showMaximizedOnScreen(&page);
-    return app.exec();
+    int status = 0;
+    {
+        HistoryStore history;
+        RealDialogs dialogs;
+        KlasMap klas(CommandLine::klasMapKeuze(command.klasMap, AppPaths::detect(), AppPaths::userSettings()));
+        frmVoortgang page(history, dialogs);
+        // The wagons the children chose as their own pictures.
+        const AppPaths paths = AppPaths::detect();
+        PictureCache pictures;
+        QVector<QImage> beelden;
+        for (int i = 0; i < groei::Beelden; ++i)
+            beelden << pictures.load(paths.beeld(QStringLiteral("wagen%1.gif").arg(i + 1)));
+        page.setBeelden(beelden);
+        page.setWaitingScores([] { return ScoreStore::waitingInFile(ScoreStore::defaultUserFolder()); });
+        page.setKlasMap(&klas); // last: the class folder is read once
+        showMaximizedOnScreen(&page);
+        status = app.exec();
+    }
+    // A thread that still reads a stalled class folder is not waited for.
+    draden::eindigAlsLosgelaten(status);
+    return status;
 }

@@ -19,6 +19,9 @@ SINGULAR = [
     ("%n scores in de top tien zijn", "%n score in de top tien is"),
     ("Ze worden bewaard zodra", "Hij wordt bewaard zodra"),
     ("Oei, %n wagens goed.", "Oei, %n wagen goed."),
+    ("%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan",
+     "%n naamswijziging in de klasmap draagt een datum in de toekomst en wordt niet toegepast; ze staat"),
+    ("(nog %n bestanden)", "(nog %n bestand)"),
 ]
 PLURAL = [("%n wagen(s)", "%n wagens")]
 

@@ -1003,6 +1003,76 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wanneer</source>
+        <extracomment>Columns of the list of name changes on the class page: when it was made, what it did, the computer and account that made it, and whether it is applied.</extracomment>
+        <translation>Wann</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Naamswijziging</source>
+        <translation>Namensänderung</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Toegepast</source>
+        <translation>Angewendet</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wijziging terugzetten ...</source>
+        <translation>Änderung zurücknehmen…</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De gekozen naamswijziging niet meer toepassen, op geen enkele computer van de klas</source>
+        <translation>Die gewählte Namensänderung auf keinem Computer der Klasse mehr anwenden</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Naamswijzigingen in de klasmap</source>
+        <translation>Namensänderungen im Klassenordner</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet %2</source>
+        <extracomment>A name change in the list: a rename.</extracomment>
+        <translation>%1 heißt %2</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 samengevoegd met %2</source>
+        <extracomment>A name change in the list: a merge, %1 joined into %2.</extracomment>
+        <translation>%1 mit %2 zusammengeführt</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verwijderd</source>
+        <extracomment>A name change in the list: a removal.</extracomment>
+        <translation>%1 entfernt</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>ja</source>
+        <translation>ja</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>nee: gedateerd in de toekomst</source>
+        <extracomment>A name change dated in the future is not applied.</extracomment>
+        <translation>nein: in der Zukunft datiert</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>nee: teruggezet</source>
+        <translation>nein: zurückgenommen</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
         <extracomment>%1: the class folder</extracomment>
         <translation>Der Klassenordner %1 ist nicht zu finden: Nur dieser Computer wird angezeigt.</translation>
@@ -1027,10 +1097,32 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
         <source>%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.</source>
         <translation>%1 im Klassenordner stammt aus einer neueren Version von Wagonella und wird übersprungen.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan in de lijst.</source>
+        <translation>
+            <numerusform>%n Namensänderung im Klassenordner trägt ein Datum in der Zukunft und wird nicht angewendet; sie steht in der Liste.</numerusform>
+            <numerusform>%n Namensänderungen im Klassenordner tragen ein Datum in der Zukunft und werden nicht angewendet; sie stehen in der Liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Nog aan het lezen: %1 (nog %n bestanden).</source>
+        <extracomment>%1 the file being read, %n how many files are still to be read.</extracomment>
+        <translation>
+            <numerusform>Wird noch gelesen: %1 (noch %n Datei).</numerusform>
+            <numerusform>Wird noch gelesen: %1 (noch %n Dateien).</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.</source>
         <translation>Ein beschädigter Spielverlauf wurde beiseitegelegt; er liegt noch in %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De klasmap wordt gelezen ...</source>
+        <translation>Der Klassenordner wird gelesen…</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
@@ -1043,6 +1135,23 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
         <translation>Richtige Wagen pro Tag</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De naamswijziging &quot;%1&quot; van %2 wordt teruggezet: geen enkele computer van de klas past ze nog toe.</source>
+        <extracomment>%1 the name change as listed (&quot;Ema heet Emma&quot;), %2 the computer and account that made it.</extracomment>
+        <translation>Die Namensänderung „%1“ von %2 wird zurückgenommen: kein Computer der Klasse wendet sie mehr an.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wijziging terugzetten</source>
+        <translation>Änderung zurücknehmen</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De naamswijziging is teruggezet.</source>
+        <translation>Die Namensänderung ist zurückgenommen.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Elke oefening van de klas</source>
         <translation>Jede Übung der Klasse</translation>
@@ -1128,6 +1237,7 @@ Sobald ein Kind einen Zug nachgebaut hat, sehen Sie hier für jeden Tag, wie vie
         <translation>Der Spielverlauf von %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - klas.csv</source>
         <translation>Wagonella - Klasse.csv</translation>

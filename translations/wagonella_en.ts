@@ -1003,6 +1003,76 @@ As soon as a child has built a train, you will see here, day by day, how many wa
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wanneer</source>
+        <extracomment>Columns of the list of name changes on the class page: when it was made, what it did, the computer and account that made it, and whether it is applied.</extracomment>
+        <translation>When</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Naamswijziging</source>
+        <translation>Name change</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Computer</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Toegepast</source>
+        <translation>Applied</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wijziging terugzetten ...</source>
+        <translation>Set change aside…</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De gekozen naamswijziging niet meer toepassen, op geen enkele computer van de klas</source>
+        <translation>Stop applying the chosen name change on every computer of the class</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Naamswijzigingen in de klasmap</source>
+        <translation>Name changes in the class folder</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet %2</source>
+        <extracomment>A name change in the list: a rename.</extracomment>
+        <translation>%1 is called %2</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 samengevoegd met %2</source>
+        <extracomment>A name change in the list: a merge, %1 joined into %2.</extracomment>
+        <translation>%1 merged with %2</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verwijderd</source>
+        <extracomment>A name change in the list: a removal.</extracomment>
+        <translation>%1 removed</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>ja</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>nee: gedateerd in de toekomst</source>
+        <extracomment>A name change dated in the future is not applied.</extracomment>
+        <translation>no: dated in the future</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>nee: teruggezet</source>
+        <translation>no: set aside</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
         <extracomment>%1: the class folder</extracomment>
         <translation>The class folder %1 cannot be found: only this computer is shown.</translation>
@@ -1027,10 +1097,32 @@ As soon as a child has built a train, you will see here, day by day, how many wa
         <source>%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.</source>
         <translation>%1 in the class folder comes from a newer version of Wagonella and is left out.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan in de lijst.</source>
+        <translation>
+            <numerusform>%n name change in the class folder is dated in the future and is not applied; it is in the list.</numerusform>
+            <numerusform>%n name changes in the class folder are dated in the future and are not applied; they are in the list.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Nog aan het lezen: %1 (nog %n bestanden).</source>
+        <extracomment>%1 the file being read, %n how many files are still to be read.</extracomment>
+        <translation>
+            <numerusform>Still reading: %1 (%n file to go).</numerusform>
+            <numerusform>Still reading: %1 (%n files to go).</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.</source>
         <translation>A damaged history was put aside; it is still in %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De klasmap wordt gelezen ...</source>
+        <translation>Reading the class folder…</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
@@ -1043,6 +1135,23 @@ As soon as a child has built a train, you will see here, day by day, how many wa
         <translation>Wagons placed right per day</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De naamswijziging &quot;%1&quot; van %2 wordt teruggezet: geen enkele computer van de klas past ze nog toe.</source>
+        <extracomment>%1 the name change as listed (&quot;Ema heet Emma&quot;), %2 the computer and account that made it.</extracomment>
+        <translation>The name change &quot;%1&quot; by %2 is set aside: no computer of the class applies it any more.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wijziging terugzetten</source>
+        <translation>Set change aside</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De naamswijziging is teruggezet.</source>
+        <translation>The name change is set aside.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Elke oefening van de klas</source>
         <translation>Every round of the class</translation>
@@ -1128,6 +1237,7 @@ As soon as a child has built a train, you will see here, day by day, how many wa
         <translation>The history of %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - klas.csv</source>
         <translation>Wagonella - class.csv</translation>

@@ -1003,6 +1003,76 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wanneer</source>
+        <extracomment>Columns of the list of name changes on the class page: when it was made, what it did, the computer and account that made it, and whether it is applied.</extracomment>
+        <translation>Quand</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Naamswijziging</source>
+        <translation>Changement de nom</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Computer</source>
+        <translation>Ordinateur</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Toegepast</source>
+        <translation>Appliqué</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wijziging terugzetten ...</source>
+        <translation>Annuler le changement…</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De gekozen naamswijziging niet meer toepassen, op geen enkele computer van de klas</source>
+        <translation>Ne plus appliquer le changement de nom choisi, sur aucun ordinateur de la classe</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Naamswijzigingen in de klasmap</source>
+        <translation>Changements de nom dans le dossier de la classe</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 heet %2</source>
+        <extracomment>A name change in the list: a rename.</extracomment>
+        <translation>%1 s&apos;appelle %2</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 samengevoegd met %2</source>
+        <extracomment>A name change in the list: a merge, %1 joined into %2.</extracomment>
+        <translation>%1 fusionné avec %2</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%1 verwijderd</source>
+        <extracomment>A name change in the list: a removal.</extracomment>
+        <translation>%1 supprimé</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>ja</source>
+        <translation>oui</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>nee: gedateerd in de toekomst</source>
+        <extracomment>A name change dated in the future is not applied.</extracomment>
+        <translation>non&#x202f;: daté dans le futur</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>nee: teruggezet</source>
+        <translation>non&#x202f;: annulé</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.</source>
         <extracomment>%1: the class folder</extracomment>
         <translation>Le dossier de la classe %1 est introuvable&#x202f;: seul cet ordinateur est affiché.</translation>
@@ -1027,10 +1097,32 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
         <source>%1 in de klasmap komt van een nieuwere versie van Wagonella en wordt overgeslagen.</source>
         <translation>%1 dans le dossier de la classe vient d&apos;une version plus récente de Wagonella et n&apos;est pas pris en compte.</translation>
     </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan in de lijst.</source>
+        <translation>
+            <numerusform>%n changement de nom du dossier de la classe porte une date future et n&apos;est pas appliqué&#x202f;; il figure dans la liste.</numerusform>
+            <numerusform>%n changements de nom du dossier de la classe portent une date future et ne sont pas appliqués&#x202f;; ils figurent dans la liste.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Nog aan het lezen: %1 (nog %n bestanden).</source>
+        <extracomment>%1 the file being read, %n how many files are still to be read.</extracomment>
+        <translation>
+            <numerusform>Lecture en cours&#x202f;: %1 (encore %n fichier).</numerusform>
+            <numerusform>Lecture en cours&#x202f;: %1 (encore %n fichiers).</numerusform>
+        </translation>
+    </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Een beschadigde geschiedenis werd opzijgezet; ze staat nog in %1.</source>
         <translation>Un historique endommagé a été mis de côté&#x202f;; il se trouve toujours dans %1.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De klasmap wordt gelezen ...</source>
+        <translation>Lecture du dossier de la classe…</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>
@@ -1043,6 +1135,23 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
         <translation>Wagons bien placés par jour</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De naamswijziging &quot;%1&quot; van %2 wordt teruggezet: geen enkele computer van de klas past ze nog toe.</source>
+        <extracomment>%1 the name change as listed (&quot;Ema heet Emma&quot;), %2 the computer and account that made it.</extracomment>
+        <translation>Le changement de nom «&#x202f;%1&#x202f;» de %2 est annulé&#x202f;: plus aucun ordinateur de la classe ne l&apos;applique.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Wijziging terugzetten</source>
+        <translation>Annuler le changement</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>De naamswijziging is teruggezet.</source>
+        <translation>Le changement de nom est annulé.</translation>
+    </message>
+    <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Elke oefening van de klas</source>
         <translation>La liste des exercices de la classe</translation>
@@ -1128,6 +1237,7 @@ Dès qu&apos;un enfant aura refait un petit train, vous verrez ici, jour par jou
         <translation>L&apos;historique de %1</translation>
     </message>
     <message>
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>Wagonella - klas.csv</source>
         <translation>Wagonella - classe.csv</translation>

@@ -74,6 +74,23 @@ Probeer het volgende treintje eens na te maken.</numerusform>
     <name>frmVoortgang</name>
     <message numerus="yes">
         <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan in de lijst.</source>
+        <translation>
+            <numerusform>%n naamswijziging in de klasmap draagt een datum in de toekomst en wordt niet toegepast; ze staat in de lijst.</numerusform>
+            <numerusform>%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet toegepast; ze staan in de lijst.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
+        <source>Nog aan het lezen: %1 (nog %n bestanden).</source>
+        <extracomment>%1 the file being read, %n how many files are still to be read.</extracomment>
+        <translation>
+            <numerusform>Nog aan het lezen: %1 (nog %n bestand).</numerusform>
+            <numerusform>Nog aan het lezen: %1 (nog %n bestanden).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 heet voortaan %2: alle %n oefeningen van %1 krijgen die naam.</source>
         <translation>
             <numerusform>%1 heet voortaan %2: de enige oefening van %1 krijgt die naam.</numerusform>

@@ -28,6 +28,7 @@
 #include <QGuiApplication>
 #include <QPixmap>
 #include <QScreen>
+#include <QDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -59,8 +60,11 @@ Program::Program(AppPaths paths, Dialogs& dialogs, std::optional<std::uint64_t> 
 Program::~Program()
 {
     m_dialogs.zeg = nullptr;
-    if (m_sindsKopie > 0) // what was played since the last copy; a quit without play waits for nothing
+    // What was played since the last copy, or a copy that failed; a quit without play waits for
+    // nothing, and for a slow class folder at most KlasDeler::WachtBijEindeMs.
+    if (m_deler && (m_sindsKopie > 0 || m_deler->mislukt()))
         deelMetKlas();
+    m_deler.reset();
     m_voorlezer.setSpeech(nullptr);
     delete m_muziek; // stops the player before the audio device closes
     m_audio.player.reset();
@@ -86,23 +90,25 @@ Program::~Program()
 void Program::setKlasMap(const QString& map, const QString& eigen)
 {
     m_klas = KlasMap(map, eigen);
-    m_groei.setKlasMap(map, m_klas.groeiCopy());
+    m_deler.reset();
+    m_groei.setKlasMap({}, {});
+    if (!m_klas.aan())
+        return;
+    // The other computers' counts are read from a local mirror the copying thread keeps, so
+    // the game's thread never reads the class folder.
+    const QString spiegel = QDir(m_userFolder).filePath(QStringLiteral("klasmap-groei"));
+    m_groei.setKlasMap(spiegel, {});
+    m_deler = std::make_unique<KlasDeler>(m_klas, m_userFolder, m_groei.bestand(), spiegel);
     // A computer that was away catches up: its whole history goes there.
-    m_kopieAchter = m_klas.aan();
-    if (m_klas.aan())
-        QTimer::singleShot(0, this, [this] {
-            if (m_kopieAchter)
-                deelMetKlas();
-        });
+    QTimer::singleShot(0, this, [this] { deelMetKlas(); });
 }
 
 void Program::deelMetKlas()
 {
-    if (!m_klas.aan())
+    if (!m_deler)
         return;
-    m_kopieAchter = !m_klas.deel(m_history, m_groei.bestand());
-    if (!m_kopieAchter)
-        m_sindsKopie = 0;
+    m_deler->deel();
+    m_sindsKopie = 0;
 }
 
 QImage Program::beeld(const QString& file)
@@ -295,7 +301,7 @@ void Program::prepareGame()
             [this](int wagens, int juist, qint64 oefening, bool tweedeKans) {
                 m_history.recordCheck(HistoryRow{Naam, QDateTime::currentDateTime(), wagens, juist,
                                                  int(oefening), tweedeKans});
-                if (m_klas.aan() && (++m_sindsKopie >= KlasMap::KopieNa || m_kopieAchter))
+                if (m_deler && (++m_sindsKopie >= KlasMap::KopieNa || m_deler->mislukt()))
                     deelMetKlas();
             });
     frmWagonella::Services window{m_dialogs, m_animGif, m_paths,

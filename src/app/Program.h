@@ -8,6 +8,7 @@
 #include "audio/AudioBackend.h"
 #include "help/HelpVensters.h"
 #include "history/HistoryStore.h"
+#include "history/KlasDeler.h"
 #include "history/KlasMap.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
@@ -69,6 +70,8 @@ public:
     /// computers' copies are read there too. `eigen` names this computer and account there.
     void setKlasMap(const QString& map, const QString& eigen = KlasMap::eigenNaam());
     const KlasMap& klasMap() const { return m_klas; }
+    /// Whether a copy to the class folder is asked for or under way.
+    bool deeltMetKlas() const { return m_deler && m_deler->bezig(); }
 
     /// The game window's factor (twips to pixels / 15), which the small windows and the boxes
     /// share: that of the game window, or before it exists the one it gets on the screen.
@@ -130,8 +133,8 @@ private:
     void startAudio(bool withMusic);
     /// Tells once a run that a choice could not be saved.
     void meldNietBewaard();
-    /// Copies the history and the counts to the class folder; tried again at the next check
-    /// when it fails.
+    /// Has the history and the counts copied to the class folder, off the game's thread;
+    /// tried again at the next check when it fails.
     void deelMetKlas();
 
     AppPaths m_paths;
@@ -154,8 +157,8 @@ private:
     bool m_beeldGevraagd = false; // the child just named was offered the picture grid
     GroeiStanden m_groei{m_userFolder + QLatin1Char('/') + QLatin1String(GroeiStanden::FileName)};
     KlasMap m_klas;
-    int m_sindsKopie = 0;      // checks since the class folder's copy was made
-    bool m_kopieAchter = false; // a copy is owed: since the start, or one failed
+    std::unique_ptr<KlasDeler> m_deler; // makes the class folder's copies (with one)
+    int m_sindsKopie = 0;      // checks since the class folder's copy was asked for
     Voorlezer m_voorlezer;
     bool m_nietBewaardGemeld = false;
     std::unique_ptr<Speech> m_speech;

@@ -4,11 +4,12 @@
 
 #include "history/KlasMap.h"
 
+#include "history/KlasLezer.h"
+
 #include "shell/Log.h"
 #include "shell/MapBestand.h"
 #include "shell/SpelerNaam.h"
 
-#include <QAtomicInt>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -16,12 +17,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
+#include <QSet>
 #include <QSysInfo>
-#include <QUrl>
-#include <QVariant>
 #include <algorithm>
 #include <optional>
 
@@ -29,15 +26,13 @@
 #include <unistd.h>
 
 namespace {
-QAtomicInt s_readers;
-
 QString veilig(QString s)
 {
     s.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_-]")), QStringLiteral("_"));
     return s.left(64);
 }
 
-const char* const kSoorten[] = {"hernoemd", "samengevoegd", "verwijderd"};
+const char* const kSoorten[] = {"hernoemd", "samengevoegd", "verwijderd", "teruggezet"};
 
 } // namespace
 
@@ -140,9 +135,14 @@ bool KlasMap::noteer(const Wijziging& change)
         text += '\n';
     QJsonObject line{{QStringLiteral("versie"), NamenVersie},
                      {QStringLiteral("soort"), QLatin1String(kSoorten[int(change.soort)])},
-                     {QStringLiteral("tijd"), change.tijd.toUTC().toString(Qt::ISODateWithMs)},
-                     {QStringLiteral("van"), change.van}};
-    if (change.soort != Soort::Verwijderd)
+                     {QStringLiteral("tijd"), change.tijd.toUTC().toString(Qt::ISODateWithMs)}};
+    if (change.soort == Soort::Teruggezet) {
+        line.insert(QStringLiteral("bestand"), change.bestand);
+        line.insert(QStringLiteral("regel"), change.regel.toUTC().toString(Qt::ISODateWithMs));
+    } else {
+        line.insert(QStringLiteral("van"), change.van);
+    }
+    if (change.soort == Soort::Hernoemd || change.soort == Soort::Samengevoegd)
         line.insert(QStringLiteral("naar"), change.naar);
     text += QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n';
     return mapbestand::vervang(namenFile(), text, MaxNamen) == mapbestand::Fout::Geen;
@@ -154,19 +154,34 @@ struct GelezenNamen {
     std::optional<KlasMap::Reden> fout;
 };
 
+/// The text of a file of name changes, or why it cannot be read.
+std::optional<KlasMap::Reden> leesBestand(const QString& path, QByteArray& text)
+{
+    mapbestand::Fout fout = mapbestand::Fout::Geen;
+    text = mapbestand::lees(path, KlasMap::MaxNamen, &fout);
+    switch (fout) {
+    case mapbestand::Fout::Geen:
+        return std::nullopt;
+    case mapbestand::Fout::TeGroot:
+        return KlasMap::Reden::TeGroot;
+    case mapbestand::Fout::Vreemd:
+        return KlasMap::Reden::Vreemd;
+    default:
+        return KlasMap::Reden::Beschadigd;
+    }
+}
+
 GelezenNamen leesNamen(const QString& path)
 {
     GelezenNamen read;
-    mapbestand::Fout fout = mapbestand::Fout::Geen;
-    const QByteArray bytes = mapbestand::lees(path, KlasMap::MaxNamen, &fout);
-    if (fout == mapbestand::Fout::TeGroot)
-        return {{}, KlasMap::Reden::TeGroot};
-    if (fout == mapbestand::Fout::Vreemd)
-        return {{}, KlasMap::Reden::Vreemd};
-    if (fout != mapbestand::Fout::Geen)
-        return {{}, KlasMap::Reden::Beschadigd};
-    const QList<QByteArray> lines = bytes.split('\n');
-    for (const QByteArray& raw : lines) {
+    QByteArray text;
+    if (const std::optional<KlasMap::Reden> fout = leesBestand(path, text))
+        return {{}, fout};
+    const QString bestand = QFileInfo(path).fileName();
+    const auto tijd = [](const QJsonValue& v) {
+        return QDateTime::fromString(v.toString(), Qt::ISODateWithMs).toUTC();
+    };
+    for (const QByteArray& raw : text.split('\n')) {
         if (raw.trimmed().isEmpty())
             continue;
         const QJsonDocument doc = QJsonDocument::fromJson(raw);
@@ -179,129 +194,89 @@ GelezenNamen leesNamen(const QString& path)
         const QString soort = o.value(QStringLiteral("soort")).toString();
         const auto* found = std::find_if(std::begin(kSoorten), std::end(kSoorten),
                                          [&](const char* s) { return soort == QLatin1String(s); });
-        w.tijd = QDateTime::fromString(o.value(QStringLiteral("tijd")).toString(), Qt::ISODateWithMs);
-        w.van = o.value(QStringLiteral("van")).toString();
-        w.naar = o.value(QStringLiteral("naar")).toString();
-        if (found == std::end(kSoorten) || !w.tijd.isValid() || w.van.isEmpty())
+        if (found == std::end(kSoorten))
             return {{}, KlasMap::Reden::Vreemd};
         w.soort = KlasMap::Soort(found - std::begin(kSoorten));
-        if (w.soort != KlasMap::Soort::Verwijderd && w.naar.isEmpty())
+        w.tijd = tijd(o.value(QStringLiteral("tijd")));
+        w.bestand = bestand;
+        bool goed = w.tijd.isValid();
+        if (w.soort == KlasMap::Soort::Teruggezet) {
+            // The file it names, as a file name of the folder and nothing else.
+            w.bestand = o.value(QStringLiteral("bestand")).toString();
+            w.regel = tijd(o.value(QStringLiteral("regel")));
+            goed = goed && w.regel.isValid() && w.bestand.endsWith(QLatin1String(KlasMap::NamenSuffix))
+                   && !w.bestand.contains(QLatin1Char('/')) && !w.bestand.contains(QLatin1Char('\\'));
+        } else {
+            w.van = o.value(QStringLiteral("van")).toString();
+            w.naar = o.value(QStringLiteral("naar")).toString();
+            goed = goed && !w.van.isEmpty() && (w.soort == KlasMap::Soort::Verwijderd || !w.naar.isEmpty());
+        }
+        if (!goed)
             return {{}, KlasMap::Reden::Vreemd};
         read.changes.append(w);
     }
     return read;
 }
-
-struct GelezenHistory {
-    QVector<HistoryRow> rows;
-    std::optional<KlasMap::Reden> fout;
-};
-
-/// Another computer's copy, read without writing anything beside it.
-GelezenHistory leesHistory(const QString& path)
-{
-    QFile f(path);
-    if (f.size() > KlasMap::MaxHistory)
-        return {{}, KlasMap::Reden::TeGroot};
-    if (!f.open(QIODevice::ReadOnly))
-        return {{}, KlasMap::Reden::Beschadigd};
-    if (f.read(16) != QByteArray("SQLite format 3\0", 16))
-        return {{}, KlasMap::Reden::Vreemd};
-    f.close();
-    GelezenHistory read;
-    const QString connection = QStringLiteral("wagonella-klas-%1").arg(s_readers.fetchAndAddRelaxed(1));
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
-        QUrl url = QUrl::fromLocalFile(path);
-        url.setQuery(QStringLiteral("immutable=1"));
-        db.setDatabaseName(url.toString(QUrl::FullyEncoded));
-        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI"));
-        read.fout = [&]() -> std::optional<KlasMap::Reden> {
-            if (!db.open())
-                return KlasMap::Reden::Beschadigd;
-            QSqlQuery q(db);
-            if (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()
-                || q.value(0).toString() != QLatin1String("ok"))
-                return KlasMap::Reden::Beschadigd;
-            if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next())
-                return KlasMap::Reden::Beschadigd;
-            const int version = q.value(0).toInt();
-            if (version > HistoryStore::SchemaVersion)
-                return KlasMap::Reden::Nieuwer;
-            if (version < 1)
-                return KlasMap::Reden::Vreemd;
-            q.setForwardOnly(true);
-            if (!q.exec(version >= 4 ? QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, tweede"
-                                                      " FROM controle ORDER BY id")
-                                     : QStringLiteral("SELECT naam, tijdstip, wagens, juist, oefening, 0"
-                                                      " FROM controle ORDER BY id")))
-                return KlasMap::Reden::Vreemd;
-            while (q.next()) {
-                HistoryRow row{SpelerNaam::schoon(q.value(0).toString()),
-                               QDateTime::fromString(q.value(1).toString(), Qt::ISODate),
-                               q.value(2).toInt(), q.value(3).toInt(), q.value(4).toInt(),
-                               q.value(5).toInt() != 0};
-                if (row.tijdstip.isValid())
-                    read.rows.append(row);
-            }
-            if (q.lastError().isValid())
-                return KlasMap::Reden::Beschadigd;
-            return std::nullopt;
-        }();
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(connection);
-    if (read.fout)
-        read.rows.clear();
-    return read;
-}
 } // namespace
 
-void KlasMap::pasToe(QVector<HistoryRow>& rows, QVector<Wijziging> changes)
+QString KlasMap::schrijver(const QString& bestand)
 {
-    std::stable_sort(changes.begin(), changes.end(),
-                     [](const Wijziging& a, const Wijziging& b) { return a.tijd < b.tijd; });
-    for (const Wijziging& w : std::as_const(changes)) {
-        const QString van = SpelerNaam::sleutel(w.van);
-        if (w.soort == Soort::Verwijderd) {
-            rows.removeIf([&](const HistoryRow& r) {
-                return r.tijdstip <= w.tijd && SpelerNaam::sleutel(r.naam) == van;
-            });
-            continue;
-        }
-        // A merged child's rows take the name of the one that stays; the joined history shows
-        // each child with its first row's name.
-        const QString naar = SpelerNaam::schoon(w.naar);
-        for (HistoryRow& r : rows)
-            if (SpelerNaam::sleutel(r.naam) == van)
-                r.naam = naar;
-    }
+    QString naam = QFileInfo(bestand).fileName();
+    for (const char* suffix : {NamenSuffix, HistorySuffix, GroeiSuffix})
+        if (naam.endsWith(QLatin1String(suffix)))
+            naam.chop(int(qstrlen(suffix)));
+    return naam;
 }
 
-KlasMap::Klas KlasMap::lees(HistoryStore& local) const
+KlasMap::Namen KlasMap::leesNamen(const QDateTime& nu) const
 {
-    Klas klas;
-    klas.rows = local.allRows();
-    QVector<Wijziging> changes;
-    for (const QString& path : anderen(HistorySuffix)) {
-        GelezenHistory read = leesHistory(path);
-        if (read.fout)
-            klas.overgeslagen.append({path, *read.fout});
-        else
-            klas.rows += read.rows;
-    }
-    QStringList namen = anderen(NamenSuffix);
+    Namen namen;
+    QStringList paths = anderen(NamenSuffix);
     if (!m_map.isEmpty() && QFileInfo::exists(namenFile()))
-        namen.prepend(namenFile());
-    for (const QString& path : std::as_const(namen)) {
-        GelezenNamen read = leesNamen(path);
+        paths.prepend(namenFile());
+    QVector<Wijziging> changes;
+    for (const QString& path : std::as_const(paths)) {
+        GelezenNamen read = ::leesNamen(path);
         if (read.fout)
-            klas.overgeslagen.append({path, *read.fout});
+            namen.overgeslagen.append({path, *read.fout});
         else
             changes += read.changes;
     }
-    pasToe(klas.rows, changes);
-    std::stable_sort(klas.rows.begin(), klas.rows.end(),
-                     [](const HistoryRow& a, const HistoryRow& b) { return a.tijdstip < b.tijdstip; });
+    std::stable_sort(changes.begin(), changes.end(),
+                     [](const Wijziging& a, const Wijziging& b) { return a.tijd < b.tijd; });
+    // A change is set aside by any computer: each is known by its file and its time.
+    QSet<QPair<QString, QDateTime>> terug;
+    for (const Wijziging& w : std::as_const(changes))
+        if (w.soort == Soort::Teruggezet && w.tijd <= nu.addSecs(ToekomstSec))
+            terug.insert({w.bestand, w.regel});
+    for (const Wijziging& w : std::as_const(changes)) {
+        if (w.soort == Soort::Teruggezet)
+            continue;
+        if (w.tijd > nu.addSecs(ToekomstSec))
+            namen.toekomst.append(w);
+        else if (terug.contains({w.bestand, w.tijd}))
+            namen.teruggezet.append(w);
+        else
+            namen.toegepast.append(w);
+    }
+    return namen;
+}
+
+KlasMap::Klas KlasMap::lees(const QString& local, const QDateTime& nu) const
+{
+    Klas klas;
+    Namen namen = leesNamen(nu);
+    klas.overgeslagen = namen.overgeslagen;
+    const NaamPlan plan(namen.toegepast);
+    KlasTotalen totalen;
+    totalen.voegToe(klaslezen::leesTotalen(local, plan, false));
+    for (const QString& path : anderen(HistorySuffix)) {
+        BronTotalen read = klaslezen::leesTotalen(path, plan, true);
+        if (read.fout)
+            klas.overgeslagen.append({path, *read.fout});
+        else
+            totalen.voegToe(read);
+    }
+    klas.totals = totalen.dayTotals();
     return klas;
 }

@@ -16,7 +16,9 @@
 ///   <eigen>.geschiedenis.sqlite  a copy of its history;
 ///   <eigen>.groei.ini            a copy of its grow-along counts (GroeiStanden reads them);
 ///   <eigen>.namen                the renames, merges and removals made on it, one JSON
-///                                object a line, which every computer applies when reading.
+///                                object a line, which every computer applies when reading
+///                                (unless dated ahead, or set aside by a line of any
+///                                computer naming the file and the change's time).
 /// `eigen` is the host name and the account, each reduced to letters, digits, '-' and '_'.
 ///
 /// Every other file in the folder is another computer's input: one that is damaged, not a
@@ -51,14 +53,17 @@ public:
     /// fit. Failures are logged once until a copy succeeds again.
     bool deel(HistoryStore& history, const QString& groei);
 
-    enum class Soort { Hernoemd, Samengevoegd, Verwijderd };
+    enum class Soort { Hernoemd, Samengevoegd, Verwijderd, Teruggezet };
     /// A change of names made on one computer: `van` renamed to, merged into, or removed
-    /// (`naar` empty).
+    /// (`naar` empty); or a change set aside (Teruggezet): the change of the file `bestand`
+    /// made at `regel`, which no computer applies any more.
     struct Wijziging {
         Soort soort = Soort::Hernoemd;
         QDateTime tijd; // when it was made (UTC)
         QString van;
         QString naar;
+        QString bestand; // read: the name of the file it came from; set aside: the file named
+        QDateTime regel; // set aside: the time of the change set aside
     };
     /// Keeps `change` in this computer's list of name changes (replaced whole); false when the
     /// list is not a file of its own or would grow past MaxNamen.
@@ -70,18 +75,31 @@ public:
         QString bestand; // the file's path
         Reden reden;
     };
-    struct Klas {
-        /// Every check of the class: this computer's from `local`, the others' from their
-        /// copies, with every computer's name changes applied, in time order.
-        QVector<HistoryRow> rows;
+    /// Name changes dated later than this after the reader's clock are not applied.
+    static constexpr qint64 ToekomstSec = 10 * 60;
+    /// The name changes of every computer, as read.
+    struct Namen {
+        QVector<Wijziging> toegepast;  // applied, in time order
+        QVector<Wijziging> toekomst;   // dated in the future: not applied
+        QVector<Wijziging> teruggezet; // set aside by a teacher: not applied
         QVector<Overgeslagen> overgeslagen;
     };
-    /// Reads the class folder, with `local` as this computer's history.
-    Klas lees(HistoryStore& local) const;
+    /// Reads every computer's name changes (this one's too), with `nu` as the time now.
+    Namen leesNamen(const QDateTime& nu = QDateTime::currentDateTimeUtc()) const;
+    /// The computer and account that wrote the file `bestand` ("<host>-<user>").
+    static QString schrijver(const QString& bestand);
+    /// The other computers' copies of their histories, by file name.
+    QStringList kopieen() const { return anderen(HistorySuffix); }
 
-    /// Applies `changes` (in time order) to `rows`: a rename or merge moves every row of the
-    /// child, a removal the rows recorded before it.
-    static void pasToe(QVector<HistoryRow>& rows, QVector<Wijziging> changes);
+    struct Klas {
+        /// Every child's day totals, of this computer's history and the others' copies, with
+        /// every computer's name changes applied (as HistoryStore::dayTotals gives them).
+        QVector<HistoryDayTotal> totals;
+        QVector<Overgeslagen> overgeslagen;
+    };
+    /// Reads the class folder, with the history in `local` as this computer's (at once, on
+    /// the caller's thread; the progress page reads with a KlasLezer).
+    Klas lees(const QString& local, const QDateTime& nu = QDateTime::currentDateTimeUtc()) const;
 
 private:
     QString bestand(const char* suffix) const;

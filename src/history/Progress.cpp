@@ -66,6 +66,22 @@ QVector<ProgressDay> withGaps(const QVector<ProgressDay>& days)
     return result;
 }
 
+QVector<HistoryRow> recent(const QVector<HistoryRow>& rows, int days)
+{
+    QVector<QDate> played;
+    for (auto it = rows.crbegin(); it != rows.crend() && played.size() <= days; ++it)
+        if (played.isEmpty() || played.last() != it->tijdstip.date())
+            played.append(it->tijdstip.date());
+    if (played.size() <= days)
+        return rows;
+    const QDate first = played[days - 1];
+    QVector<HistoryRow> result;
+    for (const HistoryRow& r : rows)
+        if (r.tijdstip.date() >= first)
+            result.append(r);
+    return result;
+}
+
 int wholeStep(int top, int ticks)
 {
     for (qint64 power = 1;; power *= 10)

@@ -44,6 +44,8 @@ namespace progress {
 QVector<ProgressDay> days(const QVector<HistoryRow>& rows);
 /// Every game, oldest first.
 QVector<ProgressGame> games(const QVector<HistoryRow>& rows);
+/// The rows (in time order) of the last `days` days played.
+QVector<HistoryRow> recent(const QVector<HistoryRow>& rows, int days);
 /// The wagon counts played on `days`, ascending.
 QList<int> wagonCounts(const QVector<ProgressDay>& days);
 /// The days with a day without figures (an invalid date) wherever days were not played

@@ -36,7 +36,6 @@
 #include <QStackedWidget>
 #include <QStyledItemDelegate>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTableView>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -324,11 +323,44 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     klasTop->addStretch(1);
     klasTop->addWidget(cmdKlasBewaren);
     klasTop->addWidget(cmdOverzichtBewaren);
+    tblNamen = new QTableWidget(0, 4, this);
+    tblNamen->setHorizontalHeaderLabels(
+        //: Columns of the list of name changes on the class page: when it was made, what it
+        //: did, the computer and account that made it, and whether it is applied.
+        {tr("Wanneer"), tr("Naamswijziging"), tr("Computer"), tr("Toegepast")});
+    tblNamen->setFont(pageFont(12));
+    tblNamen->horizontalHeader()->setFont(pageFont(12, true));
+    tblNamen->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblNamen->horizontalHeader()->setStretchLastSection(true);
+    tblNamen->verticalHeader()->hide();
+    tblNamen->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tblNamen->setSelectionBehavior(QAbstractItemView::SelectRows);
+    tblNamen->setSelectionMode(QAbstractItemView::SingleSelection);
+    tblNamen->setWordWrap(false);
+    tblNamen->setMaximumHeight(160);
+    cmdTerugzetten = pageButton(
+        tr("Wijziging terugzetten ..."),
+        tr("De gekozen naamswijziging niet meer toepassen, op geen enkele computer van de klas"), this);
+    cmdTerugzetten->setEnabled(false);
+    auto* lblNamen = new QLabel(tr("Naamswijzigingen in de klasmap"), this);
+    lblNamen->setFont(pageFont(14, true));
+    auto* namenTop = new QHBoxLayout;
+    namenTop->addWidget(lblNamen);
+    namenTop->addStretch(1);
+    namenTop->addWidget(cmdTerugzetten);
+    auto* namen = new QWidget(this);
+    namen->setObjectName(QStringLiteral("namen"));
+    auto* namenLayout = new QVBoxLayout(namen);
+    namenLayout->setContentsMargins(0, 0, 0, 0);
+    namenLayout->addLayout(namenTop);
+    namenLayout->addWidget(tblNamen);
+    namen->setVisible(false);
     auto* klas = new QWidget(this);
     auto* klasLayout = new QVBoxLayout(klas);
     klasLayout->setContentsMargins(0, 0, 0, 0);
     klasLayout->addLayout(klasTop);
     klasLayout->addWidget(tblKlas, 1);
+    klasLayout->addWidget(namen);
 
     stack = new QStackedWidget(this);
     stack->addWidget(empty);
@@ -354,6 +386,11 @@ frmVoortgang::frmVoortgang(HistoryStore& history, Dialogs& dialogs, QWidget* par
     connect(cmdHernoemen, &QPushButton::clicked, this, &frmVoortgang::cmdHernoemen_Click);
     connect(cmdSamenvoegen, &QPushButton::clicked, this, &frmVoortgang::cmdSamenvoegen_Click);
     connect(cmdVerwijderen, &QPushButton::clicked, this, &frmVoortgang::cmdVerwijderen_Click);
+    connect(cmdTerugzetten, &QPushButton::clicked, this, &frmVoortgang::cmdTerugzetten_Click);
+    connect(tblNamen, &QTableWidget::itemSelectionChanged, this, [this] {
+        const int row = tblNamen->currentRow();
+        cmdTerugzetten->setEnabled(row >= 0 && row < m_wijzigingen.size() && tblNamen->selectionModel()->hasSelection());
+    });
     const auto openRow = [this](const QModelIndex& index) {
         toonKind(klasSorted->index(index.row(), KlasModel::Naam).data().toString());
     };
@@ -366,19 +403,12 @@ void frmVoortgang::laad()
 {
     // Checks that waited for room are written first, when there is room now.
     m_history.writeWaiting();
-    leesKlas();
-    const QStringList byLastPlay = bron().names();
-    m_names = byLastPlay;
-    QCollator collator(taal::locale());
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    std::sort(m_names.begin(), m_names.end(), collator);
-    cboKind->clear();
-    cboKind->addItems(m_names);
-    if (!m_beelden.isEmpty()) {
-        const GroeiStanden kinderen = standen();
-        for (int i = 0; i < m_names.size(); ++i)
-            cboKind->setItemIcon(i, beeldVan(kinderen, m_names[i]));
+    m_gemeld.clear();
+    if (klasLezer) {
+        leesKlas();
+        return;
     }
+    const QStringList byLastPlay = vulNamen();
     lblMelding->setText(melding());
     if (byLastPlay.size() > 1)
         toonKlas();
@@ -388,51 +418,164 @@ void frmVoortgang::laad()
         toonLeeg();
 }
 
-frmVoortgang::~frmVoortgang()
-{
-    m_joined.reset(); // before its folder goes
-}
+frmVoortgang::~frmVoortgang() = default;
 
 void frmVoortgang::setKlasMap(KlasMap* klas)
 {
     m_klas = klas && klas->aan() ? klas : nullptr;
+    delete klasLezer;
+    klasLezer = nullptr;
+    if (m_klas) {
+        klasLezer = new KlasLezer(this);
+        connect(klasLezer, &KlasLezer::gelezen, this, &frmVoortgang::toonGelezen);
+        connect(klasLezer, &KlasLezer::kindGelezen, this, &frmVoortgang::toonKindGelezen);
+        connect(klasLezer, &KlasLezer::bewaard, this, [this](bool ok, const QString& error) {
+            meldBewaard(tr("Elke oefening van de klas"), m_bewaarPad, ok, error);
+            m_bewaarPad.clear();
+        });
+    }
     laad();
+}
+
+bool frmVoortgang::leest() const
+{
+    return klasLezer && (klasLezer->bezig() || m_kindTeLezen);
 }
 
 void frmVoortgang::leesKlas()
 {
-    m_joined.reset();
-    m_joinedDir.reset();
-    m_overgeslagen.clear();
-    m_klasWeg = false;
-    if (!m_klas)
+    m_history.names(); // the local history opened (and its rows keyed) before it is read beside
+    klasLezer->lees(*m_klas, m_history.path());
+    m_kiesNaLezen = true;
+    m_kindTeLezen = false;
+    toonGelezen();
+}
+
+QStringList frmVoortgang::vulNamen()
+{
+    const QStringList byLastPlay = names();
+    m_names = byLastPlay;
+    QCollator collator(taal::locale());
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::sort(m_names.begin(), m_names.end(), collator);
+    const QString shown = cboKind->currentIndex() >= 0 ? cboKind->currentText() : QString();
+    cboKind->clear();
+    cboKind->addItems(m_names);
+    if (!m_beelden.isEmpty()) {
+        const GroeiStanden kinderen = standen();
+        for (int i = 0; i < m_names.size(); ++i)
+            cboKind->setItemIcon(i, beeldVan(kinderen, m_names[i]));
+    }
+    cboKind->setCurrentIndex(m_names.indexOf(shown));
+    return byLastPlay;
+}
+
+void frmVoortgang::toonGelezen()
+{
+    const QStringList byLastPlay = vulNamen();
+    toonNamen();
+    lblMelding->setText((m_gemeld + u'\n' + melding()).trimmed());
+    if (m_kindTeLezen) // a child's page comes
         return;
-    m_klasWeg = !QFileInfo(m_klas->map()).isDir();
-    KlasMap::Klas klas = m_klas->lees(m_history);
-    m_overgeslagen = klas.overgeslagen;
-    // The class is read as one history: a file of its own, gone with the page.
-    m_joinedDir = std::make_unique<QTemporaryDir>();
-    if (!m_joinedDir->isValid()) {
-        m_joinedDir.reset();
+    if (klasLezer->bezig()) {
+        if (m_kiesNaLezen || stack->currentIndex() != PageKind)
+            toonKlas(); // what was read so far
         return;
     }
-    m_joined = std::make_unique<HistoryStore>(m_joinedDir->path());
-    m_joined->recordChecks(klas.rows);
+    if (m_kiesNaLezen) {
+        m_kiesNaLezen = false;
+        if (byLastPlay.size() == 1)
+            toonKind(byLastPlay.first());
+        else
+            toonKlas();
+    } else if (stack->currentIndex() != PageKind) {
+        toonKlas();
+    }
+    if (!leest())
+        emit klasGelezen();
+}
+
+void frmVoortgang::toonKindGelezen(const QString& sleutel, const QVector<HistoryRow>& rows)
+{
+    if (sleutel != SpelerNaam::sleutel(m_naam))
+        return; // another child was chosen meanwhile
+    m_kindTeLezen = false;
+    m_kindRijen = rows;
+    m_rows = progress::recent(rows, MaxDays);
+    m_count = rows.size();
+    toonRijen();
+    if (!leest())
+        emit klasGelezen();
+}
+
+QStringList frmVoortgang::names()
+{
+    return klasLezer ? klasLezer->totalen().names() : m_history.names();
+}
+
+QVector<HistoryDayTotal> frmVoortgang::dayTotals()
+{
+    return klasLezer ? klasLezer->totalen().dayTotals() : m_history.dayTotals();
+}
+
+qint64 frmVoortgang::checkCount(const QString& naam)
+{
+    return klasLezer ? klasLezer->totalen().checkCount(naam) : m_history.checkCount(naam);
+}
+
+void frmVoortgang::toonNamen()
+{
+    // Applied, then those that are not: dated in the future, or set aside.
+    const KlasMap::Namen& namen = klasLezer->namen();
+    m_wijzigingen = namen.toegepast;
+    const QVector<KlasMap::Wijziging> alle = namen.toegepast + namen.toekomst + namen.teruggezet;
+    tblNamen->setRowCount(int(alle.size()));
+    for (int row = 0; row < alle.size(); ++row) {
+        const KlasMap::Wijziging& w = alle[row];
+        QString wat;
+        switch (w.soort) {
+        case KlasMap::Soort::Hernoemd:
+            //: A name change in the list: a rename.
+            wat = tr("%1 heet %2").arg(w.van, w.naar);
+            break;
+        case KlasMap::Soort::Samengevoegd:
+            //: A name change in the list: a merge, %1 joined into %2.
+            wat = tr("%1 samengevoegd met %2").arg(w.van, w.naar);
+            break;
+        default:
+            //: A name change in the list: a removal.
+            wat = tr("%1 verwijderd").arg(w.van);
+            break;
+        }
+        const QString toegepast = row < namen.toegepast.size() ? tr("ja")
+                                  : row < namen.toegepast.size() + namen.toekomst.size()
+                                      //: A name change dated in the future is not applied.
+                                      ? tr("nee: gedateerd in de toekomst")
+                                      : tr("nee: teruggezet");
+        const QStringList cells = {taal::locale().toString(w.tijd.toLocalTime(), QLocale::ShortFormat), wat,
+                                   KlasMap::schrijver(w.bestand), toegepast};
+        for (int col = 0; col < cells.size(); ++col)
+            tblNamen->setItem(row, col, new QTableWidgetItem(cells[col]));
+    }
+    tblNamen->parentWidget()->setVisible(!alle.isEmpty());
+    cmdTerugzetten->setEnabled(false);
 }
 
 bool frmVoortgang::noteer(KlasMap::Soort soort, const QString& van, const QString& naar)
 {
-    return !m_klas || m_klas->noteer({soort, QDateTime::currentDateTimeUtc(), van, naar});
+    return !m_klas || KlasLezer::noteer(*m_klas, {soort, QDateTime::currentDateTimeUtc(), van, naar, {}, {}});
 }
 
 QString frmVoortgang::klasSentence() const
 {
     QStringList said;
-    if (m_klasWeg)
+    if (!klasLezer)
+        return {};
+    if (klasLezer->mapWeg())
         //: %1: the class folder
         said << tr("De klasmap %1 is niet te vinden: alleen deze computer wordt getoond.")
                     .arg(QDir::toNativeSeparators(m_klas->map()));
-    for (const KlasMap::Overgeslagen& o : m_overgeslagen) {
+    for (const KlasMap::Overgeslagen& o : klasLezer->overgeslagen()) {
         const QString file = QFileInfo(o.bestand).fileName();
         switch (o.reden) {
         case KlasMap::Reden::Beschadigd:
@@ -450,6 +593,15 @@ QString frmVoortgang::klasSentence() const
             break;
         }
     }
+    const qsizetype toekomst = klasLezer->namen().toekomst.size();
+    if (toekomst > 0)
+        said << tr("%n naamswijzigingen in de klasmap dragen een datum in de toekomst en worden niet "
+                   "toegepast; ze staan in de lijst.",
+                   nullptr, int(toekomst));
+    if (klasLezer->bezig())
+        //: %1 the file being read, %n how many files are still to be read.
+        said << tr("Nog aan het lezen: %1 (nog %n bestanden).", nullptr, klasLezer->nogTeLezen())
+                    .arg(QFileInfo(klasLezer->nuBezig()).fileName());
     return said.join(u'\n');
 }
 
@@ -484,7 +636,9 @@ void frmVoortgang::toonLeeg()
     const QString trouble = progress::troubleSentence(m_history.trouble(),
                                                       QFileInfo(m_history.path()).path());
     const bool aside = !m_history.setAsideFiles().isEmpty();
-    if (!trouble.isEmpty())
+    if (leest())
+        lblLeeg->setText(tr("De klasmap wordt gelezen ..."));
+    else if (!trouble.isEmpty())
         lblLeeg->setText(trouble);
     else if (aside)
         lblLeeg->setText(
@@ -501,8 +655,10 @@ GroeiStanden frmVoortgang::standen() const
 {
     GroeiStanden standen(QFileInfo(m_history.path()).absolutePath() + QLatin1Char('/')
                          + QLatin1String(GroeiStanden::FileName));
-    if (m_klas)
-        standen.setKlasMap(m_klas->map(), m_klas->groeiCopy());
+    // The other computers' copies as the reader brought them here: the class folder itself is
+    // never read on the window's thread.
+    if (klasLezer && !klasLezer->groeiMap().isEmpty())
+        standen.setKlasMap(klasLezer->groeiMap(), {});
     return standen;
 }
 
@@ -522,7 +678,8 @@ void frmVoortgang::setBeelden(const QVector<QImage>& beelden)
 
 void frmVoortgang::toonKlas()
 {
-    const QVector<HistoryDayTotal> totals = bron().dayTotals();
+    m_kindTeLezen = false; // a child's rows still to come are not shown
+    const QVector<HistoryDayTotal> totals = dayTotals();
     if (totals.isEmpty()) {
         toonLeeg();
         return;
@@ -568,8 +725,19 @@ bool frmVoortgang::eventFilter(QObject* watched, QEvent* event)
 void frmVoortgang::toonKind(const QString& naam)
 {
     m_naam = naam;
-    m_rows = bron().recentRows(naam, MaxDays); // all the charts and the last games need
-    m_count = bron().checkCount(naam);
+    m_kiesNaLezen = false;
+    if (klasLezer) { // the rows come when they are read
+        m_kindTeLezen = true;
+        klasLezer->leesKind(naam);
+        return;
+    }
+    m_rows = m_history.recentRows(naam, MaxDays); // all the charts and the last games need
+    m_count = m_history.checkCount(naam);
+    toonRijen();
+}
+
+void frmVoortgang::toonRijen()
+{
     if (m_rows.isEmpty()) {
         toonLeeg();
         return;
@@ -725,7 +893,7 @@ void frmVoortgang::toonSpellen()
                                 + tblSpellen->verticalScrollBar()->sizeHint().width());
 }
 
-void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const QString& what)
+QString frmVoortgang::kiesBestand(const QString& fileName)
 {
     const char separator = progress::csvSeparator(QLocale());
     // The folder chosen last; at first the user's documents (the home folder without one),
@@ -737,16 +905,29 @@ void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const 
         folder = QDir::homePath();
     const QString suggested = QDir(folder).filePath(fileName);
     const QString path = m_chooseFile ? m_chooseFile(suggested, csvFilter(separator)) : QString();
-    if (path.isEmpty())
-        return;
-    m_lastFolder = QFileInfo(path).absolutePath();
-    QString error;
-    if (saveFileAtomically(path, csv, &error))
+    if (!path.isEmpty())
+        m_lastFolder = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void frmVoortgang::meldBewaard(const QString& what, const QString& path, bool ok, const QString& error)
+{
+    if (ok)
         //: %1 what was saved ("De geschiedenis van Anna"), %2 the file.
         lblMelding->setText(tr("%1 staat in %2.").arg(what, QDir::toNativeSeparators(path)));
     else
         lblMelding->setText(tr("Bewaren is niet gelukt (%1). Kies een andere plaats.")
                                 .arg(error));
+}
+
+void frmVoortgang::bewaar(const QString& fileName, const QByteArray& csv, const QString& what)
+{
+    const QString path = kiesBestand(fileName);
+    if (path.isEmpty())
+        return;
+    QString error;
+    const bool ok = saveFileAtomically(path, csv, &error);
+    meldBewaard(what, path, ok, error);
 }
 
 void frmVoortgang::cmdBewaren_Click()
@@ -755,15 +936,23 @@ void frmVoortgang::cmdBewaren_Click()
         return;
     //: File name offered when saving; %1 the child's name.
     bewaar(tr("Wagonella - %1.csv").arg(fileNamePart(m_naam)),
-           progress::toCsv(bron().rows(m_naam), progress::csvSeparator(QLocale())),
+           progress::toCsv(klasLezer ? m_kindRijen : m_history.rows(m_naam), progress::csvSeparator(QLocale())),
            //: What was saved, in "%1 staat in %2."; %1 the child's name.
            tr("De geschiedenis van %1").arg(m_naam));
 }
 
 void frmVoortgang::cmdKlasBewaren_Click()
 {
+    if (klasLezer) { // written history by history on the reader's thread
+        if (!m_bewaarPad.isEmpty())
+            return;
+        m_bewaarPad = kiesBestand(tr("Wagonella - klas.csv"));
+        if (!m_bewaarPad.isEmpty())
+            klasLezer->bewaarAlles(m_bewaarPad, progress::csvSeparator(QLocale()));
+        return;
+    }
     bewaar(tr("Wagonella - klas.csv"),
-           progress::toCsv(bron().allRows(), progress::csvSeparator(QLocale())),
+           progress::toCsv(m_history.allRows(), progress::csvSeparator(QLocale())),
            tr("Elke oefening van de klas"));
 }
 
@@ -794,15 +983,14 @@ void frmVoortgang::afterChange(bool done, const QString& said, const QString& sh
     laad();
     if (done && !show.isEmpty())
         toonKind(show);
-    if (done)
-        lblMelding->setText(said);
-    else
-        //: %1: why, or "Probeer het zo meteen opnieuw."
-        lblMelding->setText(tr("Dat is niet gelukt. %1")
-                                .arg(m_history.trouble() == HistoryStore::Trouble::None
-                                         ? tr("Probeer het zo meteen opnieuw.")
-                                         : progress::troubleSentence(m_history.trouble(),
-                                                                     QFileInfo(m_history.path()).path())));
+    //: %1: why, or "Probeer het zo meteen opnieuw."
+    m_gemeld = done ? said
+                    : tr("Dat is niet gelukt. %1")
+                          .arg(m_history.trouble() == HistoryStore::Trouble::None
+                                   ? tr("Probeer het zo meteen opnieuw.")
+                                   : progress::troubleSentence(m_history.trouble(),
+                                                               QFileInfo(m_history.path()).path()));
+    lblMelding->setText(m_gemeld);
 }
 
 void frmVoortgang::cmdHernoemen_Click()
@@ -857,7 +1045,7 @@ void frmVoortgang::cmdSamenvoegen_Click()
 
 void frmVoortgang::samenvoegen(const QString& into, const QString& from)
 {
-    const qint64 moved = bron().checkCount(from);
+    const qint64 moved = checkCount(from);
     if (!confirmed(tr("%1 en %2 worden één kind, %2: alle %n oefeningen van %1 komen bij die van %2, "
                       "in chronologische volgorde.",
                       nullptr, int(moved))
@@ -888,6 +1076,23 @@ void frmVoortgang::cmdVerwijderen_Click()
         return;
     const bool done = noteer(KlasMap::Soort::Verwijderd, naam) && m_history.removeChild(naam);
     afterChange(done, tr("%1 is verwijderd.").arg(naam));
+}
+
+void frmVoortgang::cmdTerugzetten_Click()
+{
+    const int row = tblNamen->currentRow();
+    if (!m_klas || row < 0 || row >= m_wijzigingen.size())
+        return;
+    const KlasMap::Wijziging w = m_wijzigingen[row];
+    //: %1 the name change as listed ("Ema heet Emma"), %2 the computer and account that made it.
+    if (!confirmed(tr("De naamswijziging \"%1\" van %2 wordt teruggezet: geen enkele computer van de "
+                      "klas past ze nog toe.")
+                       .arg(tblNamen->item(row, 1)->text(), KlasMap::schrijver(w.bestand)),
+                   Dialogs::Warning, tr("Wijziging terugzetten")))
+        return;
+    const bool done = KlasLezer::noteer(*m_klas, {KlasMap::Soort::Teruggezet, QDateTime::currentDateTimeUtc(), {}, {},
+                                      w.bestand, w.tijd});
+    afterChange(done, tr("De naamswijziging is teruggezet."));
 }
 
 #include "moc_frmVoortgang.cpp"

@@ -4,6 +4,7 @@
 
 #pragma once
 #include "history/HistoryStore.h"
+#include "history/KlasLezer.h"
 #include "history/KlasMap.h"
 #include "history/KlasOverzicht.h"
 #include "shell/TestAccess.h"
@@ -22,7 +23,6 @@ class QStackedWidget;
 class QSortFilterProxyModel;
 class QTableView;
 class QTableWidget;
-class QTemporaryDir;
 
 /// The controls and timers of frmVoortgang, with the window-side state: its own and its tests'
 /// only.
@@ -46,7 +46,10 @@ struct frmVoortgangUi {
     QSortFilterProxyModel* klasSorted = nullptr;
     QPushButton* cmdKlasBewaren = nullptr;
     QPushButton* cmdOverzichtBewaren = nullptr;
+    QTableWidget* tblNamen = nullptr; // the class's name changes
+    QPushButton* cmdTerugzetten = nullptr;
     QLabel* lblMelding = nullptr;
+    KlasLezer* klasLezer = nullptr; // reads the class folder (with one)
 };
 
 /// The progress page for parents and teachers: the class overview (one row per child) with its
@@ -67,9 +70,12 @@ public:
     ~frmVoortgang() override;
 
     /// Shows the whole class of the class folder `klas` (which outlives the page): every
-    /// computer's history joined with this one, and the name changes made here kept there.
-    /// Null: this history alone. Reads the page again.
+    /// computer's history added to this one, and the name changes made here kept there.
+    /// Null: this history alone. Reads the page again; the class folder is read on threads of
+    /// its own, and the page fills in as it is read.
     void setKlasMap(KlasMap* klas);
+    /// Whether the page still reads the class folder (the class or a child's rows).
+    bool leest() const;
 
     /// Reads the history again: the class overview when more than one child played, else the
     /// one child (or the empty message).
@@ -90,6 +96,15 @@ public:
     void cmdSamenvoegen_Click();
     /// Asks whether the shown child is to go, and removes its rows.
     void cmdVerwijderen_Click();
+    /// Asks whether the name change chosen in the list is to be set aside, and sets it aside
+    /// for every computer of the class.
+    void cmdTerugzetten_Click();
+
+signals:
+    /// The class folder was read to its end.
+    void klasGelezen();
+
+public:
 
     /// The file chooser: from a suggested path and the file filter (which says the separator),
     /// the chosen one (empty: cancelled).
@@ -120,13 +135,33 @@ private:
     QString melding() const;
     /// What is told about damaged histories set aside (empty: none).
     QString setAsideSentence() const;
+    /// Asks for a file (suggesting `fileName` in the documents folder); empty: cancelled.
+    QString kiesBestand(const QString& fileName);
+    /// Says that `what` was saved in `path`, or why not.
+    void meldBewaard(const QString& what, const QString& path, bool ok, const QString& error);
     /// Asks for a file (suggesting `fileName` in the documents folder) and writes `csv` to it.
     void bewaar(const QString& fileName, const QByteArray& csv, const QString& what);
-    /// What the page reads: the class joined, or this computer's history.
-    HistoryStore& bron() { return m_joined ? *m_joined : m_history; }
-    /// Reads the class folder into a joined history of its own (with a class folder).
+    /// Begins to read the class folder anew (with a class folder).
     void leesKlas();
-    /// The lines about the class folder's files passed over (empty: none).
+    /// Shows what was read of the class so far.
+    void toonGelezen();
+    /// Shows the child's rows read from the class folder.
+    void toonKindGelezen(const QString& sleutel, const QVector<HistoryRow>& rows);
+    /// Shows the rows in m_rows (the shown child's).
+    void toonRijen();
+    /// Lists the class's name changes.
+    void toonNamen();
+    /// The children, the one who played last first.
+    QStringList names();
+    /// Fills the list of children (in alphabetical order, with their pictures, the one shown
+    /// kept) and gives them, the one who played last first.
+    QStringList vulNamen();
+    /// Every child's checks added up per day.
+    QVector<HistoryDayTotal> dayTotals();
+    /// How many checks the child has.
+    qint64 checkCount(const QString& naam);
+    /// The lines about the class folder: files passed over, name changes not applied, what is
+    /// still read (empty: none).
     QString klasSentence() const;
     /// Keeps a name change made here in the class folder too (true without one).
     bool noteer(KlasMap::Soort soort, const QString& van, const QString& naar = {});
@@ -145,10 +180,11 @@ private:
     HistoryStore& m_history;
     KlasMap* m_klas = nullptr;
     QVector<QIcon> m_beelden;
-    std::unique_ptr<QTemporaryDir> m_joinedDir;
-    std::unique_ptr<HistoryStore> m_joined; // the class, joined (with a class folder)
-    QVector<KlasMap::Overgeslagen> m_overgeslagen;
-    bool m_klasWeg = false; // the class folder could not be found
+    QString m_gemeld; // what the last change did, told above what the reading says
+    bool m_kiesNaLezen = false;   // the page shown is chosen when the class is read
+    bool m_kindTeLezen = false;   // the shown child's rows are read
+    QString m_bewaarPad;          // the CSV of the class being written
+    QVector<KlasMap::Wijziging> m_wijzigingen; // the applied ones, as listed
     Dialogs& m_dialogs;
     ChooseFile m_chooseFile;
     QString m_lastFolder; // where the last file was saved
@@ -157,5 +193,6 @@ private:
     QStringList m_names;
     QString m_naam;
     QVector<HistoryRow> m_rows; // the shown child's last days played
+    QVector<HistoryRow> m_kindRijen; // with a class folder: all the shown child's rows
     qint64 m_count = 0;         // and all its checks
 };

@@ -176,8 +176,11 @@ TEST(KlasMap, FilesPlantedInTheClassFolderHarmNoOne)
             if (n.eigen && !vast && !(n.naam.endsWith(".namen") && p == Plant::Groot))
                 EXPECT_TRUE(gewoonBestand(map + '/' + n.naam));
 
-            const KlasMap::Klas gelezen = klas.lees(history);
-            EXPECT_EQ(gelezen.rows.size(), 5);
+            const KlasMap::Klas gelezen = klas.lees(history.path());
+            qint64 controles = 0;
+            for (const HistoryDayTotal& t : gelezen.totals)
+                controles += t.controles;
+            EXPECT_EQ(controles, 5);
             EXPECT_EQ(history.checkCount("Mila"), 5);
             EXPECT_TRUE(history.setAsideFiles().isEmpty());
             standen.setKlasMap(map, klas.groeiCopy());

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QFileInfo>
 #include <QCoreApplication>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -150,12 +151,18 @@ TEST(HistoryGame, TheClassFolderGetsACopyEveryFewChecksAndAtTheEnd)
         TestProgram t;
         t.program->history().recordCheck("Noor", 4, 4, 1); // played before the folder was there
         t.program->setKlasMap(map.path(), "pc1-anna");
+        // The copies are made off the game's thread: each is looked at once it is made.
+        const auto copied = [&] {
+            return QTest::qWaitFor([&] { return !t.program->deeltMetKlas(); }, 30000);
+        };
         QCoreApplication::processEvents();
+        ASSERT_TRUE(copied());
         EXPECT_EQ(rowsInCopy(), 1);
         frmWagonella* g = startGame(t, "Mila", 4);
         const int expected[] = {1, 1, 4, 4};
         for (int i = 0; i < 4; ++i) {
             playExercise(*g, 4);
+            ASSERT_TRUE(copied());
             EXPECT_EQ(rowsInCopy(), expected[i]) << i;
         }
         EXPECT_TRUE(QFileInfo::exists(map.filePath("pc1-anna.groei.ini")));

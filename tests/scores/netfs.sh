@@ -15,7 +15,9 @@
 #     clocks are 2 minutes behind (every lock file's time is kept 2 minutes old meanwhile);
 #   - the class folder: the same two accounts on their two mounts keep sharing their histories
 #     (through klas_sharer) while a teacher's computer on a third mount reads the class, which
-#     must show both children and pass nothing over.
+#     must show both children and pass nothing over;
+#   - a class folder whose server stops answering (its processes stopped): the game's event
+#     loop keeps ticking and its quit takes about a second, through klas_sharer --stil.
 # Usage: netfs.sh <score_merger> [rounds] [klas_sharer]. Exit 77 where this cannot run (not root, no FUSE,
 # no sshfs or sshd).
 set -uo pipefail
@@ -37,7 +39,9 @@ work="$(mktemp -d)"
 chmod 755 "$work"
 mounts=()
 sshd_pid=""
+stopped=()
 cleanup() {
+  [ ${#stopped[@]} -gt 0 ] && kill -CONT "${stopped[@]}" 2>/dev/null
   for m in "${mounts[@]}"; do fusermount3 -u -z "$m" 2>/dev/null; done
   [ -n "$sshd_pid" ] && kill "$sshd_pid" 2>/dev/null && wait "$sshd_pid" 2>/dev/null
   rm -rf "$work"
@@ -194,5 +198,30 @@ if [ -n "$sharer" ]; then
   echo "class folder: the teacher sees: $class; $reads reads while they shared, $bad_reads with a file passed over;" \
        "files belong to: $(stat -c %U "$sticky"/klas/* | sort | uniq -c | xargs)"
   [ "$class" = "Mila Noor" ] && [ "$bad_reads" = 0 ] || failed=1
+
+  # The processes that serve one mount, found as those the server started for it.
+  descendants() { local p; for p in "$@"; do echo "$p"; descendants $(pgrep -P "$p"); done; }
+  mkdir -p "$work/serve/stil/klas"
+  before="$(descendants $(pgrep -P "$sshd_pid") | sort)"
+  mount_as root "$work/serve/stil" "$work/pc8"
+  ls "$work/pc8" >/dev/null
+  stopped=($(comm -13 <(echo "$before") <(descendants $(pgrep -P "$sshd_pid") | sort)))
+  if [ ${#stopped[@]} = 0 ]; then
+    echo "stalled class folder: cannot find the server's processes of the mount"; failed=1
+  else
+    kill -STOP "${stopped[@]}"
+    mkdir -p "$work/home/stil"
+    # The program's thread that waits on the mount keeps the process (and its output) until
+    # the server answers again: its line is read once written.
+    "$sharer" --stil "$work/home/stil" "$work/pc8/klas" pc9-stil > "$work/stil.out" 2>>"$work/klas.log" &
+    sp=$!
+    for _ in $(seq 600); do grep -q "quit" "$work/stil.out" && break; sleep 0.1; done
+    kill -CONT "${stopped[@]}"
+    wait "$sp"
+    rc=$?
+    echo "stalled class folder: $(cat "$work/stil.out")"
+    [ "$rc" = 0 ] || failed=1
+    stopped=()
+  fi
 fi
 exit "$failed"
