@@ -6,6 +6,7 @@
 
 #include "shell/Draden.h"
 #include "shell/Instellingen.h"
+#include "shell/MapBestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,15 +75,15 @@ bool KlasDeler::spiegelGroei(const KlasMap& klas, const QString& spiegel)
     bool alles = map.exists();
     QStringList gezien;
     for (const QString& name : map.entryList({pattern}, QDir::Files)) {
-        QFile from(map.filePath(name));
-        if (name == eigen || name.startsWith(QLatin1Char('.')) || from.size() > instellingen::MaxGrootte)
+        if (name == eigen || name.startsWith(QLatin1Char('.')))
             continue;
-        if (!from.open(QIODevice::ReadOnly)) {
+        mapbestand::Fout fout = mapbestand::Fout::Geen;
+        const QByteArray text = mapbestand::lees(map.filePath(name), instellingen::MaxGrootte, &fout);
+        if (fout == mapbestand::Fout::Mislukt)
             alles = false;
-            continue;
-        }
+        if (fout != mapbestand::Fout::Geen)
+            continue; // gone, too big, or no file of its own (a link, a FIFO): passed over
         gezien << name;
-        const QByteArray text = from.read(instellingen::MaxGrootte);
         QFile before(hier.filePath(name));
         if (before.open(QIODevice::ReadOnly) && before.readAll() == text)
             continue;

@@ -7,12 +7,14 @@
 #include "history/Progress.h"
 #include "shell/Draden.h"
 #include "shell/Instellingen.h"
+#include "shell/MapBestand.h"
 #include "shell/SpelerNaam.h"
 
 #include <QAtomicInt>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -26,6 +28,10 @@
 #include <future>
 #include <mutex>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 NaamPlan::NaamPlan(const QVector<KlasMap::Wijziging>& changes)
 {
@@ -67,17 +73,29 @@ QStringList NaamPlan::bronnen(const QString& sleutel) const
 namespace {
 QAtomicInt s_verbindingen;
 
-/// Why another computer's copy cannot be read, looking at the file alone.
-std::optional<KlasMap::Reden> bekijkKopie(const QString& path)
+/// Opens another computer's copy as itself (never through a link, never a FIFO), checks its size
+/// and its first bytes; the descriptor (to be closed by the caller) or why it cannot be read.
+std::optional<KlasMap::Reden> bekijkKopie(const QString& path, int& fd)
 {
-    QFile f(path);
-    if (f.size() > KlasMap::MaxHistory)
-        return KlasMap::Reden::TeGroot;
-    if (!f.open(QIODevice::ReadOnly))
-        return KlasMap::Reden::Beschadigd;
-    if (f.read(16) != QByteArray("SQLite format 3\0", 16))
+    mapbestand::Fout fout = mapbestand::Fout::Geen;
+    fd = mapbestand::open(path, O_RDONLY, KlasMap::MaxHistory, &fout);
+    if (fd < 0)
+        return fout == mapbestand::Fout::TeGroot ? KlasMap::Reden::TeGroot
+               : fout == mapbestand::Fout::Vreemd ? KlasMap::Reden::Vreemd
+                                                   : KlasMap::Reden::Beschadigd;
+    char kop[16];
+    if (::pread(fd, kop, sizeof kop, 0) != qint64(sizeof kop) || QByteArray(kop, 16) != QByteArray("SQLite format 3\0", 16))
         return KlasMap::Reden::Vreemd;
     return std::nullopt;
+}
+
+/// Whether the name `path` still stands for the file open as `fd`: SQLite opens by name, and a
+/// classmate may swap a link in between.
+bool nogDezelfde(const QString& path, int fd)
+{
+    struct stat open {}, naam {};
+    return ::fstat(fd, &open) == 0 && ::lstat(QFile::encodeName(path).constData(), &naam) == 0
+           && S_ISREG(naam.st_mode) && open.st_dev == naam.st_dev && open.st_ino == naam.st_ino;
 }
 
 /// An open history: its connection (of this thread) and its schema version.
@@ -91,8 +109,13 @@ struct Bron {
 std::optional<KlasMap::Reden> metBron(const QString& path, bool kopie,
                                       const std::function<std::optional<KlasMap::Reden>(Bron&)>& work)
 {
+    int fd = -1;
+    const auto sluitFd = qScopeGuard([&] {
+        if (fd >= 0)
+            ::close(fd);
+    });
     if (kopie) {
-        if (const auto fout = bekijkKopie(path))
+        if (const auto fout = bekijkKopie(path, fd))
             return fout;
     } else if (!QFileInfo::exists(path)) {
         return std::nullopt; // nothing played here yet
@@ -112,6 +135,8 @@ std::optional<KlasMap::Reden> metBron(const QString& path, bool kopie,
         fout = [&]() -> std::optional<KlasMap::Reden> {
             if (!bron.db.open())
                 return KlasMap::Reden::Beschadigd;
+            if (kopie && !nogDezelfde(path, fd))
+                return KlasMap::Reden::Vreemd;
             QSqlQuery q(bron.db);
             if (kopie && (!q.exec(QStringLiteral("PRAGMA quick_check")) || !q.next()
                           || q.value(0).toString() != QLatin1String("ok")))
@@ -552,11 +577,13 @@ void KlasLezer::lees(const KlasMap& map, const QString& local)
         const QDir dir(map.map());
         const QString eigenGroei = QFileInfo(map.groeiCopy()).fileName();
         for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasMap::GroeiSuffix)}, QDir::Files)) {
-            QFile from(dir.filePath(name));
+            if (name == eigenGroei || name.startsWith(QLatin1Char('.')))
+                continue;
+            mapbestand::Fout fout = mapbestand::Fout::Geen;
+            const QByteArray text = mapbestand::lees(dir.filePath(name), instellingen::MaxGrootte, &fout);
             QFile to(groei->filePath(name));
-            if (name != eigenGroei && !name.startsWith(QLatin1Char('.')) && from.size() <= instellingen::MaxGrootte
-                && from.open(QIODevice::ReadOnly) && to.open(QIODevice::WriteOnly))
-                to.write(from.read(instellingen::MaxGrootte));
+            if (fout == mapbestand::Fout::Geen && to.open(QIODevice::WriteOnly))
+                to.write(text);
         }
         g.stuur(gen, [groei](KlasLezer& l) { l.m_groei = groei; });
         const NaamPlan plan(namen.toegepast);
@@ -646,7 +673,7 @@ void KlasLezer::bewaarAlles(const QString& path, char separator)
         };
         bool goed = file.open(QIODevice::WriteOnly) && klaslezen::leesAlles(local, plan, false, 20000, schrijf);
         for (const QString& path : map.kopieen())
-            if (goed && !bekijkKopie(path))
+            if (goed)
                 klaslezen::leesAlles(path, plan, true, 20000, schrijf); // one that cannot be read is passed over, as on the page
         if (goed && header) // nothing played: the header alone
             goed = schrijf({});

@@ -82,12 +82,21 @@ struct Buiten {
     QString geheim() const { return map + "/geheim.txt"; }
     QString namen() const { return map + "/namen"; }
     QString groei() const { return map + "/groei.ini"; }
+    QString history() const { return map + "/ander/" + HistoryStore::FileName; }
     QString doel(const QString& name) const
     {
+        if (name.endsWith(KlasMap::HistorySuffix) && !name.startsWith("pc1-anna"))
+            return history(); // another computer's name, linked to a history that is no copy
         return name.endsWith(KlasMap::NamenSuffix) ? namen() : name.endsWith(".groei.ini") ? groei() : geheim();
     }
     bool maak() const
     {
+        {
+            HistoryStore ander(map + "/ander");
+            for (int i = 0; i < 3; ++i)
+                if (!ander.recordCheck("Mila", 4, 4, i + 1))
+                    return false;
+        }
         QFile a(geheim()), b(namen());
         return QDir().mkpath(map) && a.open(QIODevice::WriteOnly) && a.write("van mij\n") > 0
             && b.open(QIODevice::WriteOnly)
@@ -145,6 +154,7 @@ TEST(KlasMap, FilesPlantedInTheClassFolderHarmNoOne)
         {"pc1-anna.groei.ini", true},
         {"pc1-anna.namen", true},
         {".pc1-anna.geschiedenis.sqlite.tmp-" + pid, false}, // an older program's temp name
+        {"pc2-bert.geschiedenis.sqlite", false},
         {"pc2-bert.namen", false},
         {"pc2-bert.groei.ini", false},
     };
