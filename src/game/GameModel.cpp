@@ -159,6 +159,7 @@ void GameModel::herstel()
     if (!stap)
         return;
     m_fase = Fase::Start;
+    m_vast = false;
     m_juistZichtbaar = false;
     m_meldingOpen = false;
     m_antwoordZichtbaar = false;
@@ -210,6 +211,7 @@ void GameModel::NieuweOefening()
 void GameModel::toonTrein()
 {
     m_fase = Fase::Onthouden;
+    m_vast = false;
     m_juistZichtbaar = false;
     m_meldingOpen = false;
     m_controleZichtbaar = false;
@@ -295,8 +297,43 @@ void GameModel::hervat()
 void GameModel::pakOp(int i)
 {
     Stap stap(*this, "pick up", m_fase == Fase::Bouwen && i >= 0 && i < PoolGrootte);
+    if (!stap)
+        return;
+    m_vast = true;
+    m_vastVan = -1;
+    m_vastPool = i;
+}
+
+void GameModel::tilOp(int k)
+{
+    Stap stap(*this, "lift", magOptillen(k));
+    if (!stap)
+        return;
+    m_vast = true;
+    m_vastVan = k;
+    m_vastPool = -1;
+}
+
+void GameModel::laatVallen()
+{
+    Stap stap(*this, "let go", true);
     if (stap)
-        m_gesleept = m_pool[i];
+        m_vast = false;
+}
+
+int GameModel::vastCode() const
+{
+    if (!m_vast)
+        return Leeg;
+    return m_vastVan < 0 ? pool(m_vastPool) : geplaatst(m_vastVan);
+}
+
+int GameModel::eersteLegePlaats() const
+{
+    for (int k = 0; k < m_wagens; ++k)
+        if (leegInSpel(k))
+            return k;
+    return -1;
 }
 
 bool GameModel::treinAf() const
@@ -317,22 +354,52 @@ bool GameModel::magOptillen(int k) const
     return neemtWagen(k) && m_geplaatst[k] != Leeg;
 }
 
+void GameModel::neerzetten(int j)
+{
+    m_vast = false;
+    m_teTekenen = true;
+    if (m_vastVan >= 0) {
+        std::swap(m_geplaatst[m_vastVan], m_geplaatst[j]);
+        return;
+    }
+    m_geplaatst[j] = m_pool[m_vastPool];
+    treinGevuld();
+}
+
+void GameModel::uitPlaats(int k)
+{
+    m_geplaatst[k] = Leeg;
+    m_juistZichtbaar = false;
+    m_teTekenen = true;
+}
+
 void GameModel::zet(int j)
 {
     // A place outside the exercise is hidden: a drop there lands nowhere.
-    Stap stap(*this, "drop", m_fase == Fase::Bouwen && neemtWagen(j));
+    Stap stap(*this, "drop", m_fase == Fase::Bouwen && m_vast && neemtWagen(j));
+    if (stap)
+        neerzetten(j);
+}
+
+void GameModel::tik()
+{
+    Stap stap(*this, "tap", m_fase == Fase::Bouwen && m_vast);
     if (!stap)
         return;
-    m_geplaatst[j] = m_gesleept;
-    m_teTekenen = true;
-    treinGevuld();
+    const int j = eersteLegePlaats();
+    if (m_vastVan >= 0)
+        uitPlaats(m_vastVan);
+    else if (j >= 0)
+        neerzetten(j);
+    m_vast = false;
 }
 
 void GameModel::verplaats(int van, int naar)
 {
     Stap stap(*this, "move", magOptillen(van) && neemtWagen(naar));
-    if (!stap || van == naar)
+    if (!stap)
         return;
+    m_vast = false;
     std::swap(m_geplaatst[van], m_geplaatst[naar]);
     m_teTekenen = true;
 }
@@ -342,20 +409,21 @@ void GameModel::haalWeg(int k)
     Stap stap(*this, "take out", magOptillen(k));
     if (!stap)
         return;
-    m_geplaatst[k] = Leeg;
-    m_juistZichtbaar = false;
-    m_teTekenen = true;
+    m_vast = false;
+    uitPlaats(k);
 }
 
-void GameModel::laatLos(int van, const Landing& landing)
+void GameModel::laatLos(const Landing& landing)
 {
-    if (landing.soort == Landing::Plaats && van < 0)
-        zet(landing.plaats);
-    else if (landing.soort == Landing::Plaats)
-        verplaats(van, landing.plaats);
-    else if (landing.soort == Landing::Pool && van >= 0)
-        haalWeg(van);
+    Stap stap(*this, "let go", m_fase == Fase::Bouwen && m_vast);
+    if (!stap)
+        return;
+    if (landing.soort == Landing::Plaats && neemtWagen(landing.plaats))
+        neerzetten(landing.plaats);
+    else if (landing.soort == Landing::Pool && m_vastVan >= 0)
+        uitPlaats(m_vastVan);
     // Nowhere: a wagon from the pool is gone, one from a place stays in it.
+    m_vast = false;
 }
 
 int GameModel::landingsPlaats(const QRect& wagen,
@@ -374,14 +442,14 @@ int GameModel::landingsPlaats(const QRect& wagen,
     return meest > 0 && meest * 3 >= oppervlak(wagen) ? beste : -1;
 }
 
-GameModel::Landing GameModel::waarHeen(int van, const QRect& wagen,
+GameModel::Landing GameModel::waarHeen(const QRect& wagen,
                                        const std::array<QRect, Plaatsen>& plaatsen,
                                        const QRect& pool) const
 {
     const int j = landingsPlaats(wagen, plaatsen);
     if (j >= 0)
         return {Landing::Plaats, j};
-    if (magOptillen(van) && !pool.isEmpty() && pool.contains(wagen.center()))
+    if (m_vast && magOptillen(m_vastVan) && !pool.isEmpty() && pool.contains(wagen.center()))
         return {Landing::Pool, -1};
     return {};
 }
@@ -431,6 +499,7 @@ void GameModel::controleer()
     if (!stap)
         return;
     m_fase = Fase::Gecontroleerd;
+    m_vast = false;
     m_juistZichtbaar = false;
     int juist = 0;
     for (int k = 0; k < m_wagens; ++k) {
@@ -558,15 +627,42 @@ int GameModel::plaatsInTop() const
     return 0;
 }
 
+namespace {
+bool isPlaats(int k)
+{
+    return k >= 0 && k < GameModel::Plaatsen;
+}
+}
+
+int GameModel::doel(int k) const
+{
+    return isPlaats(k) ? m_doel[k] : Leeg;
+}
+
+int GameModel::geplaatst(int k) const
+{
+    return isPlaats(k) ? m_geplaatst[k] : Leeg;
+}
+
+int GameModel::pool(int i) const
+{
+    return i >= 0 && i < PoolGrootte ? m_pool[i] : Leeg;
+}
+
+GameModel::Uitslag GameModel::plaatsUitslag(int k) const
+{
+    return isPlaats(k) ? m_plaatsUitslag[k] : Uitslag::Geen;
+}
+
 int GameModel::inPlaats(int k) const
 {
     switch (m_fase) {
     case Fase::Onthouden:
-        return m_doel[k];
+        return doel(k);
     case Fase::Bouwen:
     case Fase::Gecontroleerd:
     case Fase::Feest:
-        return m_geplaatst[k];
+        return geplaatst(k);
     case Fase::Start:
         break;
     }
@@ -575,7 +671,7 @@ int GameModel::inPlaats(int k) const
 
 bool GameModel::leegInSpel(int k) const
 {
-    return m_fase == Fase::Bouwen && k < m_wagens && m_geplaatst[k] == Leeg;
+    return neemtWagen(k) && m_geplaatst[k] == Leeg;
 }
 
 #include "moc_GameModel.cpp"

@@ -92,18 +92,26 @@ public:
     /// The memorise time is over: the places in play empty and the pool shows. Only while
     /// memorising; the clock calls it when the time has run (paused time not counted).
     void tijdOm();
-    /// A press on pool picture `i` picks up its wagon (kept until the next press). Only
-    /// while building.
+    /// A press on pool picture `i` picks up its wagon: it is held until it is put somewhere
+    /// or let go (a wagon held before is let go). Only while building.
     void pakOp(int i);
-    /// The wagon picked up is put in place `j` (one in play; another is refused, as empty
-    /// ground is); the completion test runs: the first time after a reset the hint is told
-    /// and "Juist ?" waits for `meldingGezien`, later it shows at once. Only while building.
+    /// The wagon in place `k` is lifted: held until it is put somewhere or let go (it shows in
+    /// its place meanwhile). Only while `magOptillen(k)`.
+    void tilOp(int k);
+    /// The wagon held is put in place `j` (one in play; another is refused, as empty ground
+    /// is) and let go: one from the pool is placed there, one lifted swaps with what `j` holds.
+    /// After a wagon from the pool the completion test runs: the first time after a reset the
+    /// hint is told and "Juist ?" waits for `meldingGezien`, later it shows at once. Only while
+    /// building with a wagon held.
     void zet(int j);
+    /// A tap on the wagon held (pressed and let go without moving) lets go of it: lifted, it
+    /// goes back to the pool; from the pool, it is put in the first empty place, if any.
+    void tik();
     /// The wagon in place `van` is dragged onto place `naar`: the two swap (an empty one
-    /// takes it). Only while building, both places in play.
+    /// takes it); a wagon held is let go. Only while building, both places in play.
     void verplaats(int van, int naar);
     /// The wagon in place `k` goes back to the pool: the place empties, and "Juist ?" hides
-    /// while the train is not full. Only while building.
+    /// while the train is not full; a wagon held is let go. Only while building.
     void haalWeg(int k);
     /// Where a wagon let go ends, as `waarHeen` tells; it is put there.
     struct Landing {
@@ -111,8 +119,11 @@ public:
         int plaats = -1;
         bool operator==(const Landing& o) const { return soort == o.soort && plaats == o.plaats; }
     };
-    /// Lets go of the wagon picked up from the pool (`van` -1) or lifted from place `van`.
-    void laatLos(int van, const Landing& landing);
+    /// Lets go of the wagon held at `landing`: on a place it is put there (as `zet`); lifted
+    /// and let go over the pool it goes back to it; else nothing moves.
+    void laatLos(const Landing& landing);
+    /// Lets go of the wagon held; nothing moves.
+    void laatVallen();
     /// The child closed the completion hint: "Juist ?" shows. Only while the hint is told.
     void meldingGezien();
     /// "Juist ?": counts place by place and keeps the running score in the top ten; then, as
@@ -153,9 +164,11 @@ public:
     /// The player's grow-along stand now (its count is that of the next grow-along train).
     const groei::Stand& stand();
     int locomotief() const { return m_locomotief; } ///< 1..6; 0 before the first exercise
-    int doel(int k) const { return m_doel[k]; }      ///< target code of place k, or Leeg
-    int geplaatst(int k) const { return m_geplaatst[k]; } ///< code dropped in place k, or Leeg
-    int pool(int i) const { return m_pool[i]; }       ///< code of pool picture i
+    // Index queries: a place is 0..Plaatsen-1, a pool picture 0..PoolGrootte-1; another
+    // index gets Leeg (Geen, false), as a verb refuses it.
+    int doel(int k) const;      ///< target code of place k, or Leeg
+    int geplaatst(int k) const; ///< code dropped in place k, or Leeg
+    int pool(int i) const;      ///< code of pool picture i
     /// The picture place k shows now: the target while memorising, else the wagon dropped.
     int inPlaats(int k) const;
     /// Whether place k shows its dotted outline (empty and in play while building).
@@ -168,7 +181,7 @@ public:
     Uitslag controle() const { return m_controleZichtbaar ? m_uitslag : Uitslag::Geen; }
     /// Right or wrong per place of the last check (Geen outside the check, and for places
     /// not in play).
-    Uitslag plaatsUitslag(int k) const { return m_plaatsUitslag[k]; }
+    Uitslag plaatsUitslag(int k) const;
     /// Running score and number of the exercise in progress (counts on past 32767).
     qint64 punten() const { return m_punten; }
     qint64 oefening() const { return m_oefening; }
@@ -184,8 +197,17 @@ public:
     /// Score and exercise number as the counters show them (updated at their moments).
     qint64 puntenGetoond() const { return m_puntenGetoond; }
     qint64 oefeningGetoond() const { return m_oefeningGetoond; }
-    /// The wagon picked up last (code), kept until the next press.
-    int gesleept() const { return m_gesleept; }
+    /// Whether a wagon is held (picked up or lifted and not yet put anywhere or let go).
+    bool houdtVast() const { return m_vast; }
+    /// Where the wagon held came from: the place it was lifted from, or -1 (from the pool, or
+    /// nothing held).
+    int vastVan() const { return m_vast ? m_vastVan : -1; }
+    /// The pool picture the wagon held was picked from, or -1 (lifted, or nothing held).
+    int vastPool() const { return m_vast && m_vastVan < 0 ? m_vastPool : -1; }
+    /// The code of the wagon held, or Leeg.
+    int vastCode() const;
+    /// The first place in play that is empty while building, or -1.
+    int eersteLegePlaats() const;
     /// Milliseconds of the memorise time still to come (0 outside it); the places empty when
     /// it reaches 0. Stands still while the game is covered.
     int restTijd() const;
@@ -201,10 +223,10 @@ public:
     /// most, if that covers at least a third of the picture; else -1. An empty rectangle
     /// is a place not on screen.
     int landingsPlaats(const QRect& wagen, const std::array<QRect, Plaatsen>& plaatsen) const;
-    /// Where a wagon let go at `wagen` ends: a place it lands on; else, lifted from place
-    /// `van` (>= 0) and let go over the pool (`pool`, empty when hidden), back in the pool;
-    /// else nowhere (a wagon from a place goes back to it).
-    Landing waarHeen(int van, const QRect& wagen, const std::array<QRect, Plaatsen>& plaatsen,
+    /// Where the wagon held, let go at `wagen`, ends: a place it lands on; else, lifted from
+    /// a place and let go over the pool (`pool`, empty when hidden), back in the pool; else
+    /// nowhere (a wagon from a place goes back to it).
+    Landing waarHeen(const QRect& wagen, const std::array<QRect, Plaatsen>& plaatsen,
                      const QRect& pool) const;
 
 signals:
@@ -251,6 +273,10 @@ private:
     bool treinAf() const;
     /// The completion test after a drop: the hint the first time, then "Juist ?".
     void treinGevuld();
+    /// Puts the wagon held in place `j` (in play) and lets go of it.
+    void neerzetten(int j);
+    /// Empties place `k`: its wagon back in the pool.
+    void uitPlaats(int k);
     /// Whether verb `stap` may be taken now (`mag`, and no other verb running); logs it when not.
     bool aanDeBeurt(const char* stap, bool mag) const;
     /// Hands out an event after the verb: `zend` emits it.
@@ -283,7 +309,11 @@ private:
     std::array<int, Plaatsen> m_geplaatst;
     std::array<int, PoolGrootte> m_pool;
     std::array<Uitslag, Plaatsen> m_plaatsUitslag;
-    int m_gesleept = 0;
+    // The wagon held: picked from pool picture m_vastPool (m_vastVan -1) or lifted from
+    // place m_vastVan.
+    bool m_vast = false;
+    int m_vastVan = -1;
+    int m_vastPool = -1;
     bool m_juistZichtbaar = false;
     bool m_meldingOpen = false; ///< the hint is told: "Juist ?" waits for it
     bool m_antwoordZichtbaar = false;

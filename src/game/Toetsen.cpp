@@ -11,12 +11,9 @@ int Toetsen::plaatsen() const
     return std::clamp(m_model.wagens(), 1, GameModel::Plaatsen);
 }
 
-int Toetsen::eersteLegePlaats() const
+void Toetsen::naarLegePlaats()
 {
-    for (int k = 0; k < plaatsen(); ++k)
-        if (m_model.leegInSpel(k))
-            return k;
-    return -1;
+    zetRing({Vak::Plaatsen, std::max(0, m_model.eersteLegePlaats())});
 }
 
 int Toetsen::codeOnderRing() const
@@ -29,9 +26,6 @@ int Toetsen::codeOnderRing() const
 void Toetsen::herstel()
 {
     m_ring = {};
-    m_vast = false;
-    m_van = -1;
-    m_poolVan = 0;
 }
 
 void Toetsen::zetRing(const Ring& ring)
@@ -55,10 +49,8 @@ void Toetsen::volgendeScan()
 
 Toetsen::Gevolg Toetsen::druk(Toets toets)
 {
-    if (m_model.fase() != GameModel::Fase::Bouwen) {
-        m_vast = false;
+    if (m_model.fase() != GameModel::Fase::Bouwen)
         return Gevolg::Niets;
-    }
     zetRing(m_ring); // the count of places may have changed since
     const bool pool = m_ring.vak == Vak::Pool;
     const int i = m_ring.index;
@@ -86,22 +78,19 @@ Toetsen::Gevolg Toetsen::druk(Toets toets)
         kies();
         return Gevolg::Genomen;
     case Toets::Terug:
-        if (!m_vast)
+        if (!m_model.houdtVast())
             return Gevolg::Niets;
         laatVallen();
         return Gevolg::Genomen;
     case Toets::Volgende:
         if (!pool)
             return Gevolg::VerderNa;
-        {
-            const int leeg = eersteLegePlaats();
-            zetRing({Vak::Plaatsen, leeg >= 0 ? leeg : 0});
-        }
+        naarLegePlaats();
         return Gevolg::Genomen;
     case Toets::Vorige:
         if (pool)
             return Gevolg::TerugVoor;
-        zetRing({Vak::Pool, m_vast && m_van < 0 ? m_poolVan : 0});
+        zetRing({Vak::Pool, std::max(0, m_model.vastPool())});
         return Gevolg::Genomen;
     }
     return Gevolg::Niets;
@@ -109,40 +98,32 @@ Toetsen::Gevolg Toetsen::druk(Toets toets)
 
 void Toetsen::kies()
 {
-    const bool pool = m_ring.vak == Vak::Pool;
     const int i = m_ring.index;
-    if (m_vast && m_van < 0 && pool)
-        m_vast = false; // another pool wagon chosen instead
-    if (!m_vast) {
-        if (pool) {
-            // Picked up: the ring goes to the first empty place, where it most likely goes.
-            m_model.pakOp(i);
-            m_vast = true;
-            m_van = -1;
-            m_poolVan = i;
-            const int leeg = eersteLegePlaats();
-            zetRing({Vak::Plaatsen, leeg >= 0 ? leeg : 0});
-        } else if (m_model.magOptillen(i)) {
-            m_vast = true;
-            m_van = i;
+    if (m_ring.vak == Vak::Pool) {
+        if (m_model.vastVan() >= 0) {
+            m_model.laatLos({GameModel::Landing::Pool, -1}); // put down over the pool: back to it
+            return;
         }
+        // Picked up (another pool wagon instead of one held): the ring goes to the first
+        // empty place, where it most likely goes.
+        m_model.pakOp(i);
+        if (m_model.houdtVast())
+            naarLegePlaats();
         return;
     }
-    m_vast = false;
-    if (m_van < 0 && !pool) {
-        m_model.zet(i);
-        zetRing({Vak::Pool, m_poolVan}); // back for the next wagon
-    } else if (m_van >= 0 && !pool) {
-        m_model.verplaats(m_van, i);
-    } else {
-        m_model.haalWeg(m_van); // put down over the pool: back to it
+    if (!m_model.houdtVast()) {
+        m_model.tilOp(i);
+        return;
     }
-    m_van = -1;
+    const int poolVan = m_model.vastPool();
+    m_model.zet(i);
+    if (poolVan >= 0)
+        zetRing({Vak::Pool, poolVan}); // back for the next wagon
 }
 
 void Toetsen::laatVallen()
 {
-    m_vast = false;
-    zetRing(m_van < 0 ? Ring{Vak::Pool, m_poolVan} : Ring{Vak::Plaatsen, m_van});
-    m_van = -1;
+    const int van = m_model.vastVan();
+    zetRing(van < 0 ? Ring{Vak::Pool, std::max(0, m_model.vastPool())} : Ring{Vak::Plaatsen, van});
+    m_model.laatVallen();
 }

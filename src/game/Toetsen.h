@@ -5,9 +5,10 @@
 #pragma once
 #include "game/GameModel.h"
 
-/// Playing by keys (and by one switch): where the ring stands over the pool and the places,
-/// and which wagon is held. Moves the ring; what it places goes through the model's verbs,
-/// as a drag does. No window: the game window draws the ring and turns keys into `druk`.
+/// Playing by keys (and by one switch): where the ring stands over the pool and the places.
+/// Moves the ring; what it picks up, lifts and places goes through the model's verbs, as a
+/// drag does (the wagon held is the model's). No window: the game window draws the ring and
+/// turns keys into `druk`.
 class Toetsen {
 public:
     /// The pool (7 x 4 pictures) or the row of places.
@@ -28,28 +29,23 @@ public:
 
     /// Takes a key. Only while building; the ring stays on the places in play.
     Gevolg druk(Toets toets);
-    /// Puts the ring at `ring` (clamped to what is in play); a held wagon stays held.
+    /// Puts the ring at `ring` (clamped to what is in play); a wagon held stays held.
     void zetRing(const Ring& ring);
     const Ring& ring() const { return m_ring; }
-    /// A wagon is held: picked from the pool (`van` -1) or lifted from place `van`.
-    bool houdtVast() const { return m_vast; }
-    int van() const { return m_van; }
     /// The wagon code under the ring, or GameModel::Leeg.
     int codeOnderRing() const;
-    /// The ring back on the first pool picture, nothing held (a new train).
+    /// The ring back on the first pool picture (a new train).
     void herstel();
     /// One step of the scan: over the pool row by row, then the places in play, round again.
     void volgendeScan();
 
 private:
     void kies();
-    void laatVallen(); ///< the held wagon back where it came from
-    int eersteLegePlaats() const;
+    void laatVallen(); ///< the wagon held back where it came from
+    /// The ring on the first empty place (the first place when none is).
+    void naarLegePlaats();
     int plaatsen() const; ///< places in play (at least 1)
 
     GameModel& m_model;
     Ring m_ring;
-    bool m_vast = false;
-    int m_van = -1;
-    int m_poolVan = 0; ///< the pool picture a held wagon was picked from
 };

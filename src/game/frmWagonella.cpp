@@ -815,8 +815,7 @@ void frmWagonella::toon()
         if (!start)
             imgTreintjeB[k]->setPicture(wagenBeeld(m_model.inPlaats(k)));
         shpTreintjeB[k]->setVisible(m_model.leegInSpel(k));
-        const bool versleepbaar = m_model.neemtWagen(k) && m_model.geplaatst(k) != GameModel::Leeg;
-        imgTreintjeB[k]->setCursor(versleepbaar ? Qt::OpenHandCursor : Qt::ArrowCursor);
+        imgTreintjeB[k]->setCursor(m_model.magOptillen(k) ? Qt::OpenHandCursor : Qt::ArrowCursor);
         const GameModel::Uitslag uitslag = m_model.plaatsUitslag(k);
         imgTeken[k]->setSoort(uitslag == GameModel::Uitslag::Goed  ? Teken::Goed
                               : uitslag == GameModel::Uitslag::Fout ? Teken::Fout
@@ -933,10 +932,9 @@ void frmWagonella::toonRing(bool zeggen)
     static_cast<Ring*>(ring)->dikte = dikte;
     // Half outside the picture: within the gap to the next one.
     ring->setGeometry(vak.adjusted(-dikte / 2, -dikte / 2, dikte / 2, dikte / 2));
-    if (m_toetsen.houdtVast()) {
+    if (m_model.houdtVast()) {
         // The wagon held hangs a little above where the ring is.
-        const int van = m_toetsen.van();
-        m_dragImage->setPicture(wagenBeeld(van < 0 ? m_model.gesleept() : m_model.geplaatst(van)));
+        m_dragImage->setPicture(wagenBeeld(m_model.vastCode()));
         m_dragImage->resize(slotRect(0).size());
         m_dragImage->move(vak.topLeft() - QPoint(0, vak.height() / 5));
         if (!pool) {
@@ -999,18 +997,10 @@ void frmWagonella::tik()
     m_dragging = false;
     m_dragImage->hide();
     doelLicht->hide();
-    const int van = std::exchange(m_vanPlaats, -1);
-    if (van >= 0) {
-        m_model.haalWeg(van);
+    const bool opgetild = m_model.vastVan() >= 0;
+    m_model.tik();
+    if (opgetild)
         toon(); // refused: the wagon shows in its place again
-        return;
-    }
-    for (int k = 0; k < m_model.wagens(); ++k) {
-        if (m_model.leegInSpel(k)) {
-            m_model.zet(k);
-            return;
-        }
-    }
 }
 
 void frmWagonella::kiesScan(bool aan, int ms)
@@ -1054,7 +1044,7 @@ void frmWagonella::scanStap()
     if (focusWidget() != fraWagens) {
         m_toetsen.zetRing({Toetsen::Vak::Pool, 0});
         fraWagens->setFocus(Qt::OtherFocusReason);
-    } else if (laatste && m_model.juistZichtbaar() && !m_toetsen.houdtVast()) {
+    } else if (laatste && m_model.juistZichtbaar() && !m_model.houdtVast()) {
         // After the places, "Juist ?" once the train is full.
         cmdControleer->setFocus(Qt::OtherFocusReason);
         toonRing(false);
@@ -1245,19 +1235,18 @@ bool frmWagonella::eventFilter(QObject* watched, QEvent* event)
         if (!m_scanAan)
             m_ringZichtbaar = false; // the mouse plays: no ring until a key is pressed
         m_toetsen.herstel();
-        if (pool.isValid()) {
+        m_model.laatVallen(); // one chosen by the keys
+        if (pool.isValid())
             imgWagen_MouseDown(pool.toInt());
-            m_vanPlaats = -1;
-        } else {
-            const int k = plaats.toInt();
-            if (!m_model.magOptillen(k))
-                return QWidget::eventFilter(watched, event);
-            m_vanPlaats = k;
-        }
-        const int code = pool.isValid() ? m_model.gesleept() : m_model.geplaatst(m_vanPlaats);
-        if (m_vanPlaats >= 0) { // lifted: its place shows empty until the drop
-            imgTreintjeB[m_vanPlaats]->setPicture({});
-            shpTreintjeB[m_vanPlaats]->show();
+        else
+            m_model.tilOp(plaats.toInt());
+        if (!m_model.houdtVast())
+            return QWidget::eventFilter(watched, event);
+        const int code = m_model.vastCode();
+        const int van = m_model.vastVan();
+        if (van >= 0) { // lifted: its place shows empty until the drop
+            imgTreintjeB[van]->setPicture({});
+            shpTreintjeB[van]->show();
         }
         // The wagon stays under the finger where it was taken.
         const QSize from = source->size();
@@ -1346,10 +1335,11 @@ void frmWagonella::endDrag(const QPoint& globalPos)
     doelLicht->hide();
     // The wagon lands where it is seen: on the place its picture covers most.
     const GameModel::Landing landing = m_model.waarHeen(
-        m_vanPlaats, m_dragImage->geometry(), plaatsRects(),
+        m_dragImage->geometry(), plaatsRects(),
         fraWagens->isVisibleTo(this) ? fraWagens->geometry() : QRect());
-    m_model.laatLos(m_vanPlaats, landing);
-    if (std::exchange(m_vanPlaats, -1) >= 0)
+    const bool opgetild = m_model.vastVan() >= 0;
+    m_model.laatLos(landing);
+    if (opgetild)
         toon(); // a wagon dropped nowhere goes back to its place
 
 }

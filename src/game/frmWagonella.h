@@ -285,8 +285,7 @@ private:
     /// "Juist ?" has just come: it pulses, what to press is said, the keys go to it.
     void wijsJuist();
     bool toets(QKeyEvent* event);
-    /// A press and release without a drag: a pool wagon to the first empty place, a placed
-    /// one back to the pool.
+    /// A press and release without a drag: the model's tap on the wagon held.
     void tik();
     void scanStap();
     /// Runs the scan while it is on, the pool has the focus and the game is not covered.
@@ -303,7 +302,6 @@ private:
     PictureBox* m_dragImage = nullptr; // follows the pointer while a wagon is dragged
     QPoint m_grab;                     // where the pointer holds the dragged picture
     bool m_dragging = false;
-    int m_vanPlaats = -1;              // the place a dragged wagon came from; -1: the pool
     QTimer m_aftelTimer;               // redraws the countdown while memorising
     GameModel::Fase m_getoond = GameModel::Fase::Start; // the phase last drawn
     bool m_sluiten = false;     // the quit question was answered: the close is ours

@@ -228,9 +228,9 @@ TEST(Exercise, DropsReplaceRepeatAndMissTheSlots)
     const int a = poolIndexOf(*g, "5");
     const int b = poolIndexOf(*g, "9");
 
-    // Beside the slots: nothing changes, but the pressed wagon is remembered.
+    // Beside the slots: nothing changes, and the wagon is let go.
     dragTo(*g, a, QPoint(g->slotRect(3).right() + 200, g->slotRect(3).center().y()));
-    EXPECT_EQ(m.gesleept(), 5);
+    EXPECT_FALSE(m.houdtVast());
     EXPECT_EQ(m.geplaatst(0), GameModel::Leeg);
     EXPECT_TRUE(ui(*g).shpTreintjeB[0]->isVisibleTo(g));
 

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "game/GameModel.h"
+#include "game/Toetsen.h"
 #include "random/RandomGetallen.h"
 #include "scores/ScoreStore.h"
 #include "shell/Groei.h"
@@ -691,17 +692,17 @@ TEST(GameModel, PlacedWagonsMoveSwapAndGoBackOnlyInPlacesInPlay)
         {"an empty place has nothing to move or take", {0, L, 2, 3, L, L},
          [](Spel& s) { s.m->verplaats(1, 0); s.m->haalWeg(1); }, {0, L, 2, 3, L, L}, false},
         {"let go on a place: the pool wagon is put there", {0, 1, L, L, L, L},
-         [](Spel& s) { s.m->pakOp(s.poolIndex(9)); s.m->laatLos(-1, {Landing::Plaats, 2}); },
+         [](Spel& s) { s.m->pakOp(s.poolIndex(9)); s.m->laatLos({Landing::Plaats, 2}); },
          {0, 1, 9, L, L, L}, false},
         {"a pool wagon let go over the pool is gone", {0, 1, L, L, L, L},
-         [](Spel& s) { s.m->pakOp(s.poolIndex(9)); s.m->laatLos(-1, {Landing::Pool, -1}); },
+         [](Spel& s) { s.m->pakOp(s.poolIndex(9)); s.m->laatLos({Landing::Pool, -1}); },
          {0, 1, L, L, L, L}, false},
         {"a lifted wagon let go on a place moves", {0, 1, 2, 3, L, L},
-         [](Spel& s) { s.m->laatLos(3, {Landing::Plaats, 0}); }, {3, 1, 2, 0, L, L}, true},
+         [](Spel& s) { s.m->tilOp(3); s.m->laatLos({Landing::Plaats, 0}); }, {3, 1, 2, 0, L, L}, true},
         {"a lifted wagon let go over the pool goes back", {0, 1, 2, 3, L, L},
-         [](Spel& s) { s.m->laatLos(3, {Landing::Pool, -1}); }, {0, 1, 2, L, L, L}, false},
+         [](Spel& s) { s.m->tilOp(3); s.m->laatLos({Landing::Pool, -1}); }, {0, 1, 2, L, L, L}, false},
         {"a lifted wagon let go nowhere stays", {0, 1, 2, 3, L, L},
-         [](Spel& s) { s.m->laatLos(3, {}); }, {0, 1, 2, 3, L, L}, true},
+         [](Spel& s) { s.m->tilOp(3); s.m->laatLos({}); }, {0, 1, 2, 3, L, L}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -776,17 +777,21 @@ TEST(GameModel, AWagonLandsWhereItsPictureCoversAThirdOfAPlace)
     Spel s;
     s.m->start();
     EXPECT_EQ(s.m->landingsPlaats(QRect(100, 0, 100, 60), plaatsen), -1); // while memorising
-    EXPECT_EQ(s.m->waarHeen(-1, QRect(100, 0, 100, 60), plaatsen, pool), nergens);
+    s.m->pakOp(0);
+    EXPECT_EQ(s.m->waarHeen(QRect(100, 0, 100, 60), plaatsen, pool), nergens);
     s.klok.stap(9000);
     s.zet(0, 4);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const QRect wagen(c.wagen, QSize(100, 60));
         EXPECT_EQ(s.m->landingsPlaats(wagen, plaatsen), c.plaats);
-        EXPECT_EQ(s.m->waarHeen(-1, wagen, plaatsen, pool), c.vanPool);
-        EXPECT_EQ(s.m->waarHeen(0, wagen, plaatsen, pool), c.vanPlaats);
-        EXPECT_EQ(s.m->waarHeen(0, wagen, plaatsen, QRect()), c.vanPlaats == inPool ? nergens : c.vanPlaats)
+        s.m->pakOp(0);
+        EXPECT_EQ(s.m->waarHeen(wagen, plaatsen, pool), c.vanPool);
+        s.m->tilOp(0);
+        EXPECT_EQ(s.m->waarHeen(wagen, plaatsen, pool), c.vanPlaats);
+        EXPECT_EQ(s.m->waarHeen(wagen, plaatsen, QRect()), c.vanPlaats == inPool ? nergens : c.vanPlaats)
             << "pool hidden";
+        s.m->laatVallen();
     }
 }
 
@@ -1060,5 +1065,159 @@ TEST(GameModelGroei, ACelebrationWhenTheCountGoesUpOrAfterFiveRightAtAFixedCount
         s.bezorg();
         EXPECT_EQ(s.m->fase(), Fase::Start);
         EXPECT_TRUE(s.m->start());
+    }
+}
+
+TEST(GameModel, TheSameTrainByDragTapOrKeysGivesTheSameCheckAndPoints)
+{
+    // Each way puts wagon `code` in place `k`, the places filled from the left, by the
+    // model's verbs alone (the keys through a ring of their own).
+    using Zet = std::function<void(Spel&, int k, int code)>;
+    struct Case {
+        const char* what;
+        Zet zet;
+    };
+    const Case cases[] = {
+        {"dragged onto the place",
+         [](Spel& s, int k, int code) {
+             s.m->pakOp(s.poolIndex(code));
+             s.m->laatLos({Landing::Plaats, k});
+         }},
+        {"tapped: to the first empty place",
+         [](Spel& s, int, int code) {
+             s.m->pakOp(s.poolIndex(code));
+             s.m->tik();
+         }},
+        {"chosen by the keys",
+         [](Spel& s, int k, int code) {
+             Toetsen toetsen(*s.m);
+             toetsen.zetRing({Toetsen::Vak::Pool, s.poolIndex(code)});
+             toetsen.druk(Toetsen::Toets::Kies);
+             toetsen.zetRing({Toetsen::Vak::Plaatsen, k});
+             toetsen.druk(Toetsen::Toets::Kies);
+         }},
+        {"dragged to the wrong place, then swapped by a lift",
+         [](Spel& s, int k, int code) {
+             s.m->pakOp(s.poolIndex(code));
+             s.m->laatLos({Landing::Plaats, k});
+             if (k % 2 == 1) { // two places swapped, and swapped back
+                 s.m->tilOp(k);
+                 s.m->zet(k - 1);
+                 s.m->tilOp(k - 1);
+                 s.m->laatLos({Landing::Plaats, k});
+             }
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spel s;
+        s.sluitUitslag = false; // the signs stay to be read
+        s.m->kiesWagens(4);
+        s.startEnWacht();
+        const int fout = (s.m->doel(2) + 1) % GameModel::PoolGrootte; // place 2 wrong
+        for (int k = 0; k < 4; ++k) {
+            c.zet(s, k, k == 2 ? fout : s.m->doel(k));
+            EXPECT_FALSE(s.m->houdtVast()) << k; // each wagon placed is let go
+            s.bezorg();
+        }
+        EXPECT_EQ(s.meldingen.size(), 1);
+        ASSERT_TRUE(s.m->juistZichtbaar());
+        s.controleer();
+        EXPECT_EQ(s.m->punten(), 3);
+        ASSERT_EQ(s.uitslagen.size(), 1);
+        EXPECT_EQ(s.uitslagen[0], (std::pair<bool, int>{false, 3}));
+        for (int k = 0; k < 4; ++k) {
+            EXPECT_EQ(s.m->geplaatst(k), k == 2 ? fout : s.m->doel(k)) << k;
+            EXPECT_EQ(s.m->plaatsUitslag(k), k == 2 ? Uitslag::Fout : Uitslag::Goed) << k;
+        }
+    }
+}
+
+TEST(GameModel, OnlyAWagonHeldIsPutAndOnlyOnce)
+{
+    Spel s;
+    s.startEnWacht();
+    s.m->zet(0); // nothing picked up
+    s.m->tik();
+    s.m->laatLos({Landing::Plaats, 0});
+    for (int k = 0; k < GameModel::Plaatsen; ++k)
+        EXPECT_EQ(s.m->geplaatst(k), GameModel::Leeg) << k;
+
+    const int code = s.m->pool(3);
+    s.m->pakOp(3);
+    EXPECT_TRUE(s.m->houdtVast());
+    EXPECT_EQ(s.m->vastCode(), code);
+    EXPECT_EQ(s.m->vastPool(), 3);
+    s.m->zet(1);
+    s.m->zet(2); // one pickup places once
+    s.m->zet(3);
+    EXPECT_EQ(s.m->geplaatst(1), code);
+    EXPECT_EQ(s.m->geplaatst(2), GameModel::Leeg);
+    EXPECT_EQ(s.m->geplaatst(3), GameModel::Leeg);
+    EXPECT_FALSE(s.m->houdtVast());
+    EXPECT_EQ(s.m->vastCode(), GameModel::Leeg);
+
+    // Let go nowhere, or by a verb that names its places, nothing is held any more.
+    s.m->pakOp(4);
+    s.m->laatLos({});
+    EXPECT_FALSE(s.m->houdtVast());
+    s.m->zet(0);
+    EXPECT_EQ(s.m->geplaatst(0), GameModel::Leeg);
+    s.m->tilOp(1);
+    EXPECT_EQ(s.m->vastVan(), 1);
+    s.m->verplaats(1, 0);
+    EXPECT_FALSE(s.m->houdtVast());
+    s.m->zet(3);
+    EXPECT_EQ(s.m->geplaatst(3), GameModel::Leeg);
+    s.m->tilOp(2); // empty: nothing to lift
+    EXPECT_FALSE(s.m->houdtVast());
+
+    // A new train lets go of a wagon held.
+    s.m->pakOp(5);
+    s.m->herstel();
+    EXPECT_FALSE(s.m->houdtVast());
+}
+
+TEST(GameModel, IndexQueriesOutsideTheirRangeAnswerEmpty)
+{
+    // The arrays lie side by side: a range not checked reads a neighbour, which holds codes
+    // (six wagons, all placed) or an empty place (four wagons).
+    struct Case {
+        const char* what;
+        int wagens;
+        std::function<int(const GameModel&)> vraag;
+        int verwacht;
+    };
+    const int L = GameModel::Leeg;
+    const int geen = int(Uitslag::Geen);
+    const Case cases[] = {
+        {"target before the first place", 6, [](const GameModel& m) { return m.doel(-1); }, L},
+        {"target past the last place", 6, [](const GameModel& m) { return m.doel(6); }, L},
+        {"placed before the first place", 6, [](const GameModel& m) { return m.geplaatst(-1); }, L},
+        {"placed past the last place", 6, [](const GameModel& m) { return m.geplaatst(6); }, L},
+        {"pool before the first picture", 6, [](const GameModel& m) { return m.pool(-1); }, L},
+        {"pool past the last picture", 6, [](const GameModel& m) { return m.pool(28); }, L},
+        {"shown before the first place", 6, [](const GameModel& m) { return m.inPlaats(-1); }, L},
+        {"shown past the last place", 6, [](const GameModel& m) { return m.inPlaats(6); }, L},
+        {"sign before the first place", 6,
+         [](const GameModel& m) { return int(m.plaatsUitslag(-1)); }, geen},
+        {"sign past the last place", 6, [](const GameModel& m) { return int(m.plaatsUitslag(6)); },
+         geen},
+        {"empty outline before the first place", 4,
+         [](const GameModel& m) { return int(m.leegInSpel(-1)); }, 0},
+        {"empty outline past the last place", 4,
+         [](const GameModel& m) { return int(m.leegInSpel(6)); }, 0},
+        {"lift before the first place", 4, [](const GameModel& m) { return int(m.magOptillen(-1)); },
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Spel s;
+        s.m->kiesWagens(c.wagens);
+        s.startEnWacht();
+        for (int k = 0; k < c.wagens; ++k)
+            s.zet(k, s.m->doel(k));
+        ASSERT_EQ(s.m->fase(), Fase::Bouwen);
+        EXPECT_EQ(c.vraag(*s.m), c.verwacht);
     }
 }

@@ -104,7 +104,7 @@ TEST(Toetsen, ArrowsMoveTheRingOverThePoolGridAndThePlacesInPlayOnly)
             EXPECT_EQ(b.toetsen->druk(t), Gevolg::Genomen);
         EXPECT_EQ(b.toetsen->ring().vak, c.naar.vak);
         EXPECT_EQ(b.toetsen->ring().index, c.naar.index);
-        EXPECT_FALSE(b.toetsen->houdtVast());
+        EXPECT_FALSE(b.m->houdtVast());
         EXPECT_EQ(b.trein(), std::vector<int>(c.wagens, GameModel::Leeg)); // moving places nothing
     }
 }
@@ -125,13 +125,13 @@ TEST(Toetsen, ChooseTakesAPoolWagonAndPutsItInThePlaceChosen)
     const int code = b.m->pool(8);
     EXPECT_EQ(b.toetsen->codeOnderRing(), code);
     b.druk({T::Kies});
-    ASSERT_TRUE(b.toetsen->houdtVast());
-    EXPECT_EQ(b.toetsen->van(), -1);
+    ASSERT_TRUE(b.m->houdtVast());
+    EXPECT_EQ(b.m->vastVan(), -1);
     // The ring waits on the first empty place; the arrows choose another.
     EXPECT_EQ(b.toetsen->ring(), (Ring{Vak::Plaatsen, 0}));
     b.druk({T::Rechts, T::Rechts, T::Kies});
     EXPECT_EQ(b.trein(), (std::vector<int>{GameModel::Leeg, GameModel::Leeg, code, GameModel::Leeg}));
-    EXPECT_FALSE(b.toetsen->houdtVast());
+    EXPECT_FALSE(b.m->houdtVast());
     // Back on the pool picture it came from, for the next one.
     EXPECT_EQ(b.toetsen->ring(), (Ring{Vak::Pool, 8}));
     b.druk({T::Kies});
@@ -172,7 +172,7 @@ TEST(Toetsen, PlacedWagonsSwapGoBackToThePoolAndEscapePutsBack)
         for (int x : c.trein)
             verwacht.push_back(x == 0 ? a : x == 1 ? w : GameModel::Leeg);
         EXPECT_EQ(b.trein(), verwacht);
-        EXPECT_EQ(b.toetsen->houdtVast(), c.vast);
+        EXPECT_EQ(b.m->houdtVast(), c.vast);
     }
 }
 
@@ -183,7 +183,7 @@ TEST(Toetsen, EscapePutsAPoolWagonBackAndIsLeftAloneWhenNothingIsHeld)
     EXPECT_EQ(b.toetsen->druk(T::Terug), Gevolg::Niets);
     b.druk({T::Kies, T::Rechts});
     EXPECT_EQ(b.toetsen->druk(T::Terug), Gevolg::Genomen);
-    EXPECT_FALSE(b.toetsen->houdtVast());
+    EXPECT_FALSE(b.m->houdtVast());
     EXPECT_EQ(b.toetsen->ring(), (Ring{Vak::Pool, 10}));
     b.druk({T::Kies}); // picked again: the escape placed nothing
     EXPECT_EQ(b.trein(), std::vector<int>(4, GameModel::Leeg));
