@@ -321,19 +321,17 @@ void Program::prepareGame()
     });
     m_game->setAttribute(Qt::WA_DeleteOnClose);
     // The memorise time stops with the window, as its other timers do: the game waits for good.
-    connect(m_game, &QObject::destroyed, m_model.get(), [this] { m_model->pauzeer(); });
+    connect(m_game, &QObject::destroyed, m_model.get(),
+            [this] { m_eindDekking.emplace(m_model->bedek()); });
     // A help window in front covers the game: it waits meanwhile.
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, m_model.get(), [this](QWindow* focus) {
         bool voor = false;
         for (QWidget* w : QApplication::topLevelWidgets())
             voor = voor || (focus && qobject_cast<frmHelp*>(w) && w->windowHandle() == focus);
-        if (voor == m_helpVoor)
-            return;
-        m_helpVoor = voor;
-        if (voor)
-            m_model->pauzeer();
-        else
-            m_model->hervat();
+        if (!voor)
+            m_helpDekking.reset();
+        else if (!m_helpDekking)
+            m_helpDekking.emplace(m_model->bedek());
     });
     connect(m_game, &frmWagonella::aboutRequested, this, &Program::showGebruik);
     connect(m_game, &frmWagonella::taalGekozen, this, &Program::kiesTaal);

@@ -6,6 +6,7 @@
 #include "animgif/AnimGif.h"
 #include "app/Omgeving.h"
 #include "audio/AudioBackend.h"
+#include "game/GameModel.h"
 #include "help/HelpVensters.h"
 #include "history/HistoryStore.h"
 #include "history/KlasDeler.h"
@@ -142,7 +143,9 @@ private:
     EchteOmgeving m_echteOmgeving;
     Omgeving& m_omgeving;
     QString Naam;
-    bool m_helpVoor = false; // a help window is in front: the game waits
+    // Covers of the game: a help window in front; the game window gone (for good).
+    std::optional<GameModel::Dekking> m_helpDekking;
+    std::optional<GameModel::Dekking> m_eindDekking;
     std::future<LoadedAudio> m_audioLoading;
     /// Set when the program goes while its sound still loads: the load makes nothing more.
     std::shared_ptr<std::atomic<bool>> m_audioVerlaten = std::make_shared<std::atomic<bool>>(false);

@@ -280,12 +280,24 @@ void GameModel::pauzeer()
     m_rest = rest;
 }
 
+GameModel::Dekking::Dekking(GameModel& model) : m_model(&model)
+{
+    model.pauzeer();
+}
+
+GameModel::Dekking::~Dekking()
+{
+    if (m_model)
+        m_model->hervat();
+}
+
+GameModel::Dekking GameModel::bedek()
+{
+    return Dekking(*this);
+}
+
 void GameModel::hervat()
 {
-    if (m_pauzes == 0) {
-        qCWarning(lcSpel, "resumed more often than paused");
-        return;
-    }
     if (--m_pauzes > 0 || m_rest < 0)
         return;
     if (m_fase == Fase::Onthouden)

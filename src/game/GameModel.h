@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QObject>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <array>
@@ -142,11 +143,25 @@ public:
     /// dealt. Only during a celebration.
     void feestGezien();
 
-    /// Something covers the game (a box, the about screen, a panel, a help window in front):
-    /// the memorise time stands still. Counted: each `pauzeer` is ended by one `hervat`.
-    void pauzeer();
-    /// One cover less; when none is left the memorise time runs on where it stood.
-    void hervat();
+    /// A cover of the game (a box, the about screen, a panel, a help window in front): while
+    /// any is held the memorise time stands still; it runs on where it stood when the last
+    /// goes. Taken from `bedek` and released when it goes (moved from, it holds nothing); it
+    /// may outlive the model.
+    class Dekking {
+    public:
+        Dekking(Dekking&& o) noexcept : m_model(o.m_model) { o.m_model = nullptr; }
+        Dekking(const Dekking&) = delete;
+        Dekking& operator=(const Dekking&) = delete;
+        Dekking& operator=(Dekking&&) = delete;
+        ~Dekking();
+
+    private:
+        friend class GameModel;
+        explicit Dekking(GameModel& model);
+        QPointer<GameModel> m_model;
+    };
+    /// Covers the game until the cover returned goes.
+    [[nodiscard]] Dekking bedek();
 
     // Queries.
     Fase fase() const { return m_fase; }
@@ -283,6 +298,8 @@ private:
     void meld(std::function<void()> zend);
     void bezorg();
     void zetTijd(qint64 ms);
+    void pauzeer(); ///< one cover more
+    void hervat();  ///< one cover less
 
     Services m_s;
     int m_gekozenWagens = 4;
@@ -330,7 +347,7 @@ private:
     std::unique_ptr<Wekker> m_tmrTijd;
     qint64 m_tijdOm = -1; ///< clock time it runs out; -1: not running
     qint64 m_rest = 0;    ///< ms left while covered
-    int m_pauzes = 0;
+    int m_pauzes = 0; ///< covers held (Dekking)
 
     // One verb at a time; what it changed is drawn when it ends.
     const char* m_bezig = nullptr;

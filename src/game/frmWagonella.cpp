@@ -154,18 +154,6 @@ private:
     std::vector<int> m_delays = std::vector<int>(1, 0); // in step with m_elements
 };
 
-/// The game waits while a box stands over it.
-class Dekking {
-public:
-    explicit Dekking(GameModel& model) : m_model(model) { m_model.pauzeer(); }
-    ~Dekking() { m_model.hervat(); }
-    Dekking(const Dekking&) = delete;
-    Dekking& operator=(const Dekking&) = delete;
-
-private:
-    GameModel& m_model;
-};
-
 /// The ring of the keys over a pool picture or a place.
 class Ring : public QWidget {
 public:
@@ -1159,7 +1147,7 @@ void frmWagonella::toonMelding(int wagens)
     stil();
     zeg(gezegd::treinVol());
     {
-        const Dekking dekking(m_model);
+        const GameModel::Dekking dekking = m_model.bedek();
         m_s.dialogs.messageBox(Controle::meldingTekst(wagens), Dialogs::Information,
                                //: Title of the message box when every place is filled; read aloud before its text.
                                tr("HET TREINTJE IS AF."));
@@ -1171,7 +1159,7 @@ void frmWagonella::toonMelding(int wagens)
 
 void frmWagonella::toonNietBewaard()
 {
-    const Dekking dekking(m_model);
+    const GameModel::Dekking dekking = m_model.bedek();
     m_s.dialogs.messageBox(
         //: Message box when the score table cannot be written; not read aloud.
         tr("Je punten kunnen op deze computer niet bewaard worden.\n"
@@ -1386,7 +1374,7 @@ void frmWagonella::toonUitslag(bool goed, int juist)
     zeg(gezegd::uitslag(goed, juist, nogEens));
     int antwoord = Dialogs::AnswerOk;
     {
-        const Dekking dekking(m_model);
+        const GameModel::Dekking dekking = m_model.bedek();
         antwoord = m_s.dialogs.resultBox(uitslag);
     }
     stil();
@@ -1451,8 +1439,8 @@ void frmWagonella::tmrAnimGif_Timer()
 void frmWagonella::imgInfo_Click()
 {
     // The game waits under the about screen until it is shown again.
-    if (!std::exchange(m_infoOpen, true))
-        m_model.pauzeer();
+    if (!m_infoDekking)
+        m_infoDekking.emplace(m_model.bedek());
     emit aboutRequested();
     hide();
 }
@@ -1460,8 +1448,7 @@ void frmWagonella::imgInfo_Click()
 void frmWagonella::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (std::exchange(m_infoOpen, false))
-        m_model.hervat();
+    m_infoDekking.reset();
 }
 
 void frmWagonella::imgMuziek_Click()
@@ -1472,8 +1459,8 @@ void frmWagonella::imgMuziek_Click()
 void frmWagonella::imgMuziek2_Click()
 {
     // The game waits while the chooser stands over it.
-    if (fraMuziek->isHidden())
-        m_model.pauzeer();
+    if (!m_muziekDekking)
+        m_muziekDekking.emplace(m_model.bedek());
     imgMuziek2->setEnabled(false);
     fraMuziek->show();
     fraMuziek->raise();
@@ -1487,8 +1474,7 @@ void frmWagonella::optMuziek_Click(int index)
 
 void frmWagonella::cmdMuziekKeuze_Click()
 {
-    if (!fraMuziek->isHidden())
-        m_model.hervat();
+    m_muziekDekking.reset();
     fraMuziek->hide();
     imgMuziek2->setEnabled(true);
     emit musicChosen();
@@ -1511,7 +1497,7 @@ void frmWagonella::imgSluiten_Click()
     int answer = VerderSpelen;
     {
         // A stray click must not end the game: the default answer goes back to it.
-        const Dekking dekking(m_model);
+        const GameModel::Dekking dekking = m_model.bedek();
         m_vraagOpen = true;
         answer = m_s.dialogs.question(
             //: The quit question and its title, then its three buttons (& marks the access key).

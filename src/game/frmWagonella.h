@@ -16,6 +16,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <vector>
 
@@ -306,7 +307,9 @@ private:
     GameModel::Fase m_getoond = GameModel::Fase::Start; // the phase last drawn
     bool m_sluiten = false;     // the quit question was answered: the close is ours
     bool m_vraagOpen = false;   // the quit question is open
-    bool m_infoOpen = false;    // hidden under the about screen, the game waiting
+    // Covers of the game held while the about screen or the music chooser stands over it.
+    std::optional<GameModel::Dekking> m_infoDekking;
+    std::optional<GameModel::Dekking> m_muziekDekking;
     bool m_helpDubbel = false;  // the "?" press was the second of a double click
     std::unique_ptr<Wekker> m_startPuls; // the next step of "Starten"'s pulse
     qint64 m_pulsBegin = 0;                 // when the pulse began, on the game's clock

@@ -20,6 +20,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -538,17 +539,27 @@ TEST(GameModel, TheMemoriseTimeStandsStillWhileTheGameIsCovered)
     Spel s;
     s.m->start();
     s.klok.stap(3000);
-    s.m->pauzeer(); // the about screen
+    std::optional<GameModel::Dekking> info(s.m->bedek()); // the about screen
     EXPECT_TRUE(s.m->gepauzeerd());
     EXPECT_FALSE(s.m->tijdLoopt());
     s.klok.stap(60000);
     EXPECT_EQ(s.m->restTijd(), 6000);
     EXPECT_EQ(s.m->fase(), Fase::Onthouden);
-    s.m->pauzeer(); // and a box over it
-    s.m->hervat();
+    {
+        const GameModel::Dekking box = s.m->bedek(); // and a box over it
+    }
     s.klok.stap(60000);
     EXPECT_EQ(s.m->restTijd(), 6000);
-    s.m->hervat();
+    {
+        // Moved on, a cover is still one: it is released once, by its last holder.
+        GameModel::Dekking eerst = s.m->bedek();
+        std::optional<GameModel::Dekking> verder(std::move(eerst));
+        s.klok.stap(60000);
+        EXPECT_EQ(s.m->restTijd(), 6000);
+    }
+    s.klok.stap(60000);
+    EXPECT_EQ(s.m->restTijd(), 6000);
+    info.reset();
     EXPECT_FALSE(s.m->gepauzeerd());
     EXPECT_TRUE(s.m->tijdLoopt());
     s.klok.stap(5999);
@@ -561,22 +572,14 @@ TEST(GameModel, TheMemoriseTimeStandsStillWhileTheGameIsCovered)
     s.bouw(4);
     s.sluitUitslag = false;
     s.controleer();
-    s.m->pauzeer();
+    info.emplace(s.m->bedek());
     s.m->uitslagGezien();
     s.klok.stap(30000);
     EXPECT_EQ(s.m->fase(), Fase::Onthouden);
     EXPECT_EQ(s.m->restTijd(), 9000);
-    s.m->hervat();
+    info.reset();
     s.klok.stap(9000);
     EXPECT_EQ(s.m->fase(), Fase::Bouwen);
-
-    // Resumed more often than paused: the next cover still stops the time.
-    s.m->hervat();
-    s.m->herstel();
-    s.m->start();
-    s.m->pauzeer();
-    s.klok.stap(10000);
-    EXPECT_EQ(s.m->fase(), Fase::Onthouden);
 }
 
 TEST(GameModel, SoundsFollowTheSettingAtTheCheckAndReloadAtTheReset)

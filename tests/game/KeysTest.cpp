@@ -322,11 +322,12 @@ TEST(Scan, TheRingStepsByItselfOnTheClockSpaceChoosesAndTheChoiceIsKept)
     toets(*g, Qt::Key_Space);
     EXPECT_EQ(m.geplaatst(1), m.pool(3));
     // Covered by a box, it waits.
-    m.pauzeer();
-    const Toetsen::Ring stil = g->toetsen().ring();
-    t.klok.stap(6000);
-    EXPECT_EQ(g->toetsen().ring(), stil);
-    m.hervat();
+    {
+        const GameModel::Dekking box = m.bedek();
+        const Toetsen::Ring stil = g->toetsen().ring();
+        t.klok.stap(6000);
+        EXPECT_EQ(g->toetsen().ring(), stil);
+    }
 
     // Slower: 2.5 s a step; kept for the next start with the choice to scan.
     ui(*g).spnScan->setValue(2.5);
