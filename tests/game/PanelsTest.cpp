@@ -15,6 +15,7 @@
 #include <QDoubleSpinBox>
 #include <QImageReader>
 #include <QRadioButton>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace driver;
@@ -83,6 +84,46 @@ TEST(Music, ChooserPanelPassesTheTagAndOkStartsTheChoice)
     click(ui(*g).cmdMuziekKeuze);
     EXPECT_FALSE(ui(*g).fraMuziek->isVisibleTo(g));
     EXPECT_TRUE(ui(*g).imgMuziek2->isEnabled());
+}
+
+TEST(Music, TheGameWaitsUnderTheChooserAndUnderTheAboutScreenUntilTheLastGoes)
+{
+    struct Case {
+        const char* what;
+        bool overInfo;     // the about screen is opened over the chooser
+        bool infoEerst;    // of the two, the about screen goes first
+    };
+    const Case cases[] = {
+        {"the chooser alone", false, false},
+        {"the about screen goes first", true, true},
+        {"the chooser goes first", true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgram t;
+        frmWagonella* g = t.program->createGame();
+        g->show();
+        g->cmdStarten_Click();
+        t.klok.stap(1000);
+        click(ui(*g).imgMuziek2);
+        if (c.overInfo)
+            click(ui(*g).imgInfo);
+        t.klok.stap(60000);
+        EXPECT_EQ(g->model().restTijd(), 8000);
+        const std::function<void()> sluitInfo = [&] { g->show(); };
+        const std::function<void()> sluitMuziek = [&] { click(ui(*g).cmdMuziekKeuze); };
+        if (c.overInfo) {
+            (c.infoEerst ? sluitInfo : sluitMuziek)();
+            t.klok.stap(60000);
+            EXPECT_EQ(g->model().restTijd(), 8000); // one cover still stands
+            EXPECT_TRUE(g->model().gepauzeerd());
+        }
+        (c.overInfo && !c.infoEerst ? sluitInfo : sluitMuziek)();
+        EXPECT_FALSE(g->model().gepauzeerd());
+        t.klok.stap(7999);
+        EXPECT_EQ(g->model().restTijd(), 1);
+        EXPECT_EQ(g->model().fase(), GameModel::Fase::Onthouden);
+    }
 }
 
 TEST(Animation, StartenSetsTheLittleTrainMovingWithItsOwnDelays)
