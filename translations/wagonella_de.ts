@@ -1295,10 +1295,10 @@ Fortfahren?</translation>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
-(typ de naam van het andere kind; het houdt zijn naam)</source>
+(kies het andere kind; het houdt zijn naam)</source>
         <translation>%1 ist dasselbe Kind wie…
 
-(tippen Sie den Namen des anderen Kindes ein; es behält seinen Namen)</translation>
+(wählen Sie das andere Kind; es behält seinen Namen)</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

@@ -1295,10 +1295,10 @@ Continue?</translation>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
-(typ de naam van het andere kind; het houdt zijn naam)</source>
+(kies het andere kind; het houdt zijn naam)</source>
         <translation>%1 is the same child as…
 
-(type the name of the other child; that child keeps their name)</translation>
+(choose the other child; that child keeps their name)</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

@@ -1295,10 +1295,10 @@ Continuer&#x202f;?</translation>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
-(typ de naam van het andere kind; het houdt zijn naam)</source>
+(kies het andere kind; het houdt zijn naam)</source>
         <translation>%1 est le même enfant que…
 
-(tapez le nom de l&apos;autre enfant&#x202f;; il garde son nom)</translation>
+(choisissez l&apos;autre enfant&#x202f;; il garde son nom)</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

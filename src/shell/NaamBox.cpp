@@ -70,6 +70,42 @@ void GroteKnop::focusInEvent(QFocusEvent* event)
 }
 
 namespace {
+class ReturnFilter : public QObject {
+public:
+    ReturnFilter(QCompleter* aanvuller, QLineEdit* veld, std::function<void()> antwoord)
+        : QObject(aanvuller), m_aanvuller(aanvuller), m_veld(veld), m_antwoord(std::move(antwoord))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QAbstractItemView* lijst = m_aanvuller->popup();
+        const QModelIndex gemarkeerd = lijst->currentIndex();
+        if (gemarkeerd.isValid() && lijst->selectionModel()->isSelected(gemarkeerd))
+            m_veld->setText(gemarkeerd.data(m_aanvuller->completionRole()).toString());
+        lijst->hide();
+        m_antwoord();
+        return true;
+    }
+
+private:
+    QCompleter* m_aanvuller;
+    QLineEdit* m_veld;
+    std::function<void()> m_antwoord;
+};
+}
+
+void returnAntwoordt(QCompleter* aanvuller, QLineEdit* veld, std::function<void()> antwoord)
+{
+    // Installed after the completer's own filter, so it sees the key first.
+    aanvuller->popup()->installEventFilter(new ReturnFilter(aanvuller, veld, std::move(antwoord)));
+}
+
+namespace {
 /// A ring a child sees where the pointer or the keys are, on white buttons; its widths grow
 /// with the text of `font`.
 QString knopStijl(const QFont& font)
@@ -167,6 +203,10 @@ NaamBox::NaamBox(const Dialogs::NaamVraag& vraag, std::function<void(const QStri
     m_aanvuller->popup()->setFont(font);
     connect(m_veld, &QLineEdit::textEdited, this, &NaamBox::getypt);
     connect(m_aanvuller, qOverload<const QString&>(&QCompleter::activated), m_veld, &QLineEdit::setText);
+    returnAntwoordt(m_aanvuller, m_veld, [this] {
+        m_antwoord = m_veld->text();
+        accept();
+    });
 
     if (!vraag.kinderen.isEmpty()) {
         QFont naamFont = font;

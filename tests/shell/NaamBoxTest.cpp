@@ -107,10 +107,15 @@ TEST(NaamVraag, AChildAnswersByItsPicture)
         const char* what;
         Doe doe;
         QString antwoord;
+        const char* getypt = "Bram";
+        bool kiesUitLijst = false; // the name marked in the offered list before the Return
     } cases[] = {
         {"click", Doe::KlikTweede, "Noor"},
         {"arrow and Enter on a picture", Doe::PijlEnter, "Noor"},
         {"typed and Enter", Doe::TypEnter, "Bram"},
+        {"a known name typed whole and one Return", Doe::TypEnter, "Noor", "Noor"},
+        {"a name marked in the list and one Return", Doe::TypEnter, "Noor", "no", true},
+        {"letters with the list open and one Return", Doe::TypEnter, "Ay", "Ay"},
         {"cancelled", Doe::Annuleer, ""},
     };
     for (const auto& c : cases) {
@@ -135,10 +140,16 @@ TEST(NaamVraag, AChildAnswersByItsPicture)
                 ASSERT_TRUE(knoppen[1]->hasFocus());
                 QTest::keyClick(knoppen[1], Qt::Key_Return);
                 break;
-            case Doe::TypEnter:
-                QTest::keyClicks(box.veld(), "Bram");
-                QTest::keyClick(box.veld(), Qt::Key_Return);
+            case Doe::TypEnter: {
+                QTest::keyClicks(box.veld(), QString::fromUtf8(c.getypt));
+                // While the list of names is open, it has the keys, as on a screen.
+                QWidget* lijst = QApplication::activePopupWidget();
+                EXPECT_EQ(lijst != nullptr, c.antwoord != "Bram");
+                if (c.kiesUitLijst && lijst)
+                    QTest::keyClick(lijst, Qt::Key_Down);
+                QTest::keyClick(lijst ? lijst : box.veld(), Qt::Key_Return);
                 break;
+            }
             case Doe::Annuleer:
                 QTest::keyClick(&box, Qt::Key_Escape);
                 break;
