@@ -199,6 +199,18 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Zonder naam spelen? Tik op je plaatje of typ je naam.</source>
+        <extracomment>Said when the name question was answered empty and opens once more: the child may still tap its own picture or type its name.</extracomment>
+        <translation>Ohne Namen spielen? Tippe auf dein Bild oder schreib deinen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Dat plaatje is van %1</source>
+        <extracomment>Said and shown when a child taps a pale picture in the grid: another child, %1, chose it already.</extracomment>
+        <translation>Das Bild gehört %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Goed gekozen! De %1 is jouw plaatje.</source>
         <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
         <translation>Gut gewählt! Der %1 ist dein Bild.</translation>

@@ -162,6 +162,10 @@ frmIntro* Program::startIntro()
     connect(m_intro, &frmIntro::naamGevraagd, this, [this](bool metBeelden) {
         m_voorlezer.zeg(metBeelden ? gezegd::naamOfBeeld() : gezegd::naamVraag());
     });
+    connect(m_intro, &frmIntro::zonderNaam, this, [this] {
+        m_voorlezer.stil();
+        m_voorlezer.zeg(gezegd::zonderNaam());
+    });
     connect(m_intro, &frmIntro::beeldGevraagd, this, [this] {
         m_beeldGevraagd = true;
         m_voorlezer.stil();

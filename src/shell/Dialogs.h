@@ -66,6 +66,8 @@ public:
         QVector<QImage> beelden;
         QStringList namen;
         QVector<bool> vrij; ///< which may be chosen (empty: all); the others are shown pale
+        /// What a tap on each pale picture answers, shown and said (empty: nothing).
+        QStringList bezet;
     };
     /// Modal; the index of the picture chosen, -1 when closed without one (also without a
     /// box of its own).

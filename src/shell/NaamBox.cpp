@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -133,9 +134,11 @@ GroteKnop* maakKnop(QWidget* parent, const QImage& beeld, const QString& tekst, 
     auto* knop = new GroteKnop(parent);
     // Drawn at the size shown: an icon never grows past its picture.
     const qreal dpr = parent->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(beeld.isNull() ? beeld
-                                                       : beeld.scaled(maat * dpr, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation));
+    QImage getoond(maat * dpr, QImage::Format_ARGB32_Premultiplied);
+    getoond.fill(Qt::transparent); // without a picture: its room, so every button is one size
+    if (!beeld.isNull())
+        getoond = beeld.scaled(maat * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(getoond);
     pixmap.setDevicePixelRatio(dpr);
     knop->setIcon(QIcon(pixmap));
     knop->setIconSize(maat);
@@ -282,11 +285,27 @@ BeeldRaster::BeeldRaster(const Dialogs::BeeldKeuze& keuze, std::function<void(co
         const QString naam = keuze.namen.value(i);
         knop->setAccessibleName(naam);
         knop->setToolTip(naam);
-        knop->setEnabled(keuze.vrij.isEmpty() || keuze.vrij.value(i, true));
-        connect(knop, &QToolButton::clicked, this, [this, i] {
-            m_keuze = i;
-            accept();
-        });
+        const bool vrij = keuze.vrij.isEmpty() || keuze.vrij.value(i, true);
+        const QString bezet = vrij ? QString() : keuze.bezet.value(i);
+        if (bezet.isEmpty()) {
+            knop->setEnabled(vrij);
+            connect(knop, &QToolButton::clicked, this, [this, i] {
+                m_keuze = i;
+                accept();
+            });
+        } else {
+            // Pale, out of the arrows' way, but a tap tells whose it is.
+            auto* bleek = new QGraphicsOpacityEffect(knop);
+            bleek->setOpacity(0.3);
+            knop->setGraphicsEffect(bleek);
+            knop->setFocusPolicy(Qt::NoFocus);
+            knop->setProperty("bezet", true);
+            connect(knop, &QToolButton::clicked, this, [this, tekst, bezet, zeg] {
+                tekst->setText(bezet);
+                if (zeg)
+                    zeg(bezet);
+            });
+        }
         if (zeg && !naam.isEmpty())
             new ZegBijAanwijzen(knop, naam, zeg);
         m_knoppen << knop;
@@ -294,7 +313,7 @@ BeeldRaster::BeeldRaster(const Dialogs::BeeldKeuze& keuze, std::function<void(co
     layout->addWidget(raster(this, m_knoppen, 7, 4));
     // The first picture that may be chosen has the ring.
     for (QToolButton* k : std::as_const(m_knoppen))
-        if (k->isEnabled()) {
+        if (k->isEnabled() && k->focusPolicy() != Qt::NoFocus) {
             k->setFocus();
             break;
         }

@@ -12,6 +12,7 @@
 #include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
 #include "shell/Controls.h"
+#include "shell/Gezegd.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -137,7 +138,14 @@ void frmIntro::Timer1_Timer()
     vraag.help = [this] { emit helpRequested(); };
     vraag.maxTekens = SpelerNaam::MaxTekens;
     emit naamGevraagd(!vraag.kinderen.isEmpty());
-    QString naam = SpelerNaam::schoon(SpelerNaam::kort(m_dialogs.naamVraag(vraag)));
+    QString antwoord = m_dialogs.naamVraag(vraag);
+    if (antwoord.trimmed().isEmpty()) {
+        // A child that plays without a name plays without its own trains and picture: told
+        // so once, it may still tap its picture or type; empty again, it plays as it chose.
+        emit zonderNaam();
+        antwoord = m_dialogs.naamVraag(vraag);
+    }
+    QString naam = SpelerNaam::schoon(SpelerNaam::kort(antwoord));
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))
             naam = k;
@@ -152,6 +160,8 @@ QVector<Dialogs::Kind> frmIntro::kinderen(const QStringList& namen, const QVecto
     for (int i = 0; i < beelden.size(); ++i)
         if (beelden[i] >= 0)
             kinderen.push_back({namen[i], m_beelden.beeld(beelden[i])});
+        else if (!SpelerNaam::zelfdeKind(namen[i], SpelerNaam::schoon(QString())))
+            kinderen.push_back({namen[i], QImage()}); // closed the grid once: may choose now
     std::sort(kinderen.begin(), kinderen.end(), [](const Dialogs::Kind& a, const Dialogs::Kind& b) {
         return QString::localeAwareCompare(a.naam, b.naam) < 0;
     });
@@ -175,11 +185,16 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, con
     keuze.namen = m_beelden.namen;
     // Another child's picture is shown pale, while there are pictures left.
     keuze.vrij = QVector<bool>(groei::Beelden, true);
-    for (int b : beelden)
-        if (b >= 0)
-            keuze.vrij[b] = false; // not the child's own: it has none
-    if (!keuze.vrij.contains(true))
+    keuze.bezet = QStringList(groei::Beelden, QString());
+    for (int i = 0; i < beelden.size(); ++i)
+        if (beelden[i] >= 0 && beelden[i] < groei::Beelden) {
+            keuze.vrij[beelden[i]] = false; // not the child's own: it has none
+            keuze.bezet[beelden[i]] = gezegd::plaatjeVan(namen.value(i));
+        }
+    if (!keuze.vrij.contains(true)) {
         keuze.vrij.clear();
+        keuze.bezet.clear();
+    }
     for (int i = 0; i < groei::Beelden; ++i)
         keuze.beelden << m_beelden.beeld(i);
     emit beeldGevraagd();

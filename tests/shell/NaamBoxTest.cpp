@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -216,6 +217,9 @@ TEST(NaamVraag, PictureGridChoosesByClickOrKeys)
     }
     keuze.vrij = QVector<bool>(28, true);
     keuze.vrij[0] = false;
+    keuze.vrij[5] = false;
+    keuze.bezet = QStringList(28, QString());
+    keuze.bezet[5] = QStringLiteral("Dat plaatje is van Emma");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RealDialogs dialogs;
@@ -229,11 +233,25 @@ TEST(NaamVraag, PictureGridChoosesByClickOrKeys)
             EXPECT_FALSE(knoppen[0]->isEnabled());
             EXPECT_EQ(knoppen[3]->accessibleName(), "wagen 4");
             switch (c.doe) {
-            case Doe::KlikBleek:
+            case Doe::KlikBleek: {
+                gezegd.clear(); // the name of the picture with the ring
                 QTest::mouseClick(knoppen[0], Qt::LeftButton);
+                EXPECT_TRUE(gezegd.isEmpty()) << gezegd.join('|').toStdString();
+                // A pale picture with an answer tells whose it is, shown and said.
+                QTest::mouseClick(knoppen[5], Qt::LeftButton);
                 EXPECT_TRUE(box.isVisible());
+                EXPECT_EQ(gezegd, QStringList{"Dat plaatje is van Emma"});
+                QStringList getoond;
+                for (const QLabel* l : box.findChildren<QLabel*>())
+                    getoond << l->text();
+                EXPECT_TRUE(getoond.contains("Dat plaatje is van Emma")) << getoond.join('|').toStdString();
+                // The arrows pass it by.
+                knoppen[4]->setFocus();
+                QTest::keyClick(knoppen[4], Qt::Key_Right);
+                EXPECT_TRUE(knoppen[6]->hasFocus());
                 box.reject();
                 break;
+            }
             case Doe::KlikDerde:
                 QTest::mouseClick(knoppen[2], Qt::LeftButton);
                 break;

@@ -58,8 +58,10 @@ TEST(Startup, NameAnswersGiveNaam)
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
         EXPECT_EQ(t.program->naam(), c.naam);
-        // A child with a name is offered its own picture; the nameless child is many children.
-        ASSERT_EQ(t.dialogs.shown.size(), c.naam == "vriendje" ? 1 : 2);
+        // A child with a name is offered its own picture; the nameless child is many children,
+        // asked its name once more instead.
+        ASSERT_EQ(t.dialogs.shown.size(), 2);
+        EXPECT_EQ(t.dialogs.shown[1].raster, c.naam != "vriendje");
         EXPECT_EQ(t.dialogs.shown.front().maxTekens, 15);
     }
 }
@@ -122,8 +124,15 @@ TEST(Startup, EachChildIsKnownByItsOwnPicture)
     ASSERT_EQ(t.dialogs.shown.size(), 2);
     EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList{"Mila"});
     EXPECT_FALSE(t.dialogs.shown[1].vrij[7]); // Mila's
+    EXPECT_EQ(t.dialogs.shown[1].bezet.value(7), "Dat plaatje is van Mila");
+    EXPECT_EQ(t.dialogs.shown[1].bezet.count(QString()), 27);
     EXPECT_EQ(t.dialogs.shown[1].vrij.count(false), 1);
+    // Noor, without a picture, stands on the name question by her name: pressed, it offers
+    // the grid again.
     EXPECT_EQ(speel(QString("noor"), 2), "Noor");
+    EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList({"Mila", "Noor"}));
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    EXPECT_TRUE(t.dialogs.shown[1].raster);
     EXPECT_EQ(standen.beeld("Noor"), 2);
 
     // Mila presses her picture: no grid; the nameless child gets none either.
@@ -131,7 +140,8 @@ TEST(Startup, EachChildIsKnownByItsOwnPicture)
     EXPECT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList({"Mila", "Noor"}));
     EXPECT_EQ(speel(QString()), "vriendje");
-    EXPECT_EQ(t.dialogs.shown.size(), 1);
+    ASSERT_EQ(t.dialogs.shown.size(), 2); // the name asked once more, no grid
+    EXPECT_FALSE(t.dialogs.shown[1].raster);
     EXPECT_EQ(standen.beeld("vriendje"), -1);
 }
 
