@@ -194,6 +194,39 @@ int GroeiStanden::beeld(const QString& naam) const
     return -1;
 }
 
+QStringList GroeiStanden::eigenaars() const
+{
+    QStringList files{m_bestand};
+    if (!m_klasMap.isEmpty()) {
+        const QDir dir(m_klasMap);
+        for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasSuffix)},
+                                                 QDir::Files | QDir::NoSymLinks))
+            if (name != m_eigenKopie && !name.startsWith(QLatin1Char('.')))
+                files << dir.filePath(name);
+    }
+    // Every child any file names, by its key; its picture as beeld() finds it.
+    std::map<QString, QString> kinderen;
+    for (const QString& file : std::as_const(files)) {
+        const QByteArray ini = mapbestand::lees(file, MaxKopie);
+        for (const QByteArray& regel : ini.split('\n')) {
+            const QByteArray r = regel.trimmed();
+            if (!r.startsWith("[kind_") || !r.endsWith(']'))
+                continue;
+            const QString groep = QString::fromLatin1(r.mid(1, r.size() - 2));
+            const QString naam = instellingen::leesUit(ini, groep + QLatin1String("/naam")).toString();
+            if (!naam.isEmpty())
+                kinderen.emplace(SpelerNaam::sleutel(naam), naam);
+        }
+    }
+    QStringList eigenaar(groei::Beelden, QString());
+    for (const auto& [sleutel, naam] : kinderen) {
+        const int b = beeld(naam);
+        if (b >= 0 && eigenaar[b].isEmpty())
+            eigenaar[b] = naam;
+    }
+    return eigenaar;
+}
+
 bool GroeiStanden::bewaarBeeld(const QString& naam, int beeld)
 {
     if (beeld < 0 || beeld >= groei::Beelden)

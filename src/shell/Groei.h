@@ -79,6 +79,9 @@ public:
 
     /// The picture the child chose as its own (0..groei::Beelden-1); -1: none yet.
     int beeld(const QString& naam) const;
+    /// Who chose each picture (groei::Beelden names; empty: free), from this file and the class
+    /// folder's copies: a picture belongs to its child from the moment it is chosen.
+    QStringList eigenaars() const;
     /// Keeps `beeld` as the child's own picture; false when not on disk.
     bool bewaarBeeld(const QString& naam, int beeld);
     /// A child renamed to, or merged into, `naar`: `naar` keeps its own stand and picture where

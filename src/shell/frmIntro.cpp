@@ -183,13 +183,15 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, con
     //: Title of the picture grid.
     keuze.title = tr("JOUW PLAATJE");
     keuze.namen = m_beelden.namen;
-    // Another child's picture is shown pale, while there are pictures left.
+    // Another child's picture is shown pale, while there are pictures left: chosen here or on
+    // another computer of the class, with or without a train checked yet.
     keuze.vrij = QVector<bool>(groei::Beelden, true);
     keuze.bezet = QStringList(groei::Beelden, QString());
-    for (int i = 0; i < beelden.size(); ++i)
-        if (beelden[i] >= 0 && beelden[i] < groei::Beelden) {
-            keuze.vrij[beelden[i]] = false; // not the child's own: it has none
-            keuze.bezet[beelden[i]] = gezegd::plaatjeVan(namen.value(i));
+    const QStringList eigenaars = m_beelden.standen->eigenaars();
+    for (int b = 0; b < groei::Beelden; ++b)
+        if (!eigenaars.value(b).isEmpty()) { // not the child's own: it has none
+            keuze.vrij[b] = false;
+            keuze.bezet[b] = gezegd::plaatjeVan(eigenaars[b]);
         }
     if (!keuze.vrij.contains(true)) {
         keuze.vrij.clear();

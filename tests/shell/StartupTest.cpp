@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <future>
@@ -143,6 +144,40 @@ TEST(Startup, EachChildIsKnownByItsOwnPicture)
     ASSERT_EQ(t.dialogs.shown.size(), 2); // the name asked once more, no grid
     EXPECT_FALSE(t.dialogs.shown[1].raster);
     EXPECT_EQ(standen.beeld("vriendje"), -1);
+}
+
+// A picture is taken from the moment it is chosen: before its child checked a train, and on
+// another computer of the class (its copy in the class folder's mirror).
+TEST(Startup, APictureIsTakenFromTheMomentItIsChosen)
+{
+    TestProgram t;
+    GroeiStanden hier(t.userFolder() + "/" + GroeiStanden::FileName);
+    ASSERT_TRUE(hier.bewaarBeeld("Bram", 4)); // chose, then quit before a train
+    // A copy another computer left: Ben chose picture 11 there.
+    QTemporaryDir klas;
+    GroeiStanden daar(klas.filePath(QStringLiteral("pc-2") + GroeiStanden::KlasSuffix));
+    ASSERT_TRUE(daar.bewaarBeeld("Ben", 11));
+    GroeiStanden samen(hier.bestand());
+    samen.setKlasMap(klas.path(), {});
+    QStringList verwacht(28, QString());
+    verwacht[4] = "Bram";
+    verwacht[11] = "Ben";
+    EXPECT_EQ(samen.eigenaars(), verwacht);
+
+    // The grid of a new child on this computer, without a class folder: Bram's is pale.
+    t.dialogs.inputAnswers.push_back(QString("Emma"));
+    t.dialogs.beeldAnswers.push_back(6);
+    t.program->startIntro();
+    t.program->intro()->Timer1_Timer();
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    ASSERT_TRUE(t.dialogs.shown[1].raster);
+    EXPECT_EQ(t.dialogs.shown[1].vrij.count(false), 1);
+    EXPECT_FALSE(t.dialogs.shown[1].vrij.value(4, true));
+    EXPECT_EQ(t.dialogs.shown[1].bezet.value(4), "Dat plaatje is van Bram");
+    // Emma's is kept at once, Bram's stays his.
+    verwacht[6] = "Emma";
+    verwacht[11].clear();
+    EXPECT_EQ(hier.eigenaars(), verwacht);
 }
 
 TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
