@@ -183,15 +183,21 @@ bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int ke
 
 int GroeiStanden::beeld(const QString& naam) const
 {
+    return gekozen(naam).first;
+}
+
+std::pair<int, QDateTime> GroeiStanden::gekozen(const QString& naam) const
+{
     // Chosen once, on any computer: the newest file that has one (a stand saved elsewhere
     // later need not carry it).
     for (const QString& file : bronnen(naam)) {
         bool ok = false;
         const int b = lees(file, groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
         if (ok && b >= 0 && b < groei::Beelden)
-            return b;
+            return {b, QDateTime::fromString(lees(file, groep(naam) + QLatin1String("beeldtijd")).toString(),
+                                             Qt::ISODateWithMs)};
     }
-    return -1;
+    return {-1, {}};
 }
 
 QStringList GroeiStanden::eigenaars() const
@@ -218,11 +224,19 @@ QStringList GroeiStanden::eigenaars() const
                 kinderen.emplace(SpelerNaam::sleutel(naam), naam);
         }
     }
+    // Two children with one picture (two computers at one moment): it is the one's who chose
+    // it first; a choice without a time was made before any with one.
     QStringList eigenaar(groei::Beelden, QString());
+    QVector<QDateTime> sinds(groei::Beelden);
     for (const auto& [sleutel, naam] : kinderen) {
-        const int b = beeld(naam);
-        if (b >= 0 && eigenaar[b].isEmpty())
+        const auto [b, tijd] = gekozen(naam);
+        if (b < 0)
+            continue;
+        const bool eerder = sinds[b].isValid() && (!tijd.isValid() || tijd < sinds[b]);
+        if (eigenaar[b].isEmpty() || eerder) {
             eigenaar[b] = naam;
+            sinds[b] = tijd;
+        }
     }
     return eigenaar;
 }
@@ -232,7 +246,9 @@ bool GroeiStanden::bewaarBeeld(const QString& naam, int beeld)
     if (beeld < 0 || beeld >= groei::Beelden)
         return false;
     const QString g = groep(naam);
-    return schrijf({{g + QLatin1String("naam"), naam.trimmed()}, {g + QLatin1String("beeld"), beeld}});
+    return schrijf({{g + QLatin1String("naam"), naam.trimmed()}, {g + QLatin1String("beeld"), beeld},
+                    {g + QLatin1String("beeldtijd"),
+                     QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
 }
 
 bool GroeiStanden::verhuis(const QString& van, const QString& naar)

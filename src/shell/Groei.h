@@ -5,6 +5,8 @@
 #pragma once
 #include "shell/Instellingen.h"
 
+#include <QDateTime>
+#include <utility>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -90,6 +92,8 @@ public:
 
 private:
     QString groep(const QString& naam) const;
+    /// The child's picture (-1: none) and when it was chosen (invalid: not known).
+    std::pair<int, QDateTime> gekozen(const QString& naam) const;
     /// The values to keep for the child: its stand, and `beeld` unless it is -1.
     QVariantMap waarden(const QString& naam, const groei::Stand& stand, int keuze, int beeld) const;
     bool schrijf(const QVariantMap& waarden);

@@ -174,7 +174,11 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, con
         || SpelerNaam::zelfdeKind(naam, SpelerNaam::schoon(QString()))) // the nameless child is many
         return;
     const int eigen = int(namen.indexOf(naam)); // a known child's name is as the history has it
-    if ((eigen >= 0 ? beelden.value(eigen, -1) : m_beelden.standen->beeld(naam)) >= 0)
+    const int beeld = eigen >= 0 ? beelden.value(eigen, -1) : m_beelden.standen->beeld(naam);
+    const QStringList eigenaars = m_beelden.standen->eigenaars();
+    // A picture chosen by another child first (on another computer at the same moment) is
+    // not this child's: it chooses again.
+    if (beeld >= 0 && SpelerNaam::zelfdeKind(eigenaars.value(beeld), naam))
         return;
     Dialogs::BeeldKeuze keuze;
     //: The picture grid offered once to a child new to the game: it chooses its own picture,
@@ -187,7 +191,6 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, con
     // another computer of the class, with or without a train checked yet.
     keuze.vrij = QVector<bool>(groei::Beelden, true);
     keuze.bezet = QStringList(groei::Beelden, QString());
-    const QStringList eigenaars = m_beelden.standen->eigenaars();
     for (int b = 0; b < groei::Beelden; ++b)
         if (!eigenaars.value(b).isEmpty()) { // not the child's own: it has none
             keuze.vrij[b] = false;

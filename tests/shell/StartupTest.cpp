@@ -178,6 +178,29 @@ TEST(Startup, APictureIsTakenFromTheMomentItIsChosen)
     verwacht[6] = "Emma";
     verwacht[11].clear();
     EXPECT_EQ(hier.eigenaars(), verwacht);
+
+    // Dirk took Ben's picture on this computer at the moment Ben chose it on the other: it is
+    // Ben's, who chose first (by name on a tie).
+    ASSERT_TRUE(hier.bewaarBeeld("Dirk", 11));
+    EXPECT_EQ(samen.eigenaars().value(11), "Ben");
+    // So with Bram's: Dirk, returning, is asked to choose again.
+    ASSERT_TRUE(hier.bewaarBeeld("Dirk", 4));
+    EXPECT_EQ(hier.eigenaars().value(4), "Bram");
+    t.dialogs.shown.clear();
+    t.dialogs.inputAnswers.push_back(QString("Dirk"));
+    t.dialogs.beeldAnswers.push_back(12);
+    t.program->startIntro();
+    t.program->intro()->Timer1_Timer();
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    EXPECT_TRUE(t.dialogs.shown[1].raster);
+    EXPECT_EQ(t.dialogs.shown[1].bezet.value(4), "Dat plaatje is van Bram");
+    EXPECT_EQ(hier.beeld("Dirk"), 12);
+    // Bram, whose picture is his alone, is not asked.
+    t.dialogs.shown.clear();
+    t.dialogs.inputAnswers.push_back(QString("Bram"));
+    t.program->startIntro();
+    t.program->intro()->Timer1_Timer();
+    EXPECT_EQ(t.dialogs.shown.size(), 1);
 }
 
 TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)
