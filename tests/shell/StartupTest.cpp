@@ -19,6 +19,7 @@
 #include <QTest>
 #include <atomic>
 #include <future>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -151,6 +152,14 @@ TEST(Startup, EachChildIsKnownByItsOwnPicture)
 TEST(Startup, APictureIsTakenFromTheMomentItIsChosen)
 {
     TestProgram t;
+    const auto speel = [&t](const QString& naam, std::optional<int> beeld = std::nullopt) {
+        t.dialogs.shown.clear();
+        t.dialogs.inputAnswers.push_back(naam);
+        if (beeld)
+            t.dialogs.beeldAnswers.push_back(*beeld);
+        t.program->startIntro();
+        t.program->intro()->Timer1_Timer();
+    };
     GroeiStanden hier(t.userFolder() + "/" + GroeiStanden::FileName);
     ASSERT_TRUE(hier.bewaarBeeld("Bram", 4)); // chose, then quit before a train
     // A copy another computer left: Ben chose picture 11 there.
@@ -165,10 +174,7 @@ TEST(Startup, APictureIsTakenFromTheMomentItIsChosen)
     EXPECT_EQ(samen.eigenaars(), verwacht);
 
     // The grid of a new child on this computer, without a class folder: Bram's is pale.
-    t.dialogs.inputAnswers.push_back(QString("Emma"));
-    t.dialogs.beeldAnswers.push_back(6);
-    t.program->startIntro();
-    t.program->intro()->Timer1_Timer();
+    speel("Emma", 6);
     ASSERT_EQ(t.dialogs.shown.size(), 2);
     ASSERT_TRUE(t.dialogs.shown[1].raster);
     EXPECT_EQ(t.dialogs.shown[1].vrij.count(false), 1);
@@ -186,20 +192,13 @@ TEST(Startup, APictureIsTakenFromTheMomentItIsChosen)
     // So with Bram's: Dirk, returning, is asked to choose again.
     ASSERT_TRUE(hier.bewaarBeeld("Dirk", 4));
     EXPECT_EQ(hier.eigenaars().value(4), "Bram");
-    t.dialogs.shown.clear();
-    t.dialogs.inputAnswers.push_back(QString("Dirk"));
-    t.dialogs.beeldAnswers.push_back(12);
-    t.program->startIntro();
-    t.program->intro()->Timer1_Timer();
+    speel("Dirk", 12);
     ASSERT_EQ(t.dialogs.shown.size(), 2);
     EXPECT_TRUE(t.dialogs.shown[1].raster);
     EXPECT_EQ(t.dialogs.shown[1].bezet.value(4), "Dat plaatje is van Bram");
     EXPECT_EQ(hier.beeld("Dirk"), 12);
     // Bram, whose picture is his alone, is not asked.
-    t.dialogs.shown.clear();
-    t.dialogs.inputAnswers.push_back(QString("Bram"));
-    t.program->startIntro();
-    t.program->intro()->Timer1_Timer();
+    speel("Bram");
     EXPECT_EQ(t.dialogs.shown.size(), 1);
 }
 

@@ -253,22 +253,34 @@ TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
     }
 }
 
+namespace {
+/// Runs `doe` on the input box as soon as it is open, with its line; a box `doe` left open is
+/// closed.
+void zodraInvoer(std::function<void(QInputDialog&, QLineEdit*)> doe)
+{
+    QTimer::singleShot(0, [doe] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        doe(*box, edit);
+        if (box->isVisible())
+            box->reject();
+    });
+}
+}
+
 // The input box offers the completions that begin with what is typed, whatever its case.
 TEST(Toolkit, InputBoxCompletesKnownNames)
 {
     RealDialogs dialogs;
     QStringList offered;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        auto* edit = box->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
+    zodraInvoer([&](QInputDialog&, QLineEdit* edit) {
         ASSERT_NE(edit->completer(), nullptr);
         QTest::keyClicks(edit, "em");
         QCompleter* completer = edit->completer();
         for (int i = 0; completer->setCurrentRow(i); ++i)
             offered << completer->currentCompletion();
-        box->reject();
     });
     dialogs.inputBox("Naam?", "JE NAAM IS ...", {"Emma", "Noor", "EMIEL"});
     EXPECT_EQ(offered, QStringList({"Emma", "EMIEL"}));
@@ -280,19 +292,13 @@ TEST(Toolkit, InputBoxAnswersAtOneReturnWithTheListOpen)
     for (const bool marked : {false, true}) {
         SCOPED_TRACE(marked);
         RealDialogs dialogs;
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
-            auto* edit = box->findChild<QLineEdit*>();
-            ASSERT_NE(edit, nullptr);
+        zodraInvoer([&](QInputDialog&, QLineEdit* edit) {
             QTest::keyClicks(edit, "noor");
             QWidget* list = QApplication::activePopupWidget();
             ASSERT_NE(list, nullptr);
             if (marked)
                 QTest::keyClick(list, Qt::Key_Down);
             QTest::keyClick(list, Qt::Key_Return);
-            if (box->isVisible())
-                box->reject();
         });
         EXPECT_EQ(dialogs.inputBox("Naam?", "Samenvoegen", {"Emma", "Noortje"}), marked ? "Noortje" : "noor");
     }
