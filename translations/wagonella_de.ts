@@ -199,6 +199,18 @@ dann klick auf den Knopf „Richtig?“.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Zonder naam spelen? Tik op je plaatje of typ je naam.</source>
+        <extracomment>Said when the name question was answered empty and opens once more: the child may still tap its own picture or type its name.</extracomment>
+        <translation>Ohne Namen spielen? Tippe auf dein Bild oder schreib deinen Namen.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Dat plaatje is van %1</source>
+        <extracomment>Said and shown when a child taps a pale picture in the grid: another child, %1, chose it already.</extracomment>
+        <translation>Das Bild gehört %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Goed gekozen! De %1 is jouw plaatje.</source>
         <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
         <translation>Gut gewählt! Der %1 ist dein Bild.</translation>
@@ -1295,10 +1307,10 @@ Fortfahren?</translation>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
-(typ de naam van het andere kind; het houdt zijn naam)</source>
+(kies het andere kind; het houdt zijn naam)</source>
         <translation>%1 ist dasselbe Kind wie…
 
-(tippen Sie den Namen des anderen Kindes ein; es behält seinen Namen)</translation>
+(wählen Sie das andere Kind; es behält seinen Namen)</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

@@ -199,6 +199,18 @@ then click on the &apos;Right?&apos; button.</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Zonder naam spelen? Tik op je plaatje of typ je naam.</source>
+        <extracomment>Said when the name question was answered empty and opens once more: the child may still tap its own picture or type its name.</extracomment>
+        <translation>Play without a name? Tap your picture or type your name.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Dat plaatje is van %1</source>
+        <extracomment>Said and shown when a child taps a pale picture in the grid: another child, %1, chose it already.</extracomment>
+        <translation>That picture is %1&apos;s</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Goed gekozen! De %1 is jouw plaatje.</source>
         <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
         <translation>Good choice! The %1 is your picture.</translation>
@@ -1295,10 +1307,10 @@ Continue?</translation>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
-(typ de naam van het andere kind; het houdt zijn naam)</source>
+(kies het andere kind; het houdt zijn naam)</source>
         <translation>%1 is the same child as…
 
-(type the name of the other child; that child keeps their name)</translation>
+(choose the other child; that child keeps their name)</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

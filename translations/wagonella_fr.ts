@@ -199,6 +199,18 @@ appuie sur le bouton «&#x202f;C&apos;est bon&#x202f;?&#x202f;».</translation>
     </message>
     <message>
         <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Zonder naam spelen? Tik op je plaatje of typ je naam.</source>
+        <extracomment>Said when the name question was answered empty and opens once more: the child may still tap its own picture or type its name.</extracomment>
+        <translation>Jouer sans nom&#x202f;? Touche ton image ou écris ton prénom.</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
+        <source>Dat plaatje is van %1</source>
+        <extracomment>Said and shown when a child taps a pale picture in the grid: another child, %1, chose it already.</extracomment>
+        <translation>Cette image est à %1</translation>
+    </message>
+    <message>
+        <location filename="../src/shell/Gezegd.cpp"/>
         <source>Goed gekozen! De %1 is jouw plaatje.</source>
         <extracomment>Said when a new child has chosen its own picture; %1 the wagon&apos;s name.</extracomment>
         <translation>Bien choisi&#x202f;! Ton image, c&apos;est %1.</translation>
@@ -1295,10 +1307,10 @@ Continuer&#x202f;?</translation>
         <location filename="../src/history/frmVoortgang.cpp"/>
         <source>%1 is hetzelfde kind als ...
 
-(typ de naam van het andere kind; het houdt zijn naam)</source>
+(kies het andere kind; het houdt zijn naam)</source>
         <translation>%1 est le même enfant que…
 
-(tapez le nom de l&apos;autre enfant&#x202f;; il garde son nom)</translation>
+(choisissez l&apos;autre enfant&#x202f;; il garde son nom)</translation>
     </message>
     <message>
         <location filename="../src/history/frmVoortgang.cpp"/>

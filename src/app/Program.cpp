@@ -162,6 +162,10 @@ frmIntro* Program::startIntro()
     connect(m_intro, &frmIntro::naamGevraagd, this, [this](bool metBeelden) {
         m_voorlezer.zeg(metBeelden ? gezegd::naamOfBeeld() : gezegd::naamVraag());
     });
+    connect(m_intro, &frmIntro::zonderNaam, this, [this] {
+        m_voorlezer.stil();
+        m_voorlezer.zeg(gezegd::zonderNaam());
+    });
     connect(m_intro, &frmIntro::beeldGevraagd, this, [this] {
         m_beeldGevraagd = true;
         m_voorlezer.stil();
@@ -174,8 +178,10 @@ frmIntro* Program::startIntro()
         if (m_game)
             m_game->wijsStarten();
         const int beeld = std::exchange(m_beeldGevraagd, false) ? m_groei.beeld(naam) : -1;
-        if (beeld >= 0)
+        if (beeld >= 0) {
             m_voorlezer.zeg(gezegd::beeldGekozen(wagennamen::naam(beeld)));
+            deelMetKlas(); // the other computers see it taken at once
+        }
         m_voorlezer.zeg(gezegd::drukStarten());
     });
     m_intro->installEventFilter(this);

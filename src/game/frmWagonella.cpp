@@ -460,7 +460,7 @@ PictureBox* frmWagonella::makeToolbarPicture(const QString& resource, int left)
     box->setPicture(QImage(resource));
     box->setCursor(Qt::PointingHandCursor);
     box->setToetsbaar(true);
-    m_layout.place(box, left, 7560, 630, 630);
+    m_layout.place(box, left, 7500, 630, 630);
     return box;
 }
 
@@ -471,12 +471,11 @@ void frmWagonella::buildToolbar()
     m_layout.place(shp1, 240, 7440, 4455, 855);
 
     imgInfo = makeToolbarPicture(":/icon_info.png", 360);
-    // Under the toolbar's bottom edge, on a tab of its colour centred under the "i".
+    // Centred under the "i", between the pictures and the toolbar's bottom edge.
     lblInfo = makeLabel({}, 0x00800000, 6, true);
-    setBackColor(lblInfo, 0x00C0FFFF);
-    lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblInfo->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     lblInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_layout.place(lblInfo, 240, 8190, 2 * (360 + 315 - 240), 225);
+    m_layout.place(lblInfo, 240, 8130, 2 * (360 + 315 - 240), 165);
     imgMuziek = makeToolbarPicture(":/icon_muziek.png", 1080);
     imgMuziek2 = makeToolbarPicture(":/icon_muziek2.png", 1800);
     imgHelp = makeToolbarPicture(":/icon_help.png", 2520);

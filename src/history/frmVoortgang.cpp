@@ -1028,9 +1028,8 @@ void frmVoortgang::cmdSamenvoegen_Click()
     for (const QString& other : m_names)
         if (!SpelerNaam::zelfdeKind(other, m_naam))
             others << other;
-    const QString typed = m_dialogs.inputBox(
-        tr("%1 is hetzelfde kind als ...\n\n(typ de naam van het andere kind; het houdt zijn naam)")
-            .arg(m_naam),
+    const QString typed = m_dialogs.kiesUitLijst(
+        tr("%1 is hetzelfde kind als ...\n\n(kies het andere kind; het houdt zijn naam)").arg(m_naam),
         tr("Samenvoegen"), others);
     if (typed.trimmed().isEmpty())
         return;

@@ -83,6 +83,8 @@ QString wrapCaption(const QString& text, const QFont& font, int width)
 
 void zetProgrammaIcoon()
 {
+    // The icon lives in this static library's resources: every program that asks for it links them.
+    Q_INIT_RESOURCE(wagonella);
     // Read as PNG: an icon made from a file name loads every image plugin to read it.
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(readPng(QStringLiteral(":/wagonella.png")))));
 }

@@ -30,6 +30,12 @@ public:
     virtual QString inputBox(const QString& prompt, const QString& title,
                              const QStringList& completions = {},
                              const std::function<void()>& help = {}, int maxTekens = 0) = 0;
+    /// Modal: one of `namen` picked from a list (Return or a double click takes the one
+    /// marked); empty when cancelled. Without a list of its own it is the input box.
+    virtual QString kiesUitLijst(const QString& prompt, const QString& title, const QStringList& namen)
+    {
+        return inputBox(prompt, title, namen);
+    }
     /// The name question: a child who played here, shown by its own picture.
     struct Kind {
         QString naam;
@@ -60,6 +66,8 @@ public:
         QVector<QImage> beelden;
         QStringList namen;
         QVector<bool> vrij; ///< which may be chosen (empty: all); the others are shown pale
+        /// What a tap on each pale picture answers, shown and said (empty: nothing).
+        QStringList bezet;
     };
     /// Modal; the index of the picture chosen, -1 when closed without one (also without a
     /// box of its own).

@@ -21,10 +21,24 @@ QString naamOfBeeld()
     return QCoreApplication::translate("Gezegd", "Hoe heet jij? Tik op jouw plaatje. Ben je nieuw? Typ dan je naam.");
 }
 
+QString zonderNaam()
+{
+    //: Said when the name question was answered empty and opens once more: the child may
+    //: still tap its own picture or type its name.
+    return QCoreApplication::translate("Gezegd", "Zonder naam spelen? Tik op je plaatje of typ je naam.");
+}
+
 QString kiesBeeld()
 {
     //: Said when a child new to the game chooses its own picture from the grid of wagons.
     return QCoreApplication::translate("Gezegd", "Welk plaatje wil jij? Tik erop. Dat is dan jouw eigen plaatje.");
+}
+
+QString plaatjeVan(const QString& naam)
+{
+    //: Said and shown when a child taps a pale picture in the grid: another child, %1,
+    //: chose it already.
+    return QCoreApplication::translate("Gezegd", "Dat plaatje is van %1").arg(naam);
 }
 
 QString beeldGekozen(const QString& naam)

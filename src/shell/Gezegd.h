@@ -14,8 +14,12 @@ namespace gezegd {
 QString naamVraag();
 /// While the name question is open and shows the known children by their pictures.
 QString naamOfBeeld();
+/// The name question was answered without a name: it is open once more.
+QString zonderNaam();
 /// A new child chooses its own picture.
 QString kiesBeeld();
+/// A tap on a picture another child `naam` chose: it is not free.
+QString plaatjeVan(const QString& naam);
 /// The child chose picture `naam` as its own.
 QString beeldGekozen(const QString& naam);
 /// The name is given: the child starts the game with the yellow button.

@@ -183,15 +183,62 @@ bool GroeiStanden::bewaar(const QString& naam, const groei::Stand& stand, int ke
 
 int GroeiStanden::beeld(const QString& naam) const
 {
+    return gekozen(naam).first;
+}
+
+std::pair<int, QDateTime> GroeiStanden::gekozen(const QString& naam) const
+{
     // Chosen once, on any computer: the newest file that has one (a stand saved elsewhere
     // later need not carry it).
     for (const QString& file : bronnen(naam)) {
         bool ok = false;
         const int b = lees(file, groep(naam) + QLatin1String("beeld"), -1).toInt(&ok);
         if (ok && b >= 0 && b < groei::Beelden)
-            return b;
+            return {b, QDateTime::fromString(lees(file, groep(naam) + QLatin1String("beeldtijd")).toString(),
+                                             Qt::ISODateWithMs)};
     }
-    return -1;
+    return {-1, {}};
+}
+
+QStringList GroeiStanden::eigenaars() const
+{
+    QStringList files{m_bestand};
+    if (!m_klasMap.isEmpty()) {
+        const QDir dir(m_klasMap);
+        for (const QString& name : dir.entryList({QLatin1Char('*') + QLatin1String(KlasSuffix)},
+                                                 QDir::Files | QDir::NoSymLinks))
+            if (name != m_eigenKopie && !name.startsWith(QLatin1Char('.')))
+                files << dir.filePath(name);
+    }
+    // Every child any file names, by its key; its picture as beeld() finds it.
+    std::map<QString, QString> kinderen;
+    for (const QString& file : std::as_const(files)) {
+        const QByteArray ini = mapbestand::lees(file, MaxKopie);
+        for (const QByteArray& regel : ini.split('\n')) {
+            const QByteArray r = regel.trimmed();
+            if (!r.startsWith("[kind_") || !r.endsWith(']'))
+                continue;
+            const QString groep = QString::fromLatin1(r.mid(1, r.size() - 2));
+            const QString naam = instellingen::leesUit(ini, groep + QLatin1String("/naam")).toString();
+            if (!naam.isEmpty())
+                kinderen.emplace(SpelerNaam::sleutel(naam), naam);
+        }
+    }
+    // Two children with one picture (two computers at one moment): it is the one's who chose
+    // it first; a choice without a time was made before any with one.
+    QStringList eigenaar(groei::Beelden, QString());
+    QVector<QDateTime> sinds(groei::Beelden);
+    for (const auto& [sleutel, naam] : kinderen) {
+        const auto [b, tijd] = gekozen(naam);
+        if (b < 0)
+            continue;
+        const bool eerder = sinds[b].isValid() && (!tijd.isValid() || tijd < sinds[b]);
+        if (eigenaar[b].isEmpty() || eerder) {
+            eigenaar[b] = naam;
+            sinds[b] = tijd;
+        }
+    }
+    return eigenaar;
 }
 
 bool GroeiStanden::bewaarBeeld(const QString& naam, int beeld)
@@ -199,7 +246,9 @@ bool GroeiStanden::bewaarBeeld(const QString& naam, int beeld)
     if (beeld < 0 || beeld >= groei::Beelden)
         return false;
     const QString g = groep(naam);
-    return schrijf({{g + QLatin1String("naam"), naam.trimmed()}, {g + QLatin1String("beeld"), beeld}});
+    return schrijf({{g + QLatin1String("naam"), naam.trimmed()}, {g + QLatin1String("beeld"), beeld},
+                    {g + QLatin1String("beeldtijd"),
+                     QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs)}});
 }
 
 bool GroeiStanden::verhuis(const QString& van, const QString& naar)

@@ -5,6 +5,8 @@
 #pragma once
 #include "shell/Instellingen.h"
 
+#include <QDateTime>
+#include <utility>
 #include <QString>
 #include <QStringList>
 #include <QVariantMap>
@@ -79,6 +81,9 @@ public:
 
     /// The picture the child chose as its own (0..groei::Beelden-1); -1: none yet.
     int beeld(const QString& naam) const;
+    /// Who chose each picture (groei::Beelden names; empty: free), from this file and the class
+    /// folder's copies: a picture belongs to its child from the moment it is chosen.
+    QStringList eigenaars() const;
     /// Keeps `beeld` as the child's own picture; false when not on disk.
     bool bewaarBeeld(const QString& naam, int beeld);
     /// A child renamed to, or merged into, `naar`: `naar` keeps its own stand and picture where
@@ -87,6 +92,8 @@ public:
 
 private:
     QString groep(const QString& naam) const;
+    /// The child's picture (-1: none) and when it was chosen (invalid: not known).
+    std::pair<int, QDateTime> gekozen(const QString& naam) const;
     /// The values to keep for the child: its stand, and `beeld` unless it is -1.
     QVariantMap waarden(const QString& naam, const groei::Stand& stand, int keuze, int beeld) const;
     bool schrijf(const QVariantMap& waarden);

@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -70,6 +71,42 @@ void GroteKnop::focusInEvent(QFocusEvent* event)
 }
 
 namespace {
+class ReturnFilter : public QObject {
+public:
+    ReturnFilter(QCompleter* aanvuller, QLineEdit* veld, std::function<void()> antwoord)
+        : QObject(aanvuller), m_aanvuller(aanvuller), m_veld(veld), m_antwoord(std::move(antwoord))
+    {
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        QAbstractItemView* lijst = m_aanvuller->popup();
+        const QModelIndex gemarkeerd = lijst->currentIndex();
+        if (gemarkeerd.isValid() && lijst->selectionModel()->isSelected(gemarkeerd))
+            m_veld->setText(gemarkeerd.data(m_aanvuller->completionRole()).toString());
+        lijst->hide();
+        m_antwoord();
+        return true;
+    }
+
+private:
+    QCompleter* m_aanvuller;
+    QLineEdit* m_veld;
+    std::function<void()> m_antwoord;
+};
+}
+
+void returnAntwoordt(QCompleter* aanvuller, QLineEdit* veld, std::function<void()> antwoord)
+{
+    // Installed after the completer's own filter, so it sees the key first.
+    aanvuller->popup()->installEventFilter(new ReturnFilter(aanvuller, veld, std::move(antwoord)));
+}
+
+namespace {
 /// A ring a child sees where the pointer or the keys are, on white buttons; its widths grow
 /// with the text of `font`.
 QString knopStijl(const QFont& font)
@@ -97,9 +134,11 @@ GroteKnop* maakKnop(QWidget* parent, const QImage& beeld, const QString& tekst, 
     auto* knop = new GroteKnop(parent);
     // Drawn at the size shown: an icon never grows past its picture.
     const qreal dpr = parent->devicePixelRatioF();
-    QPixmap pixmap = QPixmap::fromImage(beeld.isNull() ? beeld
-                                                       : beeld.scaled(maat * dpr, Qt::KeepAspectRatio,
-                                                                      Qt::SmoothTransformation));
+    QImage getoond(maat * dpr, QImage::Format_ARGB32_Premultiplied);
+    getoond.fill(Qt::transparent); // without a picture: its room, so every button is one size
+    if (!beeld.isNull())
+        getoond = beeld.scaled(maat * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QPixmap pixmap = QPixmap::fromImage(getoond);
     pixmap.setDevicePixelRatio(dpr);
     knop->setIcon(QIcon(pixmap));
     knop->setIconSize(maat);
@@ -167,6 +206,10 @@ NaamBox::NaamBox(const Dialogs::NaamVraag& vraag, std::function<void(const QStri
     m_aanvuller->popup()->setFont(font);
     connect(m_veld, &QLineEdit::textEdited, this, &NaamBox::getypt);
     connect(m_aanvuller, qOverload<const QString&>(&QCompleter::activated), m_veld, &QLineEdit::setText);
+    returnAntwoordt(m_aanvuller, m_veld, [this] {
+        m_antwoord = m_veld->text();
+        accept();
+    });
 
     if (!vraag.kinderen.isEmpty()) {
         QFont naamFont = font;
@@ -242,11 +285,27 @@ BeeldRaster::BeeldRaster(const Dialogs::BeeldKeuze& keuze, std::function<void(co
         const QString naam = keuze.namen.value(i);
         knop->setAccessibleName(naam);
         knop->setToolTip(naam);
-        knop->setEnabled(keuze.vrij.isEmpty() || keuze.vrij.value(i, true));
-        connect(knop, &QToolButton::clicked, this, [this, i] {
-            m_keuze = i;
-            accept();
-        });
+        const bool vrij = keuze.vrij.isEmpty() || keuze.vrij.value(i, true);
+        const QString bezet = vrij ? QString() : keuze.bezet.value(i);
+        if (bezet.isEmpty()) {
+            knop->setEnabled(vrij);
+            connect(knop, &QToolButton::clicked, this, [this, i] {
+                m_keuze = i;
+                accept();
+            });
+        } else {
+            // Pale, out of the arrows' way, but a tap tells whose it is.
+            auto* bleek = new QGraphicsOpacityEffect(knop);
+            bleek->setOpacity(0.3);
+            knop->setGraphicsEffect(bleek);
+            knop->setFocusPolicy(Qt::NoFocus);
+            knop->setProperty("bezet", true);
+            connect(knop, &QToolButton::clicked, this, [this, tekst, bezet, zeg] {
+                tekst->setText(bezet);
+                if (zeg)
+                    zeg(bezet);
+            });
+        }
         if (zeg && !naam.isEmpty())
             new ZegBijAanwijzen(knop, naam, zeg);
         m_knoppen << knop;
@@ -254,7 +313,7 @@ BeeldRaster::BeeldRaster(const Dialogs::BeeldKeuze& keuze, std::function<void(co
     layout->addWidget(raster(this, m_knoppen, 7, 4));
     // The first picture that may be chosen has the ring.
     for (QToolButton* k : std::as_const(m_knoppen))
-        if (k->isEnabled()) {
+        if (k->isEnabled() && k->focusPolicy() != Qt::NoFocus) {
             k->setFocus();
             break;
         }

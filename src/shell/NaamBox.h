@@ -38,6 +38,11 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 };
 
+/// Return or Enter while `aanvuller`'s list is open answers the box at once with the name
+/// marked in the list, else with what was typed: the list would otherwise take the key and
+/// leave the box open. `antwoord` answers the box with the text of `veld`.
+void returnAntwoordt(QCompleter* aanvuller, QLineEdit* veld, std::function<void()> antwoord);
+
 /// Says `tekst` when the pointer enters `widget` or the focus moves to it (not again while it
 /// stays there).
 class ZegBijAanwijzen : public QObject {

@@ -351,8 +351,27 @@ QString RealDialogs::inputBox(const QString& prompt, const QString& title,
             completer->setCaseSensitivity(Qt::CaseInsensitive);
             completer->popup()->setFont(dialog.font());
             edit->setCompleter(completer);
+            returnAntwoordt(completer, edit, [&dialog] { dialog.accept(); });
         }
     }
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.textValue();
+}
+
+QString RealDialogs::kiesUitLijst(const QString& prompt, const QString& title, const QStringList& namen)
+{
+    QInputDialog dialog(anchorWindow());
+    dialog.setWindowTitle(titleOrDefault(title));
+    dialog.setLabelText(prompt);
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setComboBoxItems(namen);
+    dialog.setComboBoxEditable(false);
+    if (!namen.isEmpty())
+        dialog.setTextValue(namen.first()); // marked: Return takes it
+    dialog.setOkButtonText(QCoreApplication::translate("RealDialogs", "OK"));
+    dialog.setCancelButtonText(QCoreApplication::translate("RealDialogs", "Annuleren"));
+    grow(&dialog, scale ? std::max(1.0, scale()) : 1.0);
     if (dialog.exec() != QDialog::Accepted)
         return {};
     return dialog.textValue();

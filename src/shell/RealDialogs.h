@@ -17,6 +17,7 @@ public:
     QString inputBox(const QString& prompt, const QString& title,
                      const QStringList& completions = {},
                      const std::function<void()>& help = {}, int maxTekens = 0) override;
+    QString kiesUitLijst(const QString& prompt, const QString& title, const QStringList& namen) override;
     int question(const QString& text, const QString& title, const QStringList& buttons,
                  int defaultButton, int flags = Information, const QStringList& gezegd = {},
                  const QVector<QImage>& beelden = {}) override;

@@ -12,6 +12,7 @@
 #include "shell/PictureBox.h"
 #include "shell/PictureCache.h"
 #include "shell/Controls.h"
+#include "shell/Gezegd.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -137,7 +138,14 @@ void frmIntro::Timer1_Timer()
     vraag.help = [this] { emit helpRequested(); };
     vraag.maxTekens = SpelerNaam::MaxTekens;
     emit naamGevraagd(!vraag.kinderen.isEmpty());
-    QString naam = SpelerNaam::schoon(SpelerNaam::kort(m_dialogs.naamVraag(vraag)));
+    QString antwoord = m_dialogs.naamVraag(vraag);
+    if (antwoord.trimmed().isEmpty()) {
+        // A child that plays without a name plays without its own trains and picture: told
+        // so once, it may still tap its picture or type; empty again, it plays as it chose.
+        emit zonderNaam();
+        antwoord = m_dialogs.naamVraag(vraag);
+    }
+    QString naam = SpelerNaam::schoon(SpelerNaam::kort(antwoord));
     for (const QString& k : known)
         if (SpelerNaam::zelfdeKind(k, naam))
             naam = k;
@@ -152,6 +160,8 @@ QVector<Dialogs::Kind> frmIntro::kinderen(const QStringList& namen, const QVecto
     for (int i = 0; i < beelden.size(); ++i)
         if (beelden[i] >= 0)
             kinderen.push_back({namen[i], m_beelden.beeld(beelden[i])});
+        else if (!SpelerNaam::zelfdeKind(namen[i], SpelerNaam::schoon(QString())))
+            kinderen.push_back({namen[i], QImage()}); // closed the grid once: may choose now
     std::sort(kinderen.begin(), kinderen.end(), [](const Dialogs::Kind& a, const Dialogs::Kind& b) {
         return QString::localeAwareCompare(a.naam, b.naam) < 0;
     });
@@ -164,7 +174,11 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, con
         || SpelerNaam::zelfdeKind(naam, SpelerNaam::schoon(QString()))) // the nameless child is many
         return;
     const int eigen = int(namen.indexOf(naam)); // a known child's name is as the history has it
-    if ((eigen >= 0 ? beelden.value(eigen, -1) : m_beelden.standen->beeld(naam)) >= 0)
+    const int beeld = eigen >= 0 ? beelden.value(eigen, -1) : m_beelden.standen->beeld(naam);
+    const QStringList eigenaars = m_beelden.standen->eigenaars();
+    // A picture chosen by another child first (on another computer at the same moment) is
+    // not this child's: it chooses again.
+    if (beeld >= 0 && SpelerNaam::zelfdeKind(eigenaars.value(beeld), naam))
         return;
     Dialogs::BeeldKeuze keuze;
     //: The picture grid offered once to a child new to the game: it chooses its own picture,
@@ -173,13 +187,19 @@ void frmIntro::kiesEigenBeeld(const QString& naam, const QStringList& namen, con
     //: Title of the picture grid.
     keuze.title = tr("JOUW PLAATJE");
     keuze.namen = m_beelden.namen;
-    // Another child's picture is shown pale, while there are pictures left.
+    // Another child's picture is shown pale, while there are pictures left: chosen here or on
+    // another computer of the class, with or without a train checked yet.
     keuze.vrij = QVector<bool>(groei::Beelden, true);
-    for (int b : beelden)
-        if (b >= 0)
-            keuze.vrij[b] = false; // not the child's own: it has none
-    if (!keuze.vrij.contains(true))
+    keuze.bezet = QStringList(groei::Beelden, QString());
+    for (int b = 0; b < groei::Beelden; ++b)
+        if (!eigenaars.value(b).isEmpty()) { // not the child's own: it has none
+            keuze.vrij[b] = false;
+            keuze.bezet[b] = gezegd::plaatjeVan(eigenaars[b]);
+        }
+    if (!keuze.vrij.contains(true)) {
         keuze.vrij.clear();
+        keuze.bezet.clear();
+    }
     for (int i = 0; i < groei::Beelden; ++i)
         keuze.beelden << m_beelden.beeld(i);
     emit beeldGevraagd();

@@ -70,9 +70,11 @@ signals:
     void helpRequested();
     /// The name question opens; `metBeelden`: it shows known children by their pictures.
     void naamGevraagd(bool metBeelden);
+    /// The name question was answered without a name: it is asked once more.
+    void zonderNaam();
     /// The child just named is asked to choose its own picture.
     void beeldGevraagd();
-    /// The name question's answer; "vriendje" for an empty or cancelled one.
+    /// The name question's answer; "vriendje" when it is twice empty or cancelled.
     void nameAnswered(const QString& naam);
 
 protected:
@@ -80,8 +82,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    /// The known children among `namen` with a picture of their own (`beelden`, -1: none), by
-    /// name.
+    /// The known children among `namen` by name, each with its own picture (`beelden`, -1:
+    /// none; such a child stands there by its name alone, and a press offers it the grid).
     QVector<Dialogs::Kind> kinderen(const QStringList& namen, const QVector<int>& beelden) const;
     /// Offers the picture grid to `naam` when it has no picture yet, the pictures of the known
     /// children `namen` (`beelden`) pale, and keeps its choice.

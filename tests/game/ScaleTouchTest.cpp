@@ -73,10 +73,11 @@ TEST(Layout, ContentFillsTheWindowCentredAndDropsLandWhereTheWagonIsSeen)
 }
 
 // The "i" is called as the splash calls it: in its tooltip and in a caption under it, whole
-// and inside the window at every size.
+// and inside the toolbar's box at every size.
 TEST(Layout, InfoPictureCarriesItsName)
 {
-    for (const QSize size : {QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)}) {
+    for (const QSize size : {QSize(1272, 916), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080),
+             QSize(3840, 2160)}) {
         SCOPED_TRACE(size.width());
         TestProgram t;
         frmWagonella* g = t.program->createGame();
@@ -90,6 +91,9 @@ TEST(Layout, InfoPictureCarriesItsName)
         EXPECT_GE(onder.top(), info.bottom() - 1);
         EXPECT_NEAR(onder.center().x(), info.center().x(), 1);
         EXPECT_TRUE(g->rect().contains(onder));
+        EXPECT_TRUE(ui(*g).shp1->geometry().contains(onder)) << ui(*g).shp1->geometry().bottom();
+        for (QWidget* icoon : {ui(*g).imgInfo, ui(*g).imgSluiten})
+            EXPECT_TRUE(ui(*g).shp1->geometry().contains(icoon->geometry()));
         const QFontMetrics fm(ui(*g).lblInfo->font());
         EXPECT_LE(fm.horizontalAdvance(ui(*g).lblInfo->text()), onder.width());
         EXPECT_LE(fm.height(), onder.height());

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QCompleter>
 #include <QDialogButtonBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QTest>
@@ -107,10 +108,15 @@ TEST(NaamVraag, AChildAnswersByItsPicture)
         const char* what;
         Doe doe;
         QString antwoord;
+        const char* getypt = "Bram";
+        bool kiesUitLijst = false; // the name marked in the offered list before the Return
     } cases[] = {
         {"click", Doe::KlikTweede, "Noor"},
         {"arrow and Enter on a picture", Doe::PijlEnter, "Noor"},
         {"typed and Enter", Doe::TypEnter, "Bram"},
+        {"a known name typed whole and one Return", Doe::TypEnter, "Noor", "Noor"},
+        {"a name marked in the list and one Return", Doe::TypEnter, "Noor", "no", true},
+        {"letters with the list open and one Return", Doe::TypEnter, "Ay", "Ay"},
         {"cancelled", Doe::Annuleer, ""},
     };
     for (const auto& c : cases) {
@@ -135,10 +141,16 @@ TEST(NaamVraag, AChildAnswersByItsPicture)
                 ASSERT_TRUE(knoppen[1]->hasFocus());
                 QTest::keyClick(knoppen[1], Qt::Key_Return);
                 break;
-            case Doe::TypEnter:
-                QTest::keyClicks(box.veld(), "Bram");
-                QTest::keyClick(box.veld(), Qt::Key_Return);
+            case Doe::TypEnter: {
+                QTest::keyClicks(box.veld(), QString::fromUtf8(c.getypt));
+                // While the list of names is open, it has the keys, as on a screen.
+                QWidget* lijst = QApplication::activePopupWidget();
+                EXPECT_EQ(lijst != nullptr, c.antwoord != "Bram");
+                if (c.kiesUitLijst && lijst)
+                    QTest::keyClick(lijst, Qt::Key_Down);
+                QTest::keyClick(lijst ? lijst : box.veld(), Qt::Key_Return);
                 break;
+            }
             case Doe::Annuleer:
                 QTest::keyClick(&box, Qt::Key_Escape);
                 break;
@@ -205,6 +217,9 @@ TEST(NaamVraag, PictureGridChoosesByClickOrKeys)
     }
     keuze.vrij = QVector<bool>(28, true);
     keuze.vrij[0] = false;
+    keuze.vrij[5] = false;
+    keuze.bezet = QStringList(28, QString());
+    keuze.bezet[5] = QStringLiteral("Dat plaatje is van Emma");
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         RealDialogs dialogs;
@@ -218,11 +233,25 @@ TEST(NaamVraag, PictureGridChoosesByClickOrKeys)
             EXPECT_FALSE(knoppen[0]->isEnabled());
             EXPECT_EQ(knoppen[3]->accessibleName(), "wagen 4");
             switch (c.doe) {
-            case Doe::KlikBleek:
+            case Doe::KlikBleek: {
+                gezegd.clear(); // the name of the picture with the ring
                 QTest::mouseClick(knoppen[0], Qt::LeftButton);
+                EXPECT_TRUE(gezegd.isEmpty()) << gezegd.join('|').toStdString();
+                // A pale picture with an answer tells whose it is, shown and said.
+                QTest::mouseClick(knoppen[5], Qt::LeftButton);
                 EXPECT_TRUE(box.isVisible());
+                EXPECT_EQ(gezegd, QStringList{"Dat plaatje is van Emma"});
+                QStringList getoond;
+                for (const QLabel* l : box.findChildren<QLabel*>())
+                    getoond << l->text();
+                EXPECT_TRUE(getoond.contains("Dat plaatje is van Emma")) << getoond.join('|').toStdString();
+                // The arrows pass it by.
+                knoppen[4]->setFocus();
+                QTest::keyClick(knoppen[4], Qt::Key_Right);
+                EXPECT_TRUE(knoppen[6]->hasFocus());
                 box.reject();
                 break;
+            }
             case Doe::KlikDerde:
                 QTest::mouseClick(knoppen[2], Qt::LeftButton);
                 break;

@@ -15,9 +15,11 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
 #include <future>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -58,8 +60,10 @@ TEST(Startup, NameAnswersGiveNaam)
         t.program->startIntro();
         t.program->intro()->Timer1_Timer();
         EXPECT_EQ(t.program->naam(), c.naam);
-        // A child with a name is offered its own picture; the nameless child is many children.
-        ASSERT_EQ(t.dialogs.shown.size(), c.naam == "vriendje" ? 1 : 2);
+        // A child with a name is offered its own picture; the nameless child is many children,
+        // asked its name once more instead.
+        ASSERT_EQ(t.dialogs.shown.size(), 2);
+        EXPECT_EQ(t.dialogs.shown[1].raster, c.naam != "vriendje");
         EXPECT_EQ(t.dialogs.shown.front().maxTekens, 15);
     }
 }
@@ -122,8 +126,15 @@ TEST(Startup, EachChildIsKnownByItsOwnPicture)
     ASSERT_EQ(t.dialogs.shown.size(), 2);
     EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList{"Mila"});
     EXPECT_FALSE(t.dialogs.shown[1].vrij[7]); // Mila's
+    EXPECT_EQ(t.dialogs.shown[1].bezet.value(7), "Dat plaatje is van Mila");
+    EXPECT_EQ(t.dialogs.shown[1].bezet.count(QString()), 27);
     EXPECT_EQ(t.dialogs.shown[1].vrij.count(false), 1);
+    // Noor, without a picture, stands on the name question by her name: pressed, it offers
+    // the grid again.
     EXPECT_EQ(speel(QString("noor"), 2), "Noor");
+    EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList({"Mila", "Noor"}));
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    EXPECT_TRUE(t.dialogs.shown[1].raster);
     EXPECT_EQ(standen.beeld("Noor"), 2);
 
     // Mila presses her picture: no grid; the nameless child gets none either.
@@ -131,8 +142,64 @@ TEST(Startup, EachChildIsKnownByItsOwnPicture)
     EXPECT_EQ(t.dialogs.shown.size(), 1);
     EXPECT_EQ(t.dialogs.shown[0].kinderen, QStringList({"Mila", "Noor"}));
     EXPECT_EQ(speel(QString()), "vriendje");
-    EXPECT_EQ(t.dialogs.shown.size(), 1);
+    ASSERT_EQ(t.dialogs.shown.size(), 2); // the name asked once more, no grid
+    EXPECT_FALSE(t.dialogs.shown[1].raster);
     EXPECT_EQ(standen.beeld("vriendje"), -1);
+}
+
+// A picture is taken from the moment it is chosen: before its child checked a train, and on
+// another computer of the class (its copy in the class folder's mirror).
+TEST(Startup, APictureIsTakenFromTheMomentItIsChosen)
+{
+    TestProgram t;
+    const auto speel = [&t](const QString& naam, std::optional<int> beeld = std::nullopt) {
+        t.dialogs.shown.clear();
+        t.dialogs.inputAnswers.push_back(naam);
+        if (beeld)
+            t.dialogs.beeldAnswers.push_back(*beeld);
+        t.program->startIntro();
+        t.program->intro()->Timer1_Timer();
+    };
+    GroeiStanden hier(t.userFolder() + "/" + GroeiStanden::FileName);
+    ASSERT_TRUE(hier.bewaarBeeld("Bram", 4)); // chose, then quit before a train
+    // A copy another computer left: Ben chose picture 11 there.
+    QTemporaryDir klas;
+    GroeiStanden daar(klas.filePath(QStringLiteral("pc-2") + GroeiStanden::KlasSuffix));
+    ASSERT_TRUE(daar.bewaarBeeld("Ben", 11));
+    GroeiStanden samen(hier.bestand());
+    samen.setKlasMap(klas.path(), {});
+    QStringList verwacht(28, QString());
+    verwacht[4] = "Bram";
+    verwacht[11] = "Ben";
+    EXPECT_EQ(samen.eigenaars(), verwacht);
+
+    // The grid of a new child on this computer, without a class folder: Bram's is pale.
+    speel("Emma", 6);
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    ASSERT_TRUE(t.dialogs.shown[1].raster);
+    EXPECT_EQ(t.dialogs.shown[1].vrij.count(false), 1);
+    EXPECT_FALSE(t.dialogs.shown[1].vrij.value(4, true));
+    EXPECT_EQ(t.dialogs.shown[1].bezet.value(4), "Dat plaatje is van Bram");
+    // Emma's is kept at once, Bram's stays his.
+    verwacht[6] = "Emma";
+    verwacht[11].clear();
+    EXPECT_EQ(hier.eigenaars(), verwacht);
+
+    // Dirk took Ben's picture on this computer at the moment Ben chose it on the other: it is
+    // Ben's, who chose first (by name on a tie).
+    ASSERT_TRUE(hier.bewaarBeeld("Dirk", 11));
+    EXPECT_EQ(samen.eigenaars().value(11), "Ben");
+    // So with Bram's: Dirk, returning, is asked to choose again.
+    ASSERT_TRUE(hier.bewaarBeeld("Dirk", 4));
+    EXPECT_EQ(hier.eigenaars().value(4), "Bram");
+    speel("Dirk", 12);
+    ASSERT_EQ(t.dialogs.shown.size(), 2);
+    EXPECT_TRUE(t.dialogs.shown[1].raster);
+    EXPECT_EQ(t.dialogs.shown[1].bezet.value(4), "Dat plaatje is van Bram");
+    EXPECT_EQ(hier.beeld("Dirk"), 12);
+    // Bram, whose picture is his alone, is not asked.
+    speel("Bram");
+    EXPECT_EQ(t.dialogs.shown.size(), 1);
 }
 
 TEST(Startup, SplashWaitsThreeSecondsThenRunsOnceWhileNameBoxIsOpen)

@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 #include <cstdlib>
 
 TEST(Toolkit, OneNameRuleForEveryChild)
@@ -252,25 +253,90 @@ TEST(Toolkit, MessageBoxesGrowWithoutCuttingALine)
     }
 }
 
+namespace {
+/// Runs `doe` on the input box as soon as it is open, with its line; a box `doe` left open is
+/// closed.
+void zodraInvoer(std::function<void(QInputDialog&, QLineEdit*)> doe)
+{
+    QTimer::singleShot(0, [doe] {
+        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        auto* edit = box->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        doe(*box, edit);
+        if (box->isVisible())
+            box->reject();
+    });
+}
+}
+
 // The input box offers the completions that begin with what is typed, whatever its case.
 TEST(Toolkit, InputBoxCompletesKnownNames)
 {
     RealDialogs dialogs;
     QStringList offered;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
-        auto* edit = box->findChild<QLineEdit*>();
-        ASSERT_NE(edit, nullptr);
+    zodraInvoer([&](QInputDialog&, QLineEdit* edit) {
         ASSERT_NE(edit->completer(), nullptr);
         QTest::keyClicks(edit, "em");
         QCompleter* completer = edit->completer();
         for (int i = 0; completer->setCurrentRow(i); ++i)
             offered << completer->currentCompletion();
-        box->reject();
     });
     dialogs.inputBox("Naam?", "JE NAAM IS ...", {"Emma", "Noor", "EMIEL"});
     EXPECT_EQ(offered, QStringList({"Emma", "EMIEL"}));
+}
+
+// One Return answers: with a name marked in the list of completions, or the letters typed.
+TEST(Toolkit, InputBoxAnswersAtOneReturnWithTheListOpen)
+{
+    for (const bool marked : {false, true}) {
+        SCOPED_TRACE(marked);
+        RealDialogs dialogs;
+        zodraInvoer([&](QInputDialog&, QLineEdit* edit) {
+            QTest::keyClicks(edit, "noor");
+            QWidget* list = QApplication::activePopupWidget();
+            ASSERT_NE(list, nullptr);
+            if (marked)
+                QTest::keyClick(list, Qt::Key_Down);
+            QTest::keyClick(list, Qt::Key_Return);
+        });
+        EXPECT_EQ(dialogs.inputBox("Naam?", "Samenvoegen", {"Emma", "Noortje"}), marked ? "Noortje" : "noor");
+    }
+}
+
+// A name is picked from a list: the arrows and one Return take it; Escape takes none.
+TEST(Toolkit, ListPicksOneNameAtOneReturn)
+{
+    const struct {
+        const char* what;
+        std::vector<Qt::Key> keys;
+        QString answer;
+    } cases[] = {
+        {"the first", {Qt::Key_Return}, "Emma"},
+        {"down to the second", {Qt::Key_Down, Qt::Key_Return}, "Noor"},
+        {"cancelled", {Qt::Key_Down, Qt::Key_Escape}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RealDialogs dialogs;
+        QStringList shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            box->activateWindow();
+            EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+            for (const QLineEdit* edit : box->findChildren<QLineEdit*>())
+                EXPECT_FALSE(edit->isVisible()); // nothing to type
+            shown = box->comboBoxItems();
+            for (Qt::Key key : c.keys)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            if (box->isVisible())
+                box->reject();
+        });
+        EXPECT_EQ(dialogs.kiesUitLijst("Hetzelfde kind als ...", "Samenvoegen", {"Emma", "Noor", "Bram"}),
+                  c.answer);
+        EXPECT_EQ(shown, QStringList({"Emma", "Noor", "Bram"}));
+    }
 }
 
 // An input box with a limit takes no more characters than that, typed or pasted.

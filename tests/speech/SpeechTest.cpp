@@ -28,6 +28,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace driver;
 
@@ -152,6 +153,39 @@ TEST(Speech, EachStepSaysWhatTheScreenShows)
         stap.doe();
         ASSERT_NE(g, nullptr);
         EXPECT_EQ(t.nieuw().join(u'|').toStdString(), stap.gezegd.join(u'|').toStdString());
+    }
+}
+
+// An empty answer is said to the child, and the name question opens once more: a name given
+// then is the child's; empty or cancelled again, it plays nameless.
+TEST(Speech, AnEmptyNameIsSaidAndAskedOnceMore)
+{
+    const struct {
+        const char* what;
+        std::optional<QString> tweede;
+        QString naam;
+    } cases[] = {
+        {"then a name", QString("Emma"), "Emma"},
+        {"empty again", QString(" "), "vriendje"},
+        {"then cancelled", std::nullopt, "vriendje"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SprekendProgramma t;
+        t.dialogs.inputAnswers.push_back(QString());
+        t.dialogs.inputAnswers.push_back(c.tweede);
+        t.program->startIntro();
+        t.program->intro()->Timer1_Timer();
+        EXPECT_EQ(t.program->naam(), c.naam);
+        int vragen = 0;
+        for (const ScriptedDialogs::Shown& s : t.dialogs.shown)
+            vragen += s.title == "JE NAAM IS ...";
+        EXPECT_EQ(vragen, 2);
+        const QStringList gezegd = t.nieuw();
+        const qsizetype waar = gezegd.indexOf("Zonder naam spelen? Tik op je plaatje of typ je naam.");
+        ASSERT_GE(waar, 1) << gezegd.join(u'|').toStdString();
+        EXPECT_EQ(gezegd[waar - 1], "<stop>"); // the question's own words end first
+        EXPECT_EQ(gezegd.count("Zonder naam spelen? Tik op je plaatje of typ je naam."), 1);
     }
 }
 
@@ -528,7 +562,8 @@ TEST(Speech, SpokenTextsAreWrittenForTheEarInEveryLanguage)
         const QStringList uitslagen{gezegd::uitslag(true, 4, false), gezegd::uitslag(false, 0, true),
                                     gezegd::uitslag(false, 1, true), gezegd::uitslag(false, 5, false)};
         const QStringList gezegd =
-            QStringList{gezegd::naamVraag(), gezegd::naamOfBeeld(), gezegd::kiesBeeld(),
+            QStringList{gezegd::naamVraag(), gezegd::naamOfBeeld(), gezegd::zonderNaam(),
+                        gezegd::plaatjeVan("Anna"), gezegd::kiesBeeld(),
                         gezegd::beeldGekozen("bootwagen"), gezegd::drukStarten(),
                         gezegd::bouwen(W::Aanraken, {}), gezegd::bouwen(W::Toetsen, {}),
                         gezegd::bouwen(W::Schakelaar, {}), gezegd::wagenErbij(),

@@ -31,6 +31,7 @@ public:
         QStringList kinderen; ///< the name question: the children shown by their pictures
         bool raster = false;  ///< a picture grid: `gezegd` names its pictures
         QVector<bool> vrij;   ///< ... and which may be chosen (empty: all)
+        QStringList bezet;    ///< ... and what a tap on a pale one answers
         QVector<QImage> beelden; ///< questions: the picture on each button
     };
     QVector<Shown> shown;
@@ -102,6 +103,7 @@ inline int ScriptedDialogs::kiesBeeld(const BeeldKeuze& keuze)
     shown.back().raster = true;
     shown.back().gezegd = keuze.namen;
     shown.back().vrij = keuze.vrij;
+    shown.back().bezet = keuze.bezet;
     if (whileOpen)
         whileOpen(shown.back());
     if (beeldAnswers.empty())
