@@ -125,6 +125,9 @@ built=$(($(date +%s) - started))
 "${inside[@]}" "cd /root/wagonella/build && ctest --output-on-failure --timeout 300 -j \"\$(nproc)\" \
                 -LE '^(bare|package|layout|netfs|licence)\$'" >"$work/ctest.log" 2>&1 \
   || { grep -E "tests passed|Failed|\*\*\*|Timeout" "$work/ctest.log" | tail -n 40
+       # What each failing test printed, so the cause shows without the bare system.
+       awk '/\*\*\*(Failed|Timeout|Exception)/ {show = 1} /^ *Start [0-9]+:/ {show = 0} show' \
+         "$work/ctest.log" | tail -n 150
        fail "tests fail on the bare system"; }
 echo "the tests on the bare system: $(grep "tests passed" "$work/ctest.log")," \
      "$(($(date +%s) - started - built)) s"
