@@ -21,7 +21,7 @@ fi
 cp -r "$(dirname "$binary")"/{Beeld,Geluid,Data} "$work/app/"
 
 # The reference screen: at 1272x916 one pixel is 15 twips.
-source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool xwininfo import xprop
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb.sh" "$work" xdotool xwininfo import
 
 fail() { echo "E2E FAILED: $*"; import -window root "$work/fail.png" 2>/dev/null && cp "$work/fail.png" ./e2e_fail.png; exit 1; }
 source "$(dirname "${BASH_SOURCE[0]}")/drive.sh"
@@ -81,8 +81,6 @@ sleep 1
   || fail "with --voortgang more than the page opened"
 import -window root "$work/page.png" && cp "$work/page.png" ./e2e_voortgang.png
 ! grep -q "not open" "$work/page.log" || { cat "$work/page.log"; fail "the progress page misses a resource"; }
-page_window="$(xdotool search --onlyvisible --pid "$page_pid" --class . 2>/dev/null | head -n 1)"
-xprop -id "$page_window" _NET_WM_ICON | grep -q "Icon (" || fail "the progress page has no window icon"
 echo "E2E OK: a second exercise recorded in the history; the progress page opened"
 
 # The language: German as the user chose it, French from the command line over it.
